@@ -1,0 +1,218 @@
+// The game executable: the window, or the headless runner playing a script.
+#include "app/runner/runner.h"
+#include "app/window.h"
+
+#include "platform/engine.h"
+#include "platform/store.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kExitFailed = 1;  // the script failed, or the game could not start
+constexpr int kExitUsage = 2;   // bad command line or unreadable/bad script
+
+const char* kUsage =
+    "usage: escape [--data-dir DIR] [--art-dir DIR] [--art FILE]\n"
+    "       escape --headless --script FILE [--data-dir DIR] [--screenshots DIR] [--art-dir DIR] [--art FILE]\n"
+    "\n"
+    "Plays the game in a window, or with --headless plays a script of input against it\n"
+    "on a virtual clock with no window, as fast as the machine allows.\n"
+    "\n"
+    "  --data-dir DIR     keep saved progress and settings in DIR\n"
+    "  --art-dir DIR      read the game's art from DIR (default: the source tree's art/)\n"
+    "  --art FILE         play this art file instead of the game (its root symbol is the main clip)\n"
+    "  --headless         no window: play --script and exit 0 when it passes, 1 when it fails\n"
+    "  --script FILE      the script to play (see app/runner/SCRIPTS.md)\n"
+    "  --screenshots DIR  where the script's screenshots go (none are written without it)\n"
+    "  --help             this text\n";
+
+struct Args {
+    bool headless = false;
+    bool help = false;
+    std::string script, dataDir, artDir, art, shots;
+    int startLine = 1;  // hidden: a restarted process continues from here
+};
+
+// Parses the command line; false with a message on stderr when it is wrong.
+bool parseArgs(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        std::string opt = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                std::cerr << "escape: " << opt << " needs a value\n";
+                return false;
+            }
+            into = argv[++i];
+            if (into.empty()) {
+                std::cerr << "escape: " << opt << " needs a non-empty value\n";
+                return false;
+            }
+            return true;
+        };
+        if (opt == "--help" || opt == "-h") {
+            a.help = true;
+        } else if (opt == "--headless") {
+            a.headless = true;
+        } else if (opt == "--script") {
+            if (!value(a.script)) return false;
+        } else if (opt == "--data-dir") {
+            if (!value(a.dataDir)) return false;
+        } else if (opt == "--art-dir") {
+            if (!value(a.artDir)) return false;
+        } else if (opt == "--art") {
+            if (!value(a.art)) return false;
+        } else if (opt == "--screenshots") {
+            if (!value(a.shots)) return false;
+        } else if (opt == "--start-line") {
+            std::string v;
+            if (!value(v)) return false;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), a.startLine);
+            if (ec != std::errc() || p != v.data() + v.size() || a.startLine < 1) {
+                std::cerr << "escape: bad --start-line '" << v << "'\n";
+                return false;
+            }
+        } else {
+            std::cerr << "escape: unknown option '" << opt << "' (see --help)\n";
+            return false;
+        }
+    }
+    if (a.help) return true;
+    if (a.headless && a.script.empty()) {
+        std::cerr << "escape: --headless needs --script FILE\n";
+        return false;
+    }
+    if (!a.headless) {
+        for (auto [given, name] : {std::pair{!a.script.empty(), "--script"}, {!a.shots.empty(), "--screenshots"},
+                                   {a.startLine != 1, "--start-line"}})
+            if (given) {
+                std::cerr << "escape: " << name << " only works with --headless\n";
+                return false;
+            }
+    }
+    return true;
+}
+
+std::unique_ptr<app::Host> makeHost(const Args& a) {
+    return a.art.empty() ? app::makeDefaultHost() : app::makeArtHost(a.art);
+}
+
+// A real restart: a new process of this executable continues the script.
+int restartAt(const Args& a, int line, const char* argv0) {
+    std::vector<std::string> args{argv0, "--headless", "--script", a.script};
+    auto pass = [&](const char* opt, const std::string& v) {
+        if (!v.empty()) {
+            args.push_back(opt);
+            args.push_back(v);
+        }
+    };
+    pass("--data-dir", a.dataDir);
+    pass("--art-dir", a.artDir);
+    pass("--art", a.art);
+    pass("--screenshots", a.shots);
+    args.push_back("--start-line");
+    args.push_back(std::to_string(line));
+
+    std::vector<char*> cargv;
+    for (auto& s : args) cargv.push_back(s.data());
+    cargv.push_back(nullptr);
+
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, cargv.data(), environ);
+    if (rc != 0) {
+        std::cerr << a.script << ":" << (line - 1) << ": restart: cannot start a new process: " << std::strerror(rc)
+                  << "\n";
+        return kExitFailed;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            std::cerr << "escape: restart: lost the new process: " << std::strerror(errno) << "\n";
+            return kExitFailed;
+        }
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) {
+        std::cerr << a.script << ":" << (line - 1) << ": restart: the new process died of signal " << WTERMSIG(status)
+                  << "\n";
+        return 128 + WTERMSIG(status);
+    }
+    return kExitFailed;
+}
+
+int runHeadless(const Args& a, const char* argv0) {
+    namespace r = app::runner;
+    r::Script script;
+    try {
+        script = r::loadScript(a.script);
+    } catch (const r::ScriptError& e) {
+        std::cerr << e.what() << "\n";
+        return kExitUsage;
+    }
+    r::setUpHeadless();
+    pf::Engine::reset();
+    std::unique_ptr<app::Host> host;
+    try {
+        host = makeHost(a);
+        host->boot();
+    } catch (const std::exception& e) {
+        std::cerr << "escape: cannot start: " << e.what() << "\n";
+        return kExitFailed;
+    }
+    r::RunOptions opt;
+    opt.screenshotDir = a.shots;
+    opt.startLine = a.startLine;
+    r::RunResult res = r::runScript(script, *host, opt);
+    switch (res.end) {
+        case r::RunResult::End::Failed:
+            std::cerr << res.error << "\n";
+            return kExitFailed;
+        case r::RunResult::End::Restart:
+            host.reset();
+            return restartAt(a, res.nextLine, argv0);
+        case r::RunResult::End::Finished:
+        case r::RunResult::End::Quit:
+            break;
+    }
+    return 0;
+}
+
+int runWindowed(const Args& a) {
+    std::unique_ptr<app::Host> host;
+    try {
+        host = makeHost(a);
+    } catch (const std::exception& e) {
+        std::cerr << "escape: cannot start: " << e.what() << "\n";
+        return kExitFailed;
+    }
+    app::WindowOptions opt;
+    return app::runWindow(*host, opt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    if (!parseArgs(argc, argv, a)) return kExitUsage;
+    if (a.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (!a.dataDir.empty()) pf::Store::setDirectory(a.dataDir);
+    if (!a.artDir.empty()) app::setArtDirectory(a.artDir);
+    return a.headless ? runHeadless(a, argv[0]) : runWindowed(a);
+}

@@ -1,0 +1,894 @@
+// Reading art documents into symbols, and building display objects from them.
+//
+// A document is checked completely before any of it joins the library, so a
+// bad file leaves the library as it was. Every message starts with the file
+// and, where it applies, the symbol and frame, because the person reading it
+// is fixing a JSON file by hand.
+#include "platform/art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace pf {
+
+namespace {
+
+enum class Kind { Shape, Text, Clip };
+
+struct TextSpec {
+    std::string text;
+    double width = 100, height = 20, size = 14;
+    uint32_t color = 0x222222;
+    bool bold = false;
+    std::string align = "left";
+    bool selectable = false, input = false;
+    int maxChars = 0;
+    std::optional<uint32_t> background, border;
+};
+
+}  // namespace
+
+struct ArtLibrary::Symbol {
+    Kind kind = Kind::Shape;
+    std::string name;
+    std::string file;
+    std::vector<Primitive> prims;
+    TextSpec text;
+    std::shared_ptr<TimelineDef> timeline;
+    std::string className;
+    std::optional<int> itemId;
+    mutable int state = 0;  // cross-file checks: 0 not yet, 1 in progress, 2 passed
+};
+
+namespace {
+
+using Symbol = ArtLibrary::Symbol;
+using SymbolMap = std::map<std::string, std::shared_ptr<Symbol>>;
+
+const char* kindWord(Kind k) {
+    switch (k) {
+    case Kind::Shape: return "shape";
+    case Kind::Text: return "text field";
+    case Kind::Clip: return "clip";
+    }
+    return "?";
+}
+
+std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
+std::string prefix(const std::string& file, const std::string& symbol, int frame = 0) {
+    std::string s = file + ": symbol " + inQuotes(symbol);
+    if (frame > 0) s += " frame " + std::to_string(frame);
+    return s + ": ";
+}
+
+// nlohmann's messages start with "[json.exception.kind.N] "; the rest is
+// what a person needs.
+std::string jsonMessage(const std::exception& e) {
+    std::string m = e.what();
+    if (!m.empty() && m[0] == '[') {
+        auto close = m.find("] ");
+        if (close != std::string::npos) m = m.substr(close + 2);
+    }
+    return m;
+}
+
+// Remembers the first key repeated within one JSON object; a plain parse
+// keeps the last value silently, which would hide a duplicated label or
+// symbol.
+struct DuplicateKeys {
+    struct Level {
+        bool array = false;
+        int index = -1;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    std::vector<Level> stack;
+    bool found = false;
+    std::vector<std::string> path;  // segments leading to the object holding the repeat
+    std::string key;
+
+    void element() {
+        if (!stack.empty() && stack.back().array) ++stack.back().index;
+    }
+
+    bool operator()(int, nlohmann::json::parse_event_t ev, nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        switch (ev) {
+        case E::object_start:
+        case E::array_start:
+            element();
+            stack.push_back({ev == E::array_start, -1, {}, {}});
+            break;
+        case E::object_end:
+        case E::array_end:
+            if (!stack.empty()) stack.pop_back();
+            break;
+        case E::key: {
+            if (stack.empty()) break;
+            auto k = parsed.get<std::string>();
+            stack.back().key = k;
+            if (!stack.back().keys.insert(k).second && !found) {
+                found = true;
+                key = k;
+                for (size_t i = 0; i + 1 < stack.size(); ++i)
+                    path.push_back(stack[i].array ? "[" + std::to_string(stack[i].index) + "]" : stack[i].key);
+            }
+            break;
+        }
+        case E::value:
+            element();
+            break;
+        }
+        return true;
+    }
+
+    std::string message(const std::string& file) const {
+        if (path.size() == 1 && path[0] == "symbols") return file + ": duplicate symbol " + inQuotes(key);
+        if (path.size() >= 2 && path[0] == "symbols") {
+            if (path.size() == 3 && path[2] == "labels")
+                return prefix(file, path[1]) + "duplicate label " + inQuotes(key);
+            std::string where;
+            for (size_t i = 2; i < path.size(); ++i) {
+                if (!where.empty() && path[i][0] != '[') where += ".";
+                where += path[i];
+            }
+            return prefix(file, path[1]) + "duplicate key " + inQuotes(key) + (where.empty() ? "" : " in " + where);
+        }
+        std::string where;
+        for (auto& p : path) {
+            if (!where.empty() && p[0] != '[') where += ".";
+            where += p;
+        }
+        return file + ": duplicate key " + inQuotes(key) + (where.empty() ? " at top level" : " in " + where);
+    }
+};
+
+bool parseColourText(const nlohmann::json& v, uint32_t& out) {
+    if (!v.is_string()) return false;
+    const auto& s = v.get_ref<const std::string&>();
+    if (s.size() != 7 || s[0] != '#') return false;
+    uint32_t c = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        char ch = s[i];
+        uint32_t d;
+        if (ch >= '0' && ch <= '9') d = static_cast<uint32_t>(ch - '0');
+        else if (ch >= 'a' && ch <= 'f') d = static_cast<uint32_t>(ch - 'a' + 10);
+        else if (ch >= 'A' && ch <= 'F') d = static_cast<uint32_t>(ch - 'A' + 10);
+        else return false;
+        c = c * 16 + d;
+    }
+    out = c;
+    return true;
+}
+
+uint32_t shade(uint32_t c, double f) {
+    auto ch = [&](int shift) {
+        double v = static_cast<double>((c >> shift) & 0xFF) * f;
+        return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0)) << shift;
+    };
+    return ch(16) | ch(8) | ch(0);
+}
+
+// Reads one document into a map of symbols, throwing at the first fault.
+class Reader {
+public:
+    Reader(std::string file, SymbolMap& out) : file_(std::move(file)), out_(out) {}
+
+    void symbol(const std::string& name, const nlohmann::json& j) {
+        std::string saved = sym_;
+        sym_ = name;
+        if (!j.is_object()) fail("a symbol must be an object");
+        if (out_.count(name)) fail("defined twice");
+        auto s = std::make_shared<Symbol>();
+        s->name = name;
+        s->file = file_;
+        out_[name] = s;
+        auto t = j.find("type");
+        if (t == j.end()) fail("missing \"type\" (shape, text, clip or item)");
+        if (!t->is_string()) fail("\"type\" must be a string");
+        const auto& type = t->get_ref<const std::string&>();
+        if (type == "shape") parseShape(*s, j);
+        else if (type == "text") parseText(*s, j);
+        else if (type == "clip") parseClip(*s, j);
+        else if (type == "item") parseItem(*s, j);
+        else fail("unknown type " + inQuotes(type) + " (shape, text, clip or item)");
+        sym_ = saved;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what, int frame = 0) const {
+        throw ArtError(prefix(file_, sym_, frame) + what);
+    }
+
+    void keys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const std::string& where,
+              int frame = 0, const char* word = "key") const {
+        for (auto& [k, v] : j.items()) {
+            bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; });
+            if (!ok) fail(where + "unknown " + word + " " + inQuotes(k), frame);
+        }
+    }
+
+    double number(const nlohmann::json& j, const char* key, double fallback, const std::string& where,
+                  int frame = 0) const {
+        auto it = j.find(key);
+        if (it == j.end()) return fallback;
+        if (!it->is_number() || !std::isfinite(it->get<double>()))
+            fail(where + "property " + inQuotes(key) + " must be a finite number", frame);
+        return it->get<double>();
+    }
+
+    double positive(const nlohmann::json& j, const char* key, double fallback, const std::string& where,
+                    int frame = 0) const {
+        double v = number(j, key, fallback, where, frame);
+        if (v <= 0) fail(where + "property " + inQuotes(key) + " must be positive", frame);
+        return v;
+    }
+
+    int integer(const nlohmann::json& j, const char* key, int fallback, const std::string& where,
+                int frame = 0) const {
+        auto it = j.find(key);
+        if (it == j.end()) return fallback;
+        if (!it->is_number_integer() || it->get<long long>() < -1000000000LL || it->get<long long>() > 1000000000LL)
+            fail(where + "property " + inQuotes(key) + " must be an integer", frame);
+        return static_cast<int>(it->get<long long>());
+    }
+
+    bool flag(const nlohmann::json& j, const char* key, bool fallback, const std::string& where,
+              int frame = 0) const {
+        auto it = j.find(key);
+        if (it == j.end()) return fallback;
+        if (!it->is_boolean()) fail(where + "property " + inQuotes(key) + " must be true or false", frame);
+        return it->get<bool>();
+    }
+
+    std::string text(const nlohmann::json& j, const char* key, const std::string& fallback, const std::string& where,
+                     int frame = 0) const {
+        auto it = j.find(key);
+        if (it == j.end()) return fallback;
+        if (!it->is_string()) fail(where + "property " + inQuotes(key) + " must be a string", frame);
+        return it->get<std::string>();
+    }
+
+    std::string choice(const nlohmann::json& j, const char* key, const std::string& fallback,
+                       std::initializer_list<const char*> options, const std::string& where, int frame = 0) const {
+        std::string v = text(j, key, fallback, where, frame);
+        if (std::none_of(options.begin(), options.end(), [&](const char* o) { return v == o; })) {
+            std::string list;
+            for (const char* o : options) list += (list.empty() ? "" : ", ") + std::string(o);
+            fail(where + "property " + inQuotes(key) + " is " + inQuotes(v) + ", expected one of " + list, frame);
+        }
+        return v;
+    }
+
+    std::optional<uint32_t> colour(const nlohmann::json& j, const char* key, const std::string& where,
+                                   int frame = 0) const {
+        auto it = j.find(key);
+        if (it == j.end()) return std::nullopt;
+        uint32_t c = 0;
+        if (!parseColourText(*it, c))
+            fail(where + "bad colour " + it->dump() + " for " + inQuotes(key) + " (expected \"#rrggbb\")", frame);
+        return c;
+    }
+
+    // ------------------------------------------------------------ shapes
+    Point point(const nlohmann::json& p, const std::string& where) const {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number() ||
+            !std::isfinite(p[0].get<double>()) || !std::isfinite(p[1].get<double>()))
+            fail(where + "each point must be [x, y] with finite numbers, got " + p.dump());
+        return {p[0].get<double>(), p[1].get<double>()};
+    }
+
+    Primitive primitive(const nlohmann::json& j, const std::string& where) const {
+        if (!j.is_object()) fail(where + "must be an object");
+        Primitive p;
+        std::string type = choice(j, "type", "", {"rect", "roundrect", "ellipse", "polygon", "line"}, where);
+        bool boxed = type == "rect" || type == "roundrect" || type == "ellipse";
+        if (type == "rect") {
+            keys(j, {"type", "x", "y", "w", "h", "fill", "stroke", "strokeWidth", "alpha"}, where);
+            p.kind = Primitive::Kind::Rect;
+        } else if (type == "roundrect") {
+            keys(j, {"type", "x", "y", "w", "h", "radius", "fill", "stroke", "strokeWidth", "alpha"}, where);
+            p.kind = Primitive::Kind::RoundRect;
+            if (!j.contains("radius")) fail(where + "a roundrect needs \"radius\"");
+            p.radius = number(j, "radius", 0, where);
+            if (p.radius < 0) fail(where + "property 'radius' must not be negative");
+        } else if (type == "ellipse") {
+            keys(j, {"type", "x", "y", "w", "h", "fill", "stroke", "strokeWidth", "alpha"}, where);
+            p.kind = Primitive::Kind::Ellipse;
+        } else if (type == "polygon") {
+            keys(j, {"type", "points", "fill", "stroke", "strokeWidth", "alpha"}, where);
+            p.kind = Primitive::Kind::Polygon;
+        } else {
+            keys(j, {"type", "points", "stroke", "strokeWidth", "alpha"}, where);
+            p.kind = Primitive::Kind::Line;
+        }
+        if (boxed) {
+            if (!j.contains("w") || !j.contains("h")) fail(where + "a " + type + " needs \"w\" and \"h\"");
+            p.x = number(j, "x", 0, where);
+            p.y = number(j, "y", 0, where);
+            p.w = positive(j, "w", 0, where);
+            p.h = positive(j, "h", 0, where);
+        } else {
+            auto pts = j.find("points");
+            size_t least = type == "polygon" ? 3 : 2;
+            if (pts == j.end() || !pts->is_array() || pts->size() < least)
+                fail(where + "a " + type + " needs \"points\" with at least " + std::to_string(least) + " [x, y] pairs");
+            for (auto& q : *pts) p.points.push_back(point(q, where));
+        }
+        p.fill = colour(j, "fill", where);
+        p.stroke = colour(j, "stroke", where);
+        p.strokeWidth = positive(j, "strokeWidth", 1, where);
+        p.alpha = number(j, "alpha", 1, where);
+        if (p.alpha < 0 || p.alpha > 1) fail(where + "property 'alpha' must be within 0..1");
+        if (!p.fill && !p.stroke)
+            fail(where + (type == "line" ? "a line needs \"stroke\"" : "draws nothing: give it \"fill\" or \"stroke\""));
+        return p;
+    }
+
+    void parseShape(Symbol& s, const nlohmann::json& j) const {
+        s.kind = Kind::Shape;
+        keys(j, {"type", "prims"}, "");
+        auto prims = j.find("prims");
+        if (prims == j.end() || !prims->is_array() || prims->empty())
+            fail("a shape needs \"prims\": a non-empty list of primitives");
+        int n = 0;
+        for (auto& p : *prims) s.prims.push_back(primitive(p, "primitive " + std::to_string(++n) + ": "));
+    }
+
+    // ------------------------------------------------------------ text
+    void parseText(Symbol& s, const nlohmann::json& j) const {
+        s.kind = Kind::Text;
+        keys(j, {"type", "text", "size", "color", "bold", "align", "width", "height", "selectable", "input", "maxChars",
+                 "background", "border"},
+             "");
+        TextSpec& t = s.text;
+        t.text = text(j, "text", "", "");
+        t.size = positive(j, "size", t.size, "");
+        t.color = colour(j, "color", "").value_or(t.color);
+        t.bold = flag(j, "bold", false, "");
+        t.align = choice(j, "align", "left", {"left", "center", "right"}, "");
+        t.width = positive(j, "width", t.width, "");
+        t.height = positive(j, "height", t.height, "");
+        t.selectable = flag(j, "selectable", false, "");
+        t.input = flag(j, "input", false, "");
+        t.maxChars = integer(j, "maxChars", 0, "");
+        if (t.maxChars < 0) fail("property 'maxChars' must not be negative");
+        t.background = colour(j, "background", "");
+        t.border = colour(j, "border", "");
+    }
+
+    // ------------------------------------------------------------ clips
+    static std::string who(const Placement& p) {
+        return p.name.empty() ? "placement of " + inQuotes(p.symbol) + ": " : "instance " + inQuotes(p.name) + ": ";
+    }
+
+    void props(const nlohmann::json& j, const std::string& where, int frame) const {
+        if (!j.is_object()) fail(where + "\"props\" must be an object", frame);
+        keys(j, {"x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouseEnabled", "mouseChildren",
+                 "handCursor", "filters", "text", "data"},
+             where, frame, "property");
+        for (const char* k : {"x", "y", "scaleX", "scaleY", "rotation"}) number(j, k, 0, where, frame);
+        double a = number(j, "alpha", 1, where, frame);
+        if (a < 0 || a > 1) fail(where + "property 'alpha' must be within 0..1", frame);
+        for (const char* k : {"visible", "mouseEnabled", "mouseChildren", "handCursor"}) flag(j, k, true, where, frame);
+        text(j, "text", "", where, frame);
+        if (auto d = j.find("data"); d != j.end() && !d->is_object())
+            fail(where + "property 'data' must be an object", frame);
+        if (auto f = j.find("filters"); f != j.end()) {
+            if (!f->is_array()) fail(where + "property 'filters' must be a list of glows", frame);
+            int n = 0;
+            for (auto& g : *f) {
+                std::string w = where + "filter " + std::to_string(++n) + ": ";
+                if (!g.is_object()) fail(w + "must be an object", frame);
+                keys(g, {"color", "alpha", "blurX", "blurY", "quality", "strength"}, w, frame, "property");
+                colour(g, "color", w, frame);
+                double ga = number(g, "alpha", 1, w, frame);
+                if (ga < 0 || ga > 1) fail(w + "property 'alpha' must be within 0..1", frame);
+                for (const char* k : {"blurX", "blurY", "strength"})
+                    if (number(g, k, 0, w, frame) < 0) fail(w + "property " + inQuotes(k) + " must not be negative", frame);
+                if (integer(g, "quality", 1, w, frame) < 1) fail(w + "property 'quality' must be at least 1", frame);
+            }
+        }
+    }
+
+    Placement placement(const std::string& parent, int layer, int index, const nlohmann::json& j) {
+        std::string where = "layer " + std::to_string(layer + 1) + " placement " + std::to_string(index + 1) + ": ";
+        if (!j.is_object()) fail(where + "must be an object");
+        keys(j, {"symbol", "name", "from", "to", "props", "keys"}, where);
+        Placement p;
+        p.layer = layer;
+        p.from = integer(j, "from", 1, where);
+        p.to = integer(j, "to", p.from, where);
+        p.name = text(j, "name", "", where, p.from);
+        if (p.name.find('.') != std::string::npos)
+            fail(where + "instance name " + inQuotes(p.name) + " may not contain '.'", p.from);
+        auto s = j.find("symbol");
+        if (s == j.end()) fail(where + "missing \"symbol\"", p.from);
+        if (s->is_string()) {
+            p.symbol = s->get<std::string>();
+            if (p.symbol.empty()) fail(where + "\"symbol\" is empty", p.from);
+        } else if (s->is_object()) {
+            p.symbol = parent + "/" + std::to_string(layer) + "/" + std::to_string(index);
+            symbol(p.symbol, *s);
+        } else {
+            fail(where + "\"symbol\" must be a symbol name or an inline symbol object", p.from);
+        }
+        where = who(p);
+        Keyframe first;
+        first.frame = p.from;
+        first.props = nlohmann::json::object();
+        if (auto pr = j.find("props"); pr != j.end()) {
+            props(*pr, where, p.from);
+            first.props = *pr;
+        }
+        p.keys.push_back(std::move(first));
+        if (auto ks = j.find("keys"); ks != j.end()) {
+            if (!ks->is_array()) fail(where + "\"keys\" must be a list", p.from);
+            for (auto& k : *ks) {
+                if (!k.is_object()) fail(where + "each key must be an object", p.from);
+                if (!k.contains("frame")) fail(where + "a key needs \"frame\"", p.from);
+                int f = integer(k, "frame", 0, where, p.from);
+                keys(k, {"frame", "props", "tween", "ease"}, where, f);
+                if (f < p.from || f > p.to)
+                    fail(where + "key outside the span " + std::to_string(p.from) + "-" + std::to_string(p.to), f);
+                if (f <= p.keys.back().frame)
+                    fail(where + "keys must increase (this one follows frame " + std::to_string(p.keys.back().frame) +
+                             ")",
+                         f);
+                Keyframe kf;
+                kf.frame = f;
+                kf.props = nlohmann::json::object();
+                if (auto pr = k.find("props"); pr != k.end()) {
+                    props(*pr, where, f);
+                    kf.props = *pr;
+                }
+                // The art says "tween into this key"; the runtime keeps the
+                // flag on the key the motion starts from.
+                p.keys.back().tween = flag(k, "tween", false, where, f);
+                p.keys.back().ease = choice(k, "ease", "linear", {"linear", "in", "out", "inout"}, where, f);
+                p.keys.push_back(std::move(kf));
+            }
+        }
+        return p;
+    }
+
+    void parseClip(Symbol& s, const nlohmann::json& j) {
+        s.kind = Kind::Clip;
+        keys(j, {"type", "frames", "labels", "class", "ambient", "autoplay", "layers"}, "");
+        auto def = std::make_shared<TimelineDef>();
+        s.className = text(j, "class", "", "");
+        def->ambient = flag(j, "ambient", false, "");
+        def->autoplay = flag(j, "autoplay", false, "");
+
+        if (auto ls = j.find("layers"); ls != j.end()) {
+            if (!ls->is_array()) fail("\"layers\" must be a list of layers, bottom first");
+            for (size_t l = 0; l < ls->size(); ++l) {
+                const auto& layer = (*ls)[l];
+                if (!layer.is_array()) fail("layer " + std::to_string(l + 1) + ": a layer must be a list of placements");
+                for (size_t i = 0; i < layer.size(); ++i)
+                    def->placements.push_back(placement(s.name, static_cast<int>(l), static_cast<int>(i), layer[i]));
+            }
+        }
+
+        int lastUsed = 1;
+        for (auto& p : def->placements) lastUsed = std::max(lastUsed, p.to);
+        std::vector<std::pair<std::string, int>> labels;
+        if (auto lb = j.find("labels"); lb != j.end()) {
+            if (!lb->is_object()) fail("\"labels\" must be an object of label: frame");
+            for (auto& [name, f] : lb->items()) {
+                if (!f.is_number_integer()) fail("label " + inQuotes(name) + " must name a frame number");
+                labels.emplace_back(name, static_cast<int>(std::clamp<long long>(f.get<long long>(), -1, 1000000000)));
+                lastUsed = std::max(lastUsed, labels.back().second);
+            }
+        }
+        if (j.contains("frames")) {
+            def->frames = integer(j, "frames", 1, "");
+            if (def->frames < 1) fail("\"frames\" must be at least 1");
+        } else {
+            def->frames = lastUsed;
+        }
+
+        std::map<int, std::string> byFrame;
+        for (auto& [name, f] : labels) {
+            if (f < 1 || f > def->frames)
+                fail("label " + inQuotes(name) + " on a missing frame (frames 1-" + std::to_string(def->frames) + ")", f);
+            auto [it, fresh] = byFrame.emplace(f, name);
+            if (!fresh) fail("labels " + inQuotes(it->second) + " and " + inQuotes(name) + " on one frame", f);
+            def->labels[name] = f;
+        }
+
+        for (auto& p : def->placements)
+            if (p.from < 1 || p.to < p.from || p.to > def->frames)
+                fail(who(p) + "span " + std::to_string(p.from) + "-" + std::to_string(p.to) + " outside frames 1-" +
+                         std::to_string(def->frames),
+                     p.from);
+
+        std::stable_sort(def->placements.begin(), def->placements.end(), [](const Placement& a, const Placement& b) {
+            return a.layer != b.layer ? a.layer < b.layer : a.from < b.from;
+        });
+        for (size_t i = 0; i < def->placements.size(); ++i) def->placements[i].id = static_cast<int>(i);
+
+        std::map<std::string, std::vector<const Placement*>> named;
+        for (auto& p : def->placements)
+            if (!p.name.empty()) named[p.name].push_back(&p);
+        int worstFrame = 0;
+        std::string worstName;
+        for (auto& [name, list] : named)
+            for (size_t a = 0; a < list.size(); ++a)
+                for (size_t b = a + 1; b < list.size(); ++b) {
+                    int lo = std::max(list[a]->from, list[b]->from), hi = std::min(list[a]->to, list[b]->to);
+                    if (lo <= hi && (worstFrame == 0 || lo < worstFrame)) {
+                        worstFrame = lo;
+                        worstName = name;
+                    }
+                }
+        if (worstFrame) fail("duplicate instance name " + inQuotes(worstName), worstFrame);
+
+        s.timeline = def;
+    }
+
+    // ------------------------------------------------------------ items
+    // An inventory picture in one line of art: a shape centred on the
+    // clip's origin and, when given, a caption below it.
+    void parseItem(Symbol& s, const nlohmann::json& j) {
+        keys(j, {"type", "id", "shape", "color", "caption", "w", "h"}, "");
+        if (!j.contains("id")) fail("an item needs \"id\"");
+        s.itemId = integer(j, "id", 0, "");
+        if (!j.contains("shape")) fail("an item needs \"shape\"");
+        std::string kind = choice(j, "shape", "", {"ellipse", "rect", "roundrect", "diamond", "key", "bar"}, "");
+        if (!j.contains("color")) fail("an item needs \"color\"");
+        uint32_t c = *colour(j, "color", "");
+        std::string caption = text(j, "caption", "", "");
+        double w = positive(j, "w", 50, ""), h = positive(j, "h", 50, "");
+
+        auto pic = std::make_shared<Symbol>();
+        pic->kind = Kind::Shape;
+        pic->name = s.name + "/0/0";
+        pic->file = file_;
+        pic->state = 2;
+        auto prim = [&](Primitive::Kind k, double x, double y, double pw, double ph) {
+            Primitive p;
+            p.kind = k;
+            p.x = x;
+            p.y = y;
+            p.w = pw;
+            p.h = ph;
+            p.fill = c;
+            p.stroke = shade(c, 0.6);
+            p.strokeWidth = 2;
+            return p;
+        };
+        using PK = Primitive::Kind;
+        if (kind == "rect") {
+            pic->prims.push_back(prim(PK::Rect, -w / 2, -h / 2, w, h));
+        } else if (kind == "roundrect") {
+            auto p = prim(PK::RoundRect, -w / 2, -h / 2, w, h);
+            p.radius = std::min(w, h) / 5;
+            pic->prims.push_back(p);
+        } else if (kind == "ellipse") {
+            pic->prims.push_back(prim(PK::Ellipse, -w / 2, -h / 2, w, h));
+        } else if (kind == "diamond") {
+            auto p = prim(PK::Polygon, 0, 0, 0, 0);
+            p.points = {{0, -h / 2}, {w / 2, 0}, {0, h / 2}, {-w / 2, 0}};
+            pic->prims.push_back(p);
+        } else if (kind == "bar") {
+            // An ingot: wider at the foot than at the top.
+            auto p = prim(PK::Polygon, 0, 0, 0, 0);
+            p.points = {{-w / 2, h / 4}, {w / 2, h / 4}, {w * 0.35, -h / 4}, {-w * 0.35, -h / 4}};
+            pic->prims.push_back(p);
+        } else {  // key: a bow on the left, a shaft, two teeth
+            double bow = std::min(w * 0.4, h * 0.8);
+            double shaftH = std::max(h * 0.12, 2.0);
+            pic->prims.push_back(prim(PK::Ellipse, -w / 2, -bow / 2, bow, bow));
+            auto hole = prim(PK::Ellipse, -w / 2 + bow * 0.3, -bow * 0.2, bow * 0.4, bow * 0.4);
+            hole.fill = shade(c, 0.6);
+            pic->prims.push_back(hole);
+            pic->prims.push_back(prim(PK::Rect, -w / 2 + bow * 0.95, -shaftH / 2, w - bow * 0.95, shaftH));
+            pic->prims.push_back(prim(PK::Rect, w / 2 - w * 0.2, shaftH / 2, w * 0.08, h * 0.2));
+            pic->prims.push_back(prim(PK::Rect, w / 2 - w * 0.08, shaftH / 2, w * 0.08, h * 0.28));
+        }
+        add(pic);
+
+        auto def = std::make_shared<TimelineDef>();
+        Placement pp;
+        pp.symbol = pic->name;
+        pp.keys.push_back(Keyframe{1, nlohmann::json::object(), false, "linear"});
+        def->placements.push_back(pp);
+
+        if (!caption.empty()) {
+            auto cap = std::make_shared<Symbol>();
+            cap->kind = Kind::Text;
+            cap->name = s.name + "/0/1";
+            cap->file = file_;
+            cap->state = 2;
+            cap->text.text = caption;
+            cap->text.size = 11;
+            cap->text.color = 0x333333;
+            cap->text.align = "center";
+            cap->text.width = std::max(w, 100.0);
+            cap->text.height = 16;
+            add(cap);
+            Placement cp;
+            cp.id = 1;
+            cp.symbol = cap->name;
+            cp.name = "caption";
+            cp.keys.push_back(Keyframe{1, {{"x", -cap->text.width / 2}, {"y", h / 2 + 2}}, false, "linear"});
+            def->placements.push_back(cp);
+        }
+        s.kind = Kind::Clip;
+        s.timeline = def;
+    }
+
+    void add(const std::shared_ptr<Symbol>& s) {
+        if (out_.count(s->name)) fail("generated symbol " + inQuotes(s->name) + " is already defined");
+        out_[s->name] = s;
+    }
+
+    std::string file_;
+    SymbolMap& out_;
+    std::string sym_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- library
+ArtLibrary::ArtLibrary() = default;
+ArtLibrary::~ArtLibrary() = default;
+
+void ArtLibrary::addFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ArtError(path + ": cannot open the file");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw ArtError(path + ": cannot read the file");
+    addString(ss.str(), path);
+}
+
+void ArtLibrary::addString(const std::string& text, const std::string& file) {
+    DuplicateKeys dups;
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(
+            text, [&dups](int d, nlohmann::json::parse_event_t e, nlohmann::json& p) { return dups(d, e, p); }, true,
+            true);
+    } catch (const nlohmann::json::exception& e) {
+        throw ArtError(file + ": " + jsonMessage(e));
+    }
+    if (dups.found) throw ArtError(dups.message(file));
+    if (!doc.is_object()) throw ArtError(file + ": the document must be an object with \"symbols\"");
+    for (auto& [k, v] : doc.items())
+        if (k != "symbols" && k != "root") throw ArtError(file + ": unknown top-level key " + inQuotes(k));
+    auto syms = doc.find("symbols");
+    if (syms == doc.end() || !syms->is_object())
+        throw ArtError(file + ": \"symbols\" must be an object of name: symbol");
+
+    std::string root;
+    if (auto r = doc.find("root"); r != doc.end()) {
+        if (!r->is_string() || r->get<std::string>().empty())
+            throw ArtError(file + ": \"root\" must be a symbol name");
+        root = r->get<std::string>();
+        if (!root_.empty() && root != root_)
+            throw ArtError(file + ": root " + inQuotes(root) + " conflicts with root " + inQuotes(root_) + " of " +
+                           rootFile_);
+    }
+
+    SymbolMap fresh;
+    Reader reader(file, fresh);
+    for (auto& [name, j] : syms->items()) {
+        if (name.empty()) throw ArtError(file + ": a symbol needs a name");
+        if (name.find_first_of("./") != std::string::npos)
+            throw ArtError(file + ": symbol name " + inQuotes(name) + " may not contain '.' or '/'");
+        reader.symbol(name, j);
+    }
+    for (auto& [name, s] : fresh)
+        if (auto it = symbols_.find(name); it != symbols_.end())
+            throw ArtError(prefix(file, name) + "already defined in " + it->second->file);
+
+    symbols_.merge(fresh);
+    if (!root.empty() && root_.empty()) {
+        root_ = root;
+        rootFile_ = file;
+    }
+}
+
+const ArtLibrary::Symbol* ArtLibrary::find(const std::string& name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : it->second.get();
+}
+
+bool ArtLibrary::has(const std::string& symbol) const { return find(symbol) != nullptr; }
+
+std::shared_ptr<const TimelineDef> ArtLibrary::timeline(const std::string& symbol) const {
+    const Symbol* s = find(symbol);
+    return s && s->kind == Kind::Clip ? s->timeline : nullptr;
+}
+
+std::vector<std::string> ArtLibrary::instanceNames(const std::string& clipSymbol) const {
+    const Symbol* s = find(clipSymbol);
+    if (!s) throw ArtError("unknown symbol " + inQuotes(clipSymbol));
+    std::vector<std::string> out;
+    if (s->kind != Kind::Clip) return out;
+    for (auto& p : s->timeline->placements)
+        if (!p.name.empty() && std::find(out.begin(), out.end(), p.name) == out.end()) out.push_back(p.name);
+    return out;
+}
+
+std::string ArtLibrary::wrongKind(const std::string& symbol, const char* wanted) const {
+    const Symbol* s = find(symbol);
+    return prefix(s ? s->file : "?", symbol) + "is a " + (s ? kindWord(s->kind) : "?") + ", not a " + wanted;
+}
+
+// Walks everything a symbol's timeline can build: every placed symbol must
+// exist, and no clip may contain itself (building it would never end).
+void ArtLibrary::verify(const std::string& name) const {
+    std::vector<const Symbol*> path;
+    auto walk = [&](auto& self, const Symbol& s) -> void {
+        if (s.state == 2) return;
+        s.state = 1;
+        path.push_back(&s);
+        if (s.kind == Kind::Clip) {
+            for (auto& p : s.timeline->placements) {
+                const Symbol* t = find(p.symbol);
+                std::string who = p.name.empty() ? "" : "instance " + inQuotes(p.name) + ": ";
+                if (!t) throw ArtError(prefix(s.file, s.name, p.from) + who + "unknown symbol " + inQuotes(p.symbol));
+                if (t->kind != Kind::Text)
+                    for (auto& k : p.keys)
+                        if (k.props.contains("text"))
+                            throw ArtError(prefix(s.file, s.name, k.frame) + who + "property 'text' on " +
+                                           inQuotes(p.symbol) + ", which is a " + kindWord(t->kind) +
+                                           ", not a text field");
+                if (t->state == 1) {
+                    std::string loop;
+                    auto from = std::find(path.begin(), path.end(), t);
+                    for (auto it = from; it != path.end(); ++it) loop += (*it)->name + " > ";
+                    throw ArtError(prefix(s.file, s.name, p.from) + "symbol " + inQuotes(t->name) +
+                                   " contains itself (" + loop + t->name + ")");
+                }
+                self(self, *t);
+            }
+        }
+        path.pop_back();
+        s.state = 2;
+    };
+    const Symbol* s = find(name);
+    if (!s) throw ArtError("unknown symbol " + inQuotes(name));
+    try {
+        walk(walk, *s);
+    } catch (...) {
+        for (auto& [n, sym] : symbols_)
+            if (sym->state == 1) sym->state = 0;
+        throw;
+    }
+}
+
+void ArtLibrary::check() const {
+    for (auto& [name, s] : symbols_) verify(name);
+    if (!root_.empty()) {
+        const Symbol* r = find(root_);
+        if (!r) throw ArtError(rootFile_ + ": root symbol " + inQuotes(root_) + " is unknown");
+        if (r->kind != Kind::Clip) throw ArtError(rootFile_ + ": root symbol " + inQuotes(root_) + " is not a clip");
+    }
+}
+
+std::shared_ptr<DisplayObject> ArtLibrary::create(const std::string& symbol) {
+    const Symbol* s = find(symbol);
+    if (!s) throw ArtError("unknown symbol " + inQuotes(symbol));
+    if (s->state != 2) verify(symbol);
+    switch (s->kind) {
+    case Kind::Shape: {
+        auto o = std::make_shared<Shape>();
+        o->symbolName = symbol;
+        o->prims = s->prims;
+        return o;
+    }
+    case Kind::Text: {
+        auto o = std::make_shared<TextField>();
+        o->symbolName = symbol;
+        const TextSpec& t = s->text;
+        o->width = t.width;
+        o->height = t.height;
+        o->fontSize = t.size;
+        o->color = t.color;
+        o->bold = t.bold;
+        o->align = t.align;
+        o->selectable = t.selectable;
+        o->input = t.input;
+        o->maxChars = t.maxChars;
+        o->background = t.background;
+        o->border = t.border;
+        o->setText(t.text);
+        return o;
+    }
+    case Kind::Clip: {
+        std::shared_ptr<Clip> c;
+        if (!s->className.empty()) c = ClassRegistry::make(s->className);
+        if (!c) c = std::make_shared<Clip>();
+        c->symbolName = symbol;
+        c->ambient = s->timeline->ambient;
+        if (s->itemId) c->setProp("id", *s->itemId);
+        c->setTimeline(s->timeline, this);
+        return c;
+    }
+    }
+    return nullptr;
+}
+
+void ArtLibrary::require(const std::string& symbol, const std::vector<std::string>& labels,
+                         const std::vector<std::string>& instances) const {
+    auto split = [](const std::string& path) {
+        std::vector<std::string> parts;
+        size_t start = 0;
+        while (true) {
+            size_t dot = path.find('.', start);
+            parts.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+            if (dot == std::string::npos) return parts;
+            start = dot + 1;
+        }
+    };
+    auto at = [](const Symbol& s, const std::string& where) {
+        return s.file + ": symbol " + inQuotes(s.name) + (where.empty() ? "" : " (at " + inQuotes(where) + ")") + ": ";
+    };
+    // Follows instance names down from a set of symbols. Every symbol in the
+    // set must have the instance: a script reaches whichever one is shown.
+    auto descend = [&](std::vector<const Symbol*> set, const std::vector<std::string>& parts, size_t first,
+                       std::string where) {
+        for (size_t i = first; i < parts.size(); ++i) {
+            std::vector<const Symbol*> next;
+            for (const Symbol* s : set) {
+                bool found = false;
+                if (s->kind == Kind::Clip)
+                    for (auto& p : s->timeline->placements)
+                        if (p.name == parts[i]) {
+                            found = true;
+                            const Symbol* t = find(p.symbol);
+                            if (!t)
+                                throw ArtError(prefix(s->file, s->name, p.from) + "instance " + inQuotes(p.name) +
+                                               ": unknown symbol " + inQuotes(p.symbol));
+                            if (std::find(next.begin(), next.end(), t) == next.end()) next.push_back(t);
+                        }
+                if (!found) throw ArtError(at(*s, where) + "missing instance " + inQuotes(parts[i]));
+            }
+            where += (where.empty() ? "" : ".") + parts[i];
+            set = std::move(next);
+        }
+        return std::make_pair(set, where);
+    };
+
+    auto parts = split(symbol);
+    const Symbol* top = find(parts[0]);
+    if (!top) throw ArtError("unknown symbol " + inQuotes(parts[0]));
+    auto [set, where] = descend({top}, parts, 1, parts.size() > 1 ? parts[0] : "");
+    for (const Symbol* s : set) {
+        if (!labels.empty() && s->kind != Kind::Clip)
+            throw ArtError(at(*s, where) + "is a " + kindWord(s->kind) + ", not a clip with labels");
+        for (auto& l : labels)
+            if (!s->timeline->labels.count(l)) throw ArtError(at(*s, where) + "missing label " + inQuotes(l));
+        for (auto& inst : instances) descend({s}, split(inst), 0, where);
+    }
+}
+
+// ---------------------------------------------------------------- classes
+namespace {
+std::map<std::string, std::function<std::shared_ptr<Clip>()>>& classes() {
+    static std::map<std::string, std::function<std::shared_ptr<Clip>()>> m;
+    return m;
+}
+}  // namespace
+
+void ClassRegistry::add(const std::string& className, std::function<std::shared_ptr<Clip>()> make) {
+    classes()[className] = std::move(make);
+}
+
+bool ClassRegistry::has(const std::string& className) { return classes().count(className) != 0; }
+
+std::shared_ptr<Clip> ClassRegistry::make(const std::string& className) {
+    auto it = classes().find(className);
+    if (it == classes().end() || !it->second) return nullptr;
+    return it->second();
+}
+
+}  // namespace pf

@@ -1,0 +1,523 @@
+// Clips with timelines, and the stage that runs frames and routes input.
+//
+// Timeline rules the game relies on:
+//  - one script per frame; registering replaces;
+//  - moving to another frame builds that frame's children, then runs its
+//    script before the move returns; moving to the frame shown runs nothing;
+//  - a script registered on the frame shown runs once at the next frame,
+//    in registration order, unless by then the clip has left the stage or
+//    shows another frame;
+//  - a playing clip runs the script of every frame it enters and loops from
+//    its last frame to frame 1;
+//  - an instance placed on a span of frames keeps its identity while the
+//    playhead stays in the span; a clip coming back to the span gets it anew,
+//    at its own frame 1, with the art's properties.
+#include "platform/display.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf {
+
+namespace {
+struct PendingScript {
+    std::weak_ptr<Clip> clip;
+    int frame;
+    uint64_t moveCount;
+};
+std::vector<PendingScript> g_pending;
+uint64_t g_tick = 1;
+
+uint32_t parseColour(const Value& v, uint32_t fallback) {
+    if (v.is_number_integer()) return v.get<uint32_t>() & 0xFFFFFFu;
+    if (v.is_string()) {
+        std::string s = v.get<std::string>();
+        if (s.size() == 7 && s[0] == '#') {
+            try {
+                return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+            } catch (...) {
+            }
+        }
+    }
+    return fallback;
+}
+
+double easeValue(const std::string& ease, double t) {
+    if (ease == "in") return t * t;
+    if (ease == "out") return 1 - (1 - t) * (1 - t);
+    if (ease == "inout") return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    return t;
+}
+
+const char* kMotionKeys[] = {"x", "y", "scaleX", "scaleY", "rotation", "alpha"};
+}  // namespace
+
+Clip::Clip() = default;
+Clip::~Clip() = default;
+
+void Clip::setTimeline(std::shared_ptr<const TimelineDef> def, SymbolFactory* factory) {
+    if (inert()) return;
+    // Children the old timeline placed go with it.
+    for (int i = numChildren() - 1; i >= 0; --i)
+        if (children_[static_cast<size_t>(i)]->placementId >= 0) removeChild(children_[static_cast<size_t>(i)].get());
+    def_ = std::move(def);
+    factory_ = factory;
+    frame_ = 1;
+    playing_ = def_ && def_->autoplay;
+    if (def_ && def_->ambient) ambient = true;
+    movedAt_ = g_tick;
+    syncChildren();
+}
+
+int Clip::totalFrames() const { return def_ ? std::max(def_->frames, 1) : 1; }
+
+std::string Clip::currentLabel() const {
+    if (!def_) return "";
+    std::string best;
+    int bestFrame = 0;
+    for (auto& [l, f] : def_->labels)
+        if (f <= frame_ && f > bestFrame) {
+            best = l;
+            bestFrame = f;
+        }
+    return best;
+}
+
+std::string Clip::frameLabel() const {
+    if (!def_) return "";
+    for (auto& [l, f] : def_->labels)
+        if (f == frame_) return l;
+    return "";
+}
+
+std::optional<int> Clip::labelFrame(const std::string& label) const {
+    if (!def_) return std::nullopt;
+    auto it = def_->labels.find(label);
+    if (it == def_->labels.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::pair<std::string, int>> Clip::labels() const {
+    std::vector<std::pair<std::string, int>> out;
+    if (def_)
+        for (auto& kv : def_->labels) out.emplace_back(kv.first, kv.second);
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return out;
+}
+
+static std::string clipDesc(const Clip& c) {
+    std::string s = "clip '" + (c.name().empty() ? std::string("(unnamed)") : c.name()) + "'";
+    if (!c.symbolName.empty()) s += " (symbol '" + c.symbolName + "')";
+    return s;
+}
+
+static int requireLabel(const Clip& c, const std::string& label) {
+    auto f = c.labelFrame(label);
+    if (!f) throw ArtError(clipDesc(c) + " has no label '" + label + "'");
+    return *f;
+}
+
+void Clip::play() {
+    if (!inert()) playing_ = true;
+}
+void Clip::stop() {
+    if (!inert()) playing_ = false;
+}
+
+void Clip::gotoAndStop(int f) {
+    if (inert()) return;
+    playing_ = false;
+    f = std::clamp(f, 1, totalFrames());
+    if (f != frame_) moveTo(f, true);
+}
+void Clip::gotoAndStop(const std::string& label) {
+    if (inert()) return;
+    gotoAndStop(requireLabel(*this, label));
+}
+void Clip::gotoAndPlay(int f) {
+    if (inert()) return;
+    playing_ = true;
+    f = std::clamp(f, 1, totalFrames());
+    if (f != frame_) moveTo(f, true);
+    movedAt_ = g_tick;  // shows this frame for one tick before advancing
+}
+void Clip::gotoAndPlay(const std::string& label) {
+    if (inert()) return;
+    gotoAndPlay(requireLabel(*this, label));
+}
+void Clip::nextFrame() {
+    if (inert()) return;
+    playing_ = false;
+    if (frame_ < totalFrames()) moveTo(frame_ + 1, true);
+}
+void Clip::prevFrame() {
+    if (inert()) return;
+    playing_ = false;
+    if (frame_ > 1) moveTo(frame_ - 1, true);
+}
+
+void Clip::addFrameScript(int f, Script s) {
+    if (inert() || f < 1 || f > totalFrames()) return;
+    if (!s) {
+        scripts_.erase(f);
+        return;
+    }
+    scripts_[f] = std::move(s);
+    if (f == frame_) Stage::schedule(std::static_pointer_cast<Clip>(shared_from_this()), f);
+}
+
+void Clip::clearFrameScript(int f) { scripts_.erase(f); }
+bool Clip::hasFrameScript(int f) const { return scripts_.count(f) != 0; }
+
+void Clip::registerLabelScripts(const std::vector<std::pair<std::string, Script>>& list) {
+    if (inert()) return;
+    // Check every label first, so a missing one registers nothing.
+    std::vector<int> frames;
+    frames.reserve(list.size());
+    for (auto& [label, s] : list) frames.push_back(requireLabel(*this, label));
+    for (size_t i = 0; i < list.size(); ++i) addFrameScript(frames[i], list[i].second);
+}
+
+void Clip::tick() {
+    if (inert() || !playing_ || movedAt_ == g_tick) return;
+    int total = totalFrames();
+    if (total <= 1) return;
+    moveTo(frame_ < total ? frame_ + 1 : 1, true);
+}
+
+void Clip::moveTo(int f, bool runScript) {
+    auto keep = shared_from_this();
+    frame_ = f;
+    movedAt_ = g_tick;
+    ++moveCount_;
+    syncChildren();
+    if (runScript) runScriptOf(f);
+}
+
+void Clip::runScriptOf(int f) {
+    auto it = scripts_.find(f);
+    if (it == scripts_.end()) return;
+    auto keep = shared_from_this();  // the script may remove this clip
+    Script s = it->second;           // ...or replace its own registration
+    s();
+}
+
+void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
+    if (p.keys.empty()) return;
+    // Merged properties at the key at or before f, and at the next key.
+    size_t k = 0;
+    for (size_t i = 0; i < p.keys.size(); ++i)
+        if (p.keys[i].frame <= f) k = i;
+    Value cur = Value::object();
+    for (size_t i = 0; i <= k; ++i)
+        if (p.keys[i].props.is_object())
+            for (auto& [key, v] : p.keys[i].props.items()) cur[key] = v;
+    bool fresh = o.placementId < 0;  // first placement: every property
+    const Keyframe& kf = p.keys[k];
+    if (kf.tween && k + 1 < p.keys.size() && f > kf.frame) {
+        Value next = cur;
+        for (auto& [key, v] : p.keys[k + 1].props.items()) next[key] = v;
+        double span = p.keys[k + 1].frame - kf.frame;
+        double t = easeValue(kf.ease, span > 0 ? (f - kf.frame) / span : 1.0);
+        for (const char* key : kMotionKeys) {
+            if (cur.contains(key) && next.contains(key) && cur[key].is_number() && next[key].is_number()) {
+                double a = cur[key].get<double>(), b = next[key].get<double>();
+                cur[key] = a + (b - a) * t;
+            } else if (!cur.contains(key) && next.contains(key) && next[key].is_number()) {
+                double a = (std::string(key) == "scaleX" || std::string(key) == "scaleY" || std::string(key) == "alpha") ? 1.0 : 0.0;
+                double b = next[key].get<double>();
+                cur[key] = a + (b - a) * t;
+            }
+        }
+    }
+    auto num = [&](const char* key, auto setter) {
+        if (cur.contains(key) && cur[key].is_number()) (o.*setter)(cur[key].get<double>());
+    };
+    num("x", &DisplayObject::setX);
+    num("y", &DisplayObject::setY);
+    num("scaleX", &DisplayObject::setScaleX);
+    num("scaleY", &DisplayObject::setScaleY);
+    num("rotation", &DisplayObject::setRotation);
+    num("alpha", &DisplayObject::setAlpha);
+    if (!fresh) return;  // kept instances: only the motion follows the timeline
+    if (cur.contains("visible") && cur["visible"].is_boolean()) o.setVisible(cur["visible"].get<bool>());
+    if (cur.contains("mouseEnabled") && cur["mouseEnabled"].is_boolean())
+        o.setMouseEnabled(cur["mouseEnabled"].get<bool>());
+    if (cur.contains("handCursor") && cur["handCursor"].is_boolean()) o.setHandCursor(cur["handCursor"].get<bool>());
+    if (auto* c = dynamic_cast<Container*>(&o); c && cur.contains("mouseChildren") && cur["mouseChildren"].is_boolean())
+        c->setMouseChildren(cur["mouseChildren"].get<bool>());
+    if (auto* t = dynamic_cast<TextField*>(&o); t && cur.contains("text") && cur["text"].is_string())
+        t->setText(cur["text"].get<std::string>());
+    if (cur.contains("filters") && cur["filters"].is_array()) {
+        std::vector<GlowFilter> fs;
+        for (auto& g : cur["filters"]) {
+            if (!g.is_object()) continue;
+            GlowFilter gf;
+            if (g.contains("color")) gf.color = parseColour(g["color"], gf.color);
+            gf.alpha = g.value("alpha", gf.alpha);
+            gf.blurX = g.value("blurX", gf.blurX);
+            gf.blurY = g.value("blurY", gf.blurY);
+            gf.quality = g.value("quality", gf.quality);
+            gf.strength = g.value("strength", gf.strength);
+            fs.push_back(gf);
+        }
+        o.setFilters(std::move(fs));
+    }
+    if (cur.contains("data") && cur["data"].is_object())
+        for (auto& [key, v] : cur["data"].items()) o.setProp(key, v);
+}
+
+void Clip::syncChildren() {
+    if (!def_) return;
+    // Timeline children outside their span leave; those inside stay (and
+    // follow their motion keys when the span animates).
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        auto c = children_[static_cast<size_t>(i)];
+        if (c->placementId < 0) continue;
+        const Placement* p = nullptr;
+        for (auto& q : def_->placements)
+            if (q.id == c->placementId) p = &q;
+        if (!p || frame_ < p->from || frame_ > p->to) {
+            removeChild(c.get());
+        } else if (p->keys.size() > 1) {
+            applyKeyProps(*c, *p, frame_);
+        }
+    }
+    if (!factory_) return;
+    const int f0 = frame_;
+    const auto d0 = def_;  // an added-to-stage handler may move or re-time this clip
+    for (auto& p : d0->placements) {
+        if (frame_ < p.from || frame_ > p.to) continue;
+        bool present = std::any_of(children_.begin(), children_.end(),
+                                   [&](auto& c) { return c->placementId == p.id; });
+        if (present) continue;
+        auto obj = factory_->create(p.symbol);
+        if (!obj) continue;
+        obj->setName(p.name);
+        applyKeyProps(*obj, p, frame_);
+        obj->placementId = p.id;
+        // Keep the art's layer order among the timeline's own children;
+        // children added by code stay above them.
+        int index = 0;
+        for (int i = 0; i < numChildren(); ++i) {
+            auto& c = children_[static_cast<size_t>(i)];
+            if (c->placementId < 0) break;
+            const Placement* q = nullptr;
+            for (auto& r : def_->placements)
+                if (r.id == c->placementId) q = &r;
+            if (q && q->layer <= p.layer) index = i + 1;
+        }
+        addChildAt(obj, index);
+        if (frame_ != f0 || def_ != d0) return;  // that move built its own children
+    }
+}
+
+void Clip::setStageRec(Stage* s) { Container::setStageRec(s); }
+
+void Clip::describe(std::string& out, int indent) const {
+    DisplayObject::describe(out, indent);
+    out += " frame=" + std::to_string(frame_) + "/" + std::to_string(totalFrames());
+    std::string l = currentLabel();
+    if (!l.empty()) out += " label=" + l;
+    out += playing_ ? " playing" : " stopped";
+    if (!mouseChildren()) out += " no-mouse-children";
+    for (auto& c : children_) {
+        out += "\n";
+        c->describe(out, indent + 1);
+    }
+}
+
+// ---------------------------------------------------------------- Stage
+Stage::Stage() {
+    stage_ = this;
+    setName("stage");
+}
+Stage::~Stage() {
+    // Children must not point at a stage that is gone.
+    for (auto& c : children_) c->parent_.reset();
+    for (auto& c : children_) {
+        std::vector<DisplayObject*> stack{c.get()};
+        while (!stack.empty()) {
+            auto* o = stack.back();
+            stack.pop_back();
+            o->stage_ = nullptr;
+            if (auto* k = dynamic_cast<Container*>(o))
+                for (auto& cc : k->children()) stack.push_back(cc.get());
+        }
+    }
+}
+
+void Stage::schedule(const std::shared_ptr<Clip>& c, int frame) {
+    for (auto& p : g_pending)
+        if (p.frame == frame && p.clip.lock() == c && p.moveCount == c->moveCount_) return;  // already due: runs once
+    g_pending.push_back({c, frame, c->moveCount_});
+}
+bool Stage::hasPending() { return !g_pending.empty(); }
+void Stage::clearPending() { g_pending.clear(); }
+uint64_t Stage::tickId() { return g_tick; }
+
+void Stage::collectPlaying(Container& c, std::vector<std::weak_ptr<Clip>>& out) const {
+    for (auto& ch : c.children()) {
+        if (auto* cl = dynamic_cast<Clip*>(ch.get()); cl && cl->playing())
+            out.push_back(std::static_pointer_cast<Clip>(ch));
+        if (auto* k = dynamic_cast<Container*>(ch.get())) collectPlaying(*k, out);
+    }
+}
+
+static void collectPlayingAny(const Container& c, bool& any) {
+    for (auto& ch : c.children()) {
+        if (any) return;
+        if (auto* cl = dynamic_cast<Clip*>(ch.get()); cl && cl->playing() && !cl->ambient && cl->totalFrames() > 1) {
+            any = true;
+            return;
+        }
+        if (auto* k = dynamic_cast<Container*>(ch.get())) collectPlayingAny(*k, any);
+    }
+}
+
+bool Stage::anyClipPlaying() const {
+    bool any = false;
+    collectPlayingAny(*this, any);
+    return any;
+}
+
+void Stage::tick() {
+    ++g_tick;
+    ++frames_;
+    auto keep = shared_from_this();
+    // 1. Scripts registered on the frame their clip showed.
+    auto due = std::move(g_pending);
+    g_pending.clear();
+    for (auto& p : due) {
+        auto c = p.clip.lock();
+        if (!c || c->stage() != this || c->currentFrame() != p.frame || c->moveCount_ != p.moveCount) continue;
+        c->runScriptOf(p.frame);
+    }
+    // 2. Playing clips advance, in display order.
+    std::vector<std::weak_ptr<Clip>> playing;
+    collectPlaying(*this, playing);
+    for (auto& w : playing) {
+        auto c = w.lock();
+        if (c && c->stage() == this) c->tick();
+    }
+    // 3. Enter-frame handlers.
+    broadcast(*this, ev::EnterFrame);
+}
+
+void Stage::broadcast(Container& root, const char* type) {
+    std::vector<std::weak_ptr<DisplayObject>> targets;
+    std::vector<Container*> stack{&root};
+    while (!stack.empty()) {
+        Container* c = stack.back();
+        stack.pop_back();
+        if (c->hasEventListener(type)) targets.push_back(c->shared_from_this());
+        for (auto& ch : c->children()) {
+            if (auto* k = dynamic_cast<Container*>(ch.get()))
+                stack.push_back(k);
+            else if (ch->hasEventListener(type))
+                targets.push_back(ch);
+        }
+    }
+    for (auto& w : targets) {
+        auto o = w.lock();
+        if (!o || o->stage() != this) continue;
+        Event e;
+        e.type = type;
+        e.target = Ref<DisplayObject>(o);
+        o->dispatchEvent(e);
+    }
+}
+
+// The topmost visible object under the point whose drawn shape contains it.
+// A static text field or shape makes its container the target; a container
+// whose mouseChildren is off takes the touch for its whole subtree; an object
+// with mouseEnabled off lets the touch through to what lies below.
+static DisplayObject* hitIn(Container& c, Point pt) {
+    auto& kids = c.children();
+    for (size_t i = kids.size(); i-- > 0;) {
+        DisplayObject* ch = kids[i].get();
+        if (!ch->visible()) continue;
+        if (auto* k = dynamic_cast<Container*>(ch)) {
+            if (k->mouseChildren()) {
+                if (auto* t = hitIn(*k, pt)) return t;
+            } else if (k->mouseEnabled() && k->hitsPoint(pt)) {
+                return k;
+            }
+            continue;
+        }
+        if (!ch->hitsPoint(pt)) continue;
+        if (auto* tf = dynamic_cast<TextField*>(ch); tf && (tf->input || tf->selectable)) {
+            if (tf->mouseEnabled()) return tf;
+            continue;
+        }
+        if (c.mouseEnabled() && ch->mouseEnabled()) return &c;
+    }
+    return nullptr;
+}
+
+Ref<DisplayObject> Stage::hitTarget(double x, double y) {
+    DisplayObject* t = hitIn(*this, {x, y});
+    if (!t) t = this;
+    return Ref<DisplayObject>(t->shared_from_this());
+}
+
+static void fireTouch(const Ref<DisplayObject>& target, const char* type, Point p) {
+    auto t = target.lock();
+    if (!t) return;
+    Event e;
+    e.type = type;
+    e.bubbles = true;
+    e.stageX = p.x;
+    e.stageY = p.y;
+    e.target = target;
+    t->dispatchEvent(e);
+}
+
+void Stage::touchDown(double x, double y) {
+    pointer_ = {x, y};
+    touching_ = true;
+    auto t = hitTarget(x, y);
+    downTarget_ = t;
+    auto tf = t.as<TextField>();
+    focus_ = (tf && tf->input) ? tf : Ref<TextField>();
+    fireTouch(t, ev::TouchDown, pointer_);
+}
+
+void Stage::touchMove(double x, double y) {
+    pointer_ = {x, y};
+    Event e;
+    e.type = ev::PointerMove;
+    e.stageX = x;
+    e.stageY = y;
+    dispatchEvent(e);
+}
+
+void Stage::touchUp(double x, double y) {
+    pointer_ = {x, y};
+    touching_ = false;
+    auto t = hitTarget(x, y);
+    fireTouch(t, ev::TouchUp, pointer_);
+    Event r;
+    r.type = ev::Release;
+    r.stageX = x;
+    r.stageY = y;
+    dispatchEvent(r);
+    auto down = downTarget_;
+    downTarget_.reset();
+    if (down && down == t) fireTouch(t, ev::Tap, pointer_);
+}
+
+static void fireStage(Stage& s, const char* type, Key k = Key::Other, int code = 0) {
+    Event e;
+    e.type = type;
+    e.key = k;
+    e.keyCode = code;
+    s.dispatchEvent(e);
+}
+
+void Stage::activate() { fireStage(*this, ev::Activate); }
+void Stage::deactivate() { fireStage(*this, ev::Deactivate); }
+void Stage::keyDown(Key k, int code) { fireStage(*this, ev::KeyDown, k, code); }
+void Stage::networkChanged() { fireStage(*this, ev::NetworkChange); }
+
+}  // namespace pf

@@ -1,0 +1,482 @@
+#include "platform/display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace pf {
+
+// ---------------------------------------------------------------- geometry
+Rect Rect::united(const Rect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    double x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    double x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Matrix Matrix::operator*(const Matrix& o) const {
+    Matrix r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    return r;
+}
+
+Matrix Matrix::inverted() const {
+    double det = a * d - b * c;
+    if (std::abs(det) < 1e-12) return Matrix{0, 0, 0, 0, -1e9, -1e9};  // degenerate: maps nowhere
+    Matrix r;
+    r.a = d / det;
+    r.b = -b / det;
+    r.c = -c / det;
+    r.d = a / det;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    return r;
+}
+
+Rect Matrix::apply(const Rect& r) const {
+    if (r.empty()) return {};
+    Point p[4] = {apply(Point{r.x, r.y}), apply(Point{r.x + r.w, r.y}), apply(Point{r.x, r.y + r.h}),
+                  apply(Point{r.x + r.w, r.y + r.h})};
+    double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// ---------------------------------------------------------------- DisplayObject
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setName(std::string n) {
+    if (!inert_) name_ = std::move(n);
+}
+
+static double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+
+void DisplayObject::setX(double v) {
+    if (!inert_) x_ = finiteOr(v, x_);
+}
+void DisplayObject::setY(double v) {
+    if (!inert_) y_ = finiteOr(v, y_);
+}
+void DisplayObject::setPos(double px, double py) {
+    setX(px);
+    setY(py);
+}
+void DisplayObject::setScaleX(double v) {
+    if (!inert_) sx_ = finiteOr(v, sx_);
+}
+void DisplayObject::setScaleY(double v) {
+    if (!inert_) sy_ = finiteOr(v, sy_);
+}
+void DisplayObject::setScale(double v) {
+    setScaleX(v);
+    setScaleY(v);
+}
+void DisplayObject::setRotation(double deg) {
+    if (inert_ || !std::isfinite(deg)) return;
+    double r = std::fmod(deg, 360.0);
+    if (r > 180.0) r -= 360.0;
+    if (r <= -180.0) r += 360.0;
+    rot_ = r;
+}
+void DisplayObject::setAlpha(double v) {
+    if (!inert_) alpha_ = std::clamp(finiteOr(v, alpha_), 0.0, 1.0);
+}
+void DisplayObject::setVisible(bool v) {
+    if (!inert_) visible_ = v;
+}
+void DisplayObject::setFilters(std::vector<GlowFilter> f) {
+    if (!inert_) filters_ = std::move(f);
+}
+void DisplayObject::setMouseEnabled(bool v) {
+    if (!inert_) mouseEnabled_ = v;
+}
+void DisplayObject::setHandCursor(bool v) {
+    if (!inert_) handCursor_ = v;
+}
+
+Value DisplayObject::prop(const std::string& key) const {
+    auto it = props_.find(key);
+    return it == props_.end() ? Value() : it->second;
+}
+int DisplayObject::propInt(const std::string& key, int fallback) const {
+    auto it = props_.find(key);
+    if (it == props_.end()) return fallback;
+    if (it->second.is_number_integer()) return it->second.get<int>();
+    if (it->second.is_number_float()) {
+        double d = it->second.get<double>();
+        return std::isfinite(d) ? static_cast<int>(d) : fallback;
+    }
+    return fallback;
+}
+void DisplayObject::setProp(const std::string& key, Value v) {
+    if (!inert_) props_[key] = std::move(v);
+}
+bool DisplayObject::hasProp(const std::string& key) const { return props_.count(key) != 0; }
+
+Stage* DisplayObject::stage() const { return stage_; }
+
+void DisplayObject::setStageRec(Stage* s) {
+    bool was = stage_ != nullptr;
+    stage_ = s;
+    if (!was && s) {
+        Event e;
+        e.type = ev::AddedToStage;
+        fireLocal(e);
+    } else if (was && !s) {
+        Event e;
+        e.type = ev::RemovedFromStage;
+        fireLocal(e);
+    }
+}
+
+Matrix DisplayObject::localMatrix() const {
+    double r = rot_ * M_PI / 180.0;
+    double cs = std::cos(r), sn = std::sin(r);
+    Matrix m;
+    m.a = cs * sx_;
+    m.b = sn * sx_;
+    m.c = -sn * sy_;
+    m.d = cs * sy_;
+    m.tx = x_;
+    m.ty = y_;
+    return m;
+}
+
+Matrix DisplayObject::stageMatrix() const {
+    Matrix m = localMatrix();
+    for (Container* p = parentPtr(); p; p = p->parentPtr()) m = p->localMatrix() * m;
+    return m;
+}
+
+Rect DisplayObject::stageBounds() const {
+    if (inert_) return {};
+    return stageMatrix().apply(localBounds());
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    if (inert_ || other.inert_) return false;
+    return stageBounds().intersects(other.stageBounds());
+}
+
+bool DisplayObject::hitsPoint(Point) const { return false; }
+
+void DisplayObject::addEventListener(const std::string& type, Handler h) {
+    if (inert_ || !h.fn) return;
+    for (auto& l : listeners_)
+        if (!l->removed && l->type == type && l->h.key == h.key) return;  // same handler: kept once
+    auto l = std::make_shared<Listener>();
+    l->type = type;
+    l->h = std::move(h);
+    listeners_.push_back(std::move(l));
+}
+
+void DisplayObject::removeEventListener(const std::string& type, const void* key) {
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+        if (!(*it)->removed && (*it)->type == type && (*it)->h.key == key) {
+            (*it)->removed = true;  // a dispatch in progress skips it
+            listeners_.erase(it);
+            return;
+        }
+    }
+}
+
+bool DisplayObject::hasEventListener(const std::string& type) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](auto& l) { return l->type == type; });
+}
+bool DisplayObject::hasEventListener(const std::string& type, const void* key) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](auto& l) { return l->type == type && l->h.key == key; });
+}
+
+void DisplayObject::fireLocal(Event& e) {
+    if (inert_ || listeners_.empty()) return;
+    auto keep = shared_from_this();  // a handler may remove this object from its parent
+    e.currentTarget = Ref<DisplayObject>(keep);
+    // Snapshot: handlers added during the dispatch wait for the next one;
+    // handlers removed during it are skipped.
+    std::vector<std::shared_ptr<Listener>> snap;
+    for (auto& l : listeners_)
+        if (l->type == e.type) snap.push_back(l);
+    for (auto& l : snap) {
+        if (l->removed) continue;
+        l->h.fn(e);
+    }
+}
+
+void DisplayObject::dispatchEvent(Event& e) {
+    if (inert_) return;
+    auto keep = shared_from_this();
+    if (!e.target) e.target = Ref<DisplayObject>(keep);
+    e.phase = Phase::Target;
+    fireLocal(e);
+    if (!e.bubbles || e.stopped) return;
+    // The bubbling path is fixed before any handler runs.
+    std::vector<std::shared_ptr<DisplayObject>> path;
+    for (Container* p = parentPtr(); p; p = p->parentPtr()) path.push_back(p->shared_from_this());
+    for (auto& p : path) {
+        e.phase = Phase::Bubble;
+        p->fireLocal(e);
+        if (e.stopped) break;
+    }
+}
+
+void DisplayObject::describe(std::string& out, int indent) const {
+    std::ostringstream s;
+    s << std::string(static_cast<size_t>(indent) * 2, ' ') << (name_.empty() ? "(unnamed)" : name_) << " [" << kind();
+    if (!symbolName.empty()) s << " " << symbolName;
+    s << "] x=" << x_ << " y=" << y_;
+    if (sx_ != 1 || sy_ != 1) s << " scale=" << sx_ << "," << sy_;
+    if (rot_ != 0) s << " rot=" << rot_;
+    if (alpha_ != 1) s << " alpha=" << alpha_;
+    if (!visible_) s << " hidden";
+    if (!mouseEnabled_) s << " no-mouse";
+    for (auto& [k, v] : props_) s << " " << k << "=" << v.dump();
+    out += s.str();
+}
+
+// ---------------------------------------------------------------- Shape
+static bool pointInPolygon(const std::vector<Point>& pts, Point p) {
+    bool in = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
+            p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+            in = !in;
+    }
+    return in;
+}
+
+static double distToSegment(Point p, Point a, Point b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    double qx = a.x + t * dx - p.x, qy = a.y + t * dy - p.y;
+    return std::sqrt(qx * qx + qy * qy);
+}
+
+static Rect primBounds(const Primitive& pr) {
+    if (pr.kind == Primitive::Kind::Polygon || pr.kind == Primitive::Kind::Line) {
+        if (pr.points.empty()) return {};
+        double x0 = pr.points[0].x, x1 = x0, y0 = pr.points[0].y, y1 = y0;
+        for (auto& q : pr.points) {
+            x0 = std::min(x0, q.x);
+            x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y);
+            y1 = std::max(y1, q.y);
+        }
+        double pad = pr.stroke ? pr.strokeWidth / 2 : 0;
+        return {x0 - pad, y0 - pad, std::max(x1 - x0, 0.0) + 2 * pad, std::max(y1 - y0, 0.0) + 2 * pad};
+    }
+    return {pr.x, pr.y, pr.w, pr.h};
+}
+
+Rect Shape::localBounds() const {
+    Rect r;
+    for (auto& p : prims) r = r.united(primBounds(p));
+    return r;
+}
+
+bool Shape::containsLocal(Point p) const {
+    for (auto& pr : prims) {
+        switch (pr.kind) {
+            case Primitive::Kind::Rect:
+            case Primitive::Kind::RoundRect:
+                if (Rect{pr.x, pr.y, pr.w, pr.h}.contains(p)) return true;
+                break;
+            case Primitive::Kind::Ellipse: {
+                if (pr.w <= 0 || pr.h <= 0) break;
+                double rx = pr.w / 2, ry = pr.h / 2;
+                double dx = (p.x - pr.x - rx) / rx, dy = (p.y - pr.y - ry) / ry;
+                if (dx * dx + dy * dy <= 1.0) return true;
+                break;
+            }
+            case Primitive::Kind::Polygon:
+                if (pr.points.size() >= 3 && pointInPolygon(pr.points, p)) return true;
+                break;
+            case Primitive::Kind::Line:
+                for (size_t i = 1; i < pr.points.size(); ++i)
+                    if (distToSegment(p, pr.points[i - 1], pr.points[i]) <= std::max(pr.strokeWidth / 2, 2.0))
+                        return true;
+                break;
+        }
+    }
+    return false;
+}
+
+bool Shape::hitsPoint(Point stagePt) const {
+    if (inert() || !visible()) return false;
+    return containsLocal(stageToLocal(stagePt));
+}
+
+// ---------------------------------------------------------------- TextField
+void TextField::setText(std::string t) {
+    if (!inert()) text_ = std::move(t);
+}
+
+void TextField::userInput(const std::string& typed) {
+    if (inert() || typed.empty()) return;
+    std::string next = text_ + typed;
+    if (maxChars > 0 && static_cast<int>(next.size()) > maxChars) next.resize(static_cast<size_t>(maxChars));
+    if (next == text_) return;
+    text_ = std::move(next);
+    Event e;
+    e.type = ev::Change;
+    e.bubbles = true;
+    dispatchEvent(e);
+}
+
+void TextField::userBackspace() {
+    if (inert() || text_.empty()) return;
+    // Drop one UTF-8 character.
+    size_t n = text_.size() - 1;
+    while (n > 0 && (static_cast<unsigned char>(text_[n]) & 0xC0) == 0x80) --n;
+    text_.resize(n);
+    Event e;
+    e.type = ev::Change;
+    e.bubbles = true;
+    dispatchEvent(e);
+}
+
+bool TextField::hitsPoint(Point stagePt) const {
+    if (inert() || !visible()) return false;
+    return localBounds().contains(stageToLocal(stagePt));
+}
+
+void TextField::describe(std::string& out, int indent) const {
+    DisplayObject::describe(out, indent);
+    out += " text=\"" + text_ + "\"";
+}
+
+// ---------------------------------------------------------------- Container
+std::shared_ptr<DisplayObject> Container::childAt(int i) const {
+    if (i < 0 || i >= numChildren()) return nullptr;
+    return children_[static_cast<size_t>(i)];
+}
+
+void Container::addChild(const std::shared_ptr<DisplayObject>& c) { addChildAt(c, numChildren()); }
+
+void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
+    if (inert() || !c || c.get() == this || c->inert()) return;
+    if (auto* asC = dynamic_cast<Container*>(c.get()); asC && asC->contains(this)) return;  // no cycles
+    auto keep = c;
+    if (Container* old = c->parentPtr()) {
+        if (old == this) {
+            setChildIndex(c.get(), index);
+            return;
+        }
+        old->removeChild(c.get());
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, keep);
+    keep->parent_ = Ref<Container>(std::static_pointer_cast<Container>(shared_from_this()));
+    if (stage_) keep->setStageRec(stage_);  // added-to-stage runs inside the add
+}
+
+void Container::removeChild(const DisplayObject* c) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == c; });
+    if (it == children_.end()) return;
+    auto keep = *it;  // lives until its removed-from-stage handlers are done
+    children_.erase(it);
+    keep->parent_.reset();
+    if (keep->stage_) keep->setStageRec(nullptr);
+}
+
+void Container::removeChildren() {
+    while (!children_.empty()) removeChild(children_.back().get());
+}
+
+int Container::childIndex(const DisplayObject* c) const {
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == c) return static_cast<int>(i);
+    return -1;
+}
+
+void Container::setChildIndex(const DisplayObject* c, int index) {
+    int cur = childIndex(c);
+    if (cur < 0 || inert()) return;
+    index = std::clamp(index, 0, numChildren() - 1);
+    if (index == cur) return;
+    auto keep = children_[static_cast<size_t>(cur)];
+    children_.erase(children_.begin() + cur);
+    children_.insert(children_.begin() + index, keep);
+}
+
+bool Container::contains(const DisplayObject* c) const {
+    for (const DisplayObject* p = c; p; p = p->parentPtr())
+        if (p == this) return true;
+    return false;
+}
+
+Ref<DisplayObject> Container::child(const std::string& n) const {
+    for (auto& c : children_)
+        if (c->name() == n) return Ref<DisplayObject>(c);
+    return {};
+}
+
+void Container::setMouseChildren(bool v) {
+    if (!inert()) mouseChildren_ = v;
+}
+
+Rect Container::localBounds() const {
+    Rect r;
+    for (auto& c : children_) {
+        if (!c->visible()) continue;
+        r = r.united(c->localMatrix().apply(c->localBounds()));
+    }
+    return r;
+}
+
+bool Container::hitsPoint(Point stagePt) const {
+    if (inert() || !visible()) return false;
+    for (auto& c : children_)
+        if (c->visible() && c->hitsPoint(stagePt)) return true;
+    return false;
+}
+
+void Container::setStageRec(Stage* s) {
+    // Parent first, then children, as the runtime we port from did.
+    auto keep = shared_from_this();
+    DisplayObject::setStageRec(s);
+    auto kids = children_;  // handlers may change the list
+    for (auto& c : kids)
+        if (c->parentPtr() == this && c->stage_ != s) c->setStageRec(s);
+}
+
+void Container::describe(std::string& out, int indent) const {
+    DisplayObject::describe(out, indent);
+    if (!mouseChildren_) out += " no-mouse-children";
+    for (auto& c : children_) {
+        out += "\n";
+        c->describe(out, indent + 1);
+    }
+}
+
+Ref<DisplayObject> findPath(const Container& root, const std::string& path) {
+    if (path.empty()) return {};
+    const Container* cur = &root;
+    Ref<DisplayObject> found;
+    size_t start = 0;
+    while (true) {
+        size_t dot = path.find('.', start);
+        std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!cur) return {};
+        found = cur->child(part);
+        if (!found) return {};
+        if (dot == std::string::npos) return found;
+        cur = dynamic_cast<const Container*>(found.get());
+        start = dot + 1;
+    }
+}
+
+}  // namespace pf

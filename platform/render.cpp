@@ -1,0 +1,588 @@
+#include "platform/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace pf {
+
+namespace {
+
+constexpr const char* kFontFamily = "DejaVu Sans";
+constexpr double kGutter = 2;        // space between a text field's box and its text
+constexpr int kGlowSteps = 4;        // rings that approximate a glow's blur
+constexpr double kTau = 6.283185307179586;
+
+void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          std::clamp(alpha, 0.0, 1.0));
+}
+
+bool finite(double v) { return std::isfinite(v); }
+
+// A failed transform puts a cairo context into a sticky error state that
+// would blank the rest of the frame, so a transform that cannot be inverted
+// (scale 0, NaN from game maths) is refused before cairo sees it.
+bool pushTransform(cairo_t* cr, const DisplayObject& o) {
+    Matrix m = o.localMatrix();
+    if (!finite(m.a) || !finite(m.b) || !finite(m.c) || !finite(m.d) || !finite(m.tx) || !finite(m.ty)) return false;
+    cairo_matrix_t local, cur, next;
+    cairo_matrix_init(&local, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_get_matrix(cr, &cur);
+    cairo_matrix_multiply(&next, &local, &cur);
+    cairo_matrix_t probe = next;
+    if (cairo_matrix_invert(&probe) != CAIRO_STATUS_SUCCESS) return false;
+    double det = next.xx * next.yy - next.yx * next.xy;
+    if (!(std::abs(det) > 1e-12)) return false;
+    cairo_set_matrix(cr, &next);
+    return true;
+}
+
+// cairo refuses invalid UTF-8 with a sticky error, so text from code is
+// cleaned first: each byte that does not start a valid sequence becomes '?'.
+std::string cleanUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + len <= s.size();
+        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (ok && len > 1) {
+            // Reject overlong forms, surrogates and values past U+10FFFF.
+            uint32_t cp = c & (0x7F >> len);
+            for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            static constexpr uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+            ok = cp >= kMin[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        }
+        if (ok && c == 0) ok = false;
+        if (ok) {
+            out.append(s.substr(i, len));
+            i += len;
+        } else {
+            out.push_back('?');
+            ++i;
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- shapes
+// Adds the primitive's outline to the current path; false when it has none.
+bool primPath(cairo_t* cr, const Primitive& p) {
+    using K = Primitive::Kind;
+    switch (p.kind) {
+        case K::Rect:
+            if (!(p.w > 0 && p.h > 0)) return false;
+            cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+            return true;
+        case K::RoundRect: {
+            if (!(p.w > 0 && p.h > 0)) return false;
+            double r = std::clamp(finite(p.radius) ? p.radius : 0.0, 0.0, std::min(p.w, p.h) / 2);
+            if (r <= 0) {
+                cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+                return true;
+            }
+            double x0 = p.x, y0 = p.y, x1 = p.x + p.w, y1 = p.y + p.h;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x1 - r, y0 + r, r, -kTau / 4, 0);
+            cairo_arc(cr, x1 - r, y1 - r, r, 0, kTau / 4);
+            cairo_arc(cr, x0 + r, y1 - r, r, kTau / 4, kTau / 2);
+            cairo_arc(cr, x0 + r, y0 + r, r, kTau / 2, 3 * kTau / 4);
+            cairo_close_path(cr);
+            return true;
+        }
+        case K::Ellipse: {
+            if (!(p.w > 0 && p.h > 0)) return false;
+            cairo_save(cr);
+            cairo_translate(cr, p.x + p.w / 2, p.y + p.h / 2);
+            cairo_scale(cr, p.w / 2, p.h / 2);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, kTau);
+            cairo_close_path(cr);
+            cairo_restore(cr);  // the path stays; only the stroke pen goes back to normal
+            return true;
+        }
+        case K::Polygon:
+        case K::Line: {
+            if (p.points.size() < 2) return false;
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, p.points[0].x, p.points[0].y);
+            for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
+            if (p.kind == K::Polygon) cairo_close_path(cr);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A line has no inside: it is drawn in its stroke colour, or its fill colour
+// when the art gave it only that.
+std::optional<uint32_t> lineColor(const Primitive& p) { return p.stroke ? p.stroke : p.fill; }
+
+void drawShape(cairo_t* cr, const Shape& s) {
+    for (const auto& p : s.prims) {
+        if (!(p.alpha > 0)) continue;
+        cairo_new_path(cr);
+        if (!primPath(cr, p)) continue;
+        bool isLine = p.kind == Primitive::Kind::Line;
+        if (p.fill && !isLine) {
+            setColor(cr, *p.fill, p.alpha);
+            cairo_fill_preserve(cr);
+        }
+        std::optional<uint32_t> sc = isLine ? lineColor(p) : p.stroke;
+        if (sc && p.strokeWidth > 0 && finite(p.strokeWidth)) {
+            setColor(cr, *sc, p.alpha);
+            cairo_set_line_width(cr, p.strokeWidth);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+    }
+}
+
+// ---------------------------------------------------------------- text
+struct TextLine {
+    std::string text;
+    double width = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    double ascent = 0, descent = 0, lineHeight = 0;
+};
+
+bool selectFont(cairo_t* cr, const TextField& t) {
+    if (!(t.fontSize > 0) || !finite(t.fontSize)) return false;
+    // Made once: looking the family up for every field is the dearest part
+    // of drawing a short text.
+    static cairo_font_face_t* const faces[2] = {
+        cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
+        cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
+    cairo_set_font_face(cr, faces[t.bold ? 1 : 0]);
+    cairo_set_font_size(cr, t.fontSize);
+    return true;
+}
+
+double advance(cairo_t* cr, const std::string& s) {
+    if (s.empty()) return 0;
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    return e.x_advance;
+}
+
+size_t utf8Len(const std::string& s, size_t i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    return std::min(len, s.size() - i);
+}
+
+// Greedy word wrap of one paragraph into lines no wider than `avail` (no
+// limit when avail <= 0). Spaces where a line breaks are dropped; leading
+// and trailing ones stay (an input field's caret follows typed spaces). A
+// word wider than a line is broken between characters. The toy text API
+// does not kern, so advances simply add up.
+void wrapParagraph(cairo_t* cr, const std::string& para, double avail, std::vector<TextLine>& out) {
+    if (avail <= 0) {
+        out.push_back({para, advance(cr, para)});
+        return;
+    }
+    const double spaceW = advance(cr, " ");
+    TextLine line;
+    bool wrapped = false;  // the current line follows a break
+    size_t spaces = 0;     // spaces seen since the last word
+    auto flush = [&] {
+        out.push_back(std::move(line));
+        line = {};
+        wrapped = true;
+    };
+    auto addSpaces = [&] {
+        if (spaces > 0 && !(wrapped && line.text.empty())) {
+            line.text.append(spaces, ' ');
+            line.width += static_cast<double>(spaces) * spaceW;
+        }
+        spaces = 0;
+    };
+    size_t i = 0;
+    while (i < para.size()) {
+        if (para[i] == ' ') {
+            ++spaces;
+            ++i;
+            continue;
+        }
+        size_t j = std::min(para.find(' ', i), para.size());
+        std::string word = para.substr(i, j - i);
+        i = j;
+        const double w = advance(cr, word);
+        const double lead = wrapped && line.text.empty() ? 0 : static_cast<double>(spaces) * spaceW;
+        if (line.width + lead + w <= avail) {
+            addSpaces();
+            line.text += word;
+            line.width += w;
+            continue;
+        }
+        if (!line.text.empty()) {
+            spaces = 0;
+            flush();
+        }
+        addSpaces();
+        if (line.width + w <= avail) {
+            line.text += word;
+            line.width += w;
+            continue;
+        }
+        // Too long for any line: as many characters as fit, at least one.
+        for (size_t k = 0; k < word.size();) {
+            size_t n = utf8Len(word, k);
+            std::string ch = word.substr(k, n);
+            double cw = advance(cr, ch);
+            if (!line.text.empty() && line.width + cw > avail) flush();
+            line.text += ch;
+            line.width += cw;
+            k += n;
+        }
+    }
+    addSpaces();
+    out.push_back(std::move(line));
+}
+
+// Needs the field's font selected on `cr`.
+TextLayout layoutText(cairo_t* cr, const TextField& t) {
+    TextLayout lay;
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    lay.ascent = fe.ascent;
+    lay.descent = fe.descent;
+    lay.lineHeight = fe.height > 0 ? fe.height : fe.ascent + fe.descent;
+    std::string text = cleanUtf8(t.text());
+    const double avail = t.width - 2 * kGutter;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        size_t end = nl == std::string::npos ? text.size() : nl;
+        std::string para = text.substr(start, end - start);
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        size_t before = lay.lines.size();
+        wrapParagraph(cr, para, avail, lay.lines);
+        if (lay.lines.size() == before) lay.lines.push_back({});
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lay;
+}
+
+double lineX(const TextField& t, double lineWidth) {
+    if (t.align == "center" || t.align == "centre") return (t.width - lineWidth) / 2;
+    if (t.align == "right") return t.width - kGutter - lineWidth;
+    return kGutter;
+}
+
+bool focused(const TextField& t) {
+    const Stage* s = t.stage();
+    return s && t.input && s->focus().get() == &t;
+}
+
+void drawText(cairo_t* cr, const TextField& t) {
+    if (!(t.width > 0 && t.height > 0)) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, t.width, t.height);
+    cairo_clip(cr);
+    if (t.background) {
+        setColor(cr, *t.background, 1);
+        cairo_paint(cr);
+    }
+    if (selectFont(cr, t)) {
+        TextLayout lay = layoutText(cr, t);
+        setColor(cr, t.color, 1);
+        double base = kGutter + lay.ascent;
+        for (const auto& line : lay.lines) {
+            if (base - lay.ascent > t.height) break;
+            if (!line.text.empty()) {
+                cairo_move_to(cr, lineX(t, line.width), base);
+                cairo_show_text(cr, line.text.c_str());
+            }
+            base += lay.lineHeight;
+        }
+        if (focused(t)) {
+            const TextLine& last = lay.lines.back();
+            double cx = std::round(lineX(t, last.width) + last.width) + 0.5;
+            double lastBase = kGutter + lay.ascent + lay.lineHeight * static_cast<double>(lay.lines.size() - 1);
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx, lastBase - lay.ascent);
+            cairo_line_to(cr, cx, lastBase + lay.descent);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
+    if (t.border) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0.5, 0.5, std::max(t.width - 1, 0.0), std::max(t.height - 1, 0.0));
+        setColor(cr, *t.border, 1);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------- bounds
+double glowMargin(const DisplayObject& o) {
+    double m = 0;
+    for (const auto& g : o.filters()) {
+        double b = std::max(finite(g.blurX) ? g.blurX : 0.0, finite(g.blurY) ? g.blurY : 0.0);
+        m = std::max(m, b + 2);
+    }
+    return m;
+}
+
+// What the object may paint, in its own space: drawn parts, stroke widths
+// and glows included, generously. Used to size offscreen groups.
+Rect paintBounds(const DisplayObject& o) {
+    if (!o.visible() || o.inert()) return {};
+    Rect r;
+    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+        for (const auto& p : s->prims) {
+            Rect b;
+            if (p.kind == Primitive::Kind::Polygon || p.kind == Primitive::Kind::Line) {
+                if (p.points.empty()) continue;
+                double x0 = p.points[0].x, x1 = x0, y0 = p.points[0].y, y1 = y0;
+                for (const auto& q : p.points) {
+                    x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+                    y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+                }
+                b = {x0, y0, x1 - x0, y1 - y0};
+            } else {
+                b = {p.x, p.y, p.w, p.h};
+            }
+            double pad = (finite(p.strokeWidth) ? std::max(p.strokeWidth, 0.0) : 0.0) + 1;
+            r = r.united({b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad});
+        }
+    } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        r = {-1, -1, t->width + 2, t->height + 2};
+    } else if (auto* c = dynamic_cast<const Container*>(&o)) {
+        for (const auto& ch : c->children()) {
+            if (!ch || !ch->visible()) continue;
+            r = r.united(ch->localMatrix().apply(paintBounds(*ch)));
+        }
+    }
+    double m = glowMargin(o);
+    if (m > 0 && !r.empty()) r = {r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m};
+    return r;
+}
+
+// Clips `cr` to the device-space box around a local rectangle, so groups
+// pushed next are only as large as what they hold. False when nothing of
+// the rectangle is inside the current clip.
+bool clipToLocal(cairo_t* cr, const Rect& r) {
+    if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return false;
+    double xs[4] = {r.x, r.x + r.w, r.x, r.x + r.w};
+    double ys[4] = {r.y, r.y, r.y + r.h, r.y + r.h};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]);
+        y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
+    }
+    double cx0, cy0, cx1, cy1;
+    cairo_matrix_t keep;
+    cairo_get_matrix(cr, &keep);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    x0 = std::max(std::floor(x0), cx0), y0 = std::max(std::floor(y0), cy0);
+    x1 = std::min(std::ceil(x1), cx1), y1 = std::min(std::ceil(y1), cy1);
+    bool any = x1 > x0 && y1 > y0;
+    if (any) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_clip(cr);
+    }
+    cairo_set_matrix(cr, &keep);
+    return any;
+}
+
+// ---------------------------------------------------------------- glow
+struct GlowPen {
+    cairo_matrix_t base;  // the glowing object's space
+    double baseScale;     // its linear scale to device pixels
+    double grow;          // how far the outline reaches out, in its units
+};
+
+void silhouette(cairo_t* cr, const DisplayObject& o, const GlowPen& pen);
+
+// Adds the outline of everything `o` draws, thickened by pen.grow, in the
+// current source. `cr` already carries o's transform.
+void silhouetteContent(cairo_t* cr, const DisplayObject& o, const GlowPen& pen) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // This object's line widths in the glowing object's units.
+    const double localScale = std::sqrt(std::abs(m.xx * m.yy - m.yx * m.xy)) / pen.baseScale;
+    // The path is kept in device space, so the pen can switch to the base
+    // space and give every part the same reach.
+    auto thicken = [&](double ownWidth) {
+        double w = 2 * pen.grow + ownWidth * localScale;
+        cairo_set_matrix(cr, &pen.base);
+        if (w > 0) {
+            cairo_set_line_width(cr, w);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        cairo_set_matrix(cr, &m);
+    };
+    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+        for (const auto& p : s->prims) {
+            if (!(p.alpha > 0)) continue;
+            cairo_new_path(cr);
+            if (!primPath(cr, p)) continue;
+            const bool isLine = p.kind == Primitive::Kind::Line;
+            const bool filled = p.fill && !isLine;
+            const bool stroked = (isLine ? lineColor(p) : p.stroke) && finite(p.strokeWidth) && p.strokeWidth > 0;
+            if (!filled && !stroked) {
+                cairo_new_path(cr);
+                continue;
+            }
+            if (filled) cairo_fill_preserve(cr);
+            thicken(stroked ? p.strokeWidth : 0);
+        }
+    } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        if (!(t->width > 0 && t->height > 0)) return;
+        cairo_new_path(cr);
+        if (t->background || t->border) {
+            cairo_rectangle(cr, 0, 0, t->width, t->height);
+        } else if (selectFont(cr, *t)) {
+            TextLayout lay = layoutText(cr, *t);
+            double base = kGutter + lay.ascent;
+            for (const auto& line : lay.lines) {
+                if (base - lay.ascent > t->height) break;
+                if (!line.text.empty()) {
+                    cairo_move_to(cr, lineX(*t, line.width), base);
+                    cairo_text_path(cr, line.text.c_str());
+                }
+                base += lay.lineHeight;
+            }
+        }
+        cairo_fill_preserve(cr);
+        thicken(0);
+    } else if (auto* c = dynamic_cast<const Container*>(&o)) {
+        for (const auto& ch : c->children())
+            if (ch) silhouette(cr, *ch, pen);
+    }
+}
+
+void silhouette(cairo_t* cr, const DisplayObject& o, const GlowPen& pen) {
+    if (!o.visible() || o.inert() || !(o.alpha() > 0)) return;
+    cairo_save(cr);
+    if (pushTransform(cr, o)) silhouetteContent(cr, o, pen);
+    cairo_restore(cr);
+}
+
+// Draws the glows of `o` under it: rings of its outline, widest first, each
+// faint; where they overlap the colour builds up, so the glow fades with
+// distance as a blur would. `cr` already carries o's transform.
+void drawGlows(cairo_t* cr, const DisplayObject& o) {
+    GlowPen pen;
+    cairo_get_matrix(cr, &pen.base);
+    pen.baseScale = std::sqrt(std::abs(pen.base.xx * pen.base.yy - pen.base.yx * pen.base.xy));
+    if (!(pen.baseScale > 0)) return;
+    auto nonNeg = [](double v) { return finite(v) ? std::max(v, 0.0) : 0.0; };
+    for (const auto& g : o.filters()) {
+        // A blur of b spreads the outline about b/2 out.
+        const double reach = std::max((nonNeg(g.blurX) + nonNeg(g.blurY)) / 4, 0.5);
+        const double cover = std::clamp(finite(g.alpha) ? g.alpha : 0.0, 0.0, 1.0) * (1 - std::exp(-nonNeg(g.strength)));
+        if (!(cover > 0.01)) continue;
+        const double stepAlpha = 1 - std::pow(1 - std::min(cover, 0.99), 1.0 / kGlowSteps);
+        for (int i = kGlowSteps; i >= 1; --i) {
+            pen.grow = reach * i / kGlowSteps;
+            // Each ring in one solid group, so overlapping parts do not add up.
+            cairo_push_group(cr);  // also keeps the pen settings below inside
+            setColor(cr, g.color, 1);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            silhouetteContent(cr, o, pen);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, stepAlpha);
+        }
+    }
+}
+
+void drawContent(cairo_t* cr, const DisplayObject& o) {
+    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+        drawShape(cr, *s);
+    } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        drawText(cr, *t);
+    } else if (auto* c = dynamic_cast<const Container*>(&o)) {
+        for (const auto& ch : c->children())
+            if (ch) renderObject(cr, *ch);
+    }
+}
+
+}  // namespace
+
+void renderObject(cairo_t* cr, const DisplayObject& o) {
+    if (!cr || o.inert() || !o.visible()) return;
+    const double alpha = o.alpha();
+    if (!(alpha > 0)) return;  // also catches NaN
+    cairo_save(cr);
+    if (!pushTransform(cr, o)) {
+        cairo_restore(cr);
+        return;
+    }
+    const bool group = alpha < 1;
+    const bool glow = !o.filters().empty();
+    if (group || glow) {
+        // Offscreen work is sized by what the subtree can paint.
+        if (!clipToLocal(cr, paintBounds(o))) {
+            cairo_restore(cr);
+            return;
+        }
+    }
+    if (group) cairo_push_group(cr);
+    if (glow) drawGlows(cr, o);
+    drawContent(cr, o);
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+}
+
+void renderStage(cairo_t* cr, const Stage& stage) {
+    if (!cr) return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, kStageWidth, kStageHeight);
+    setColor(cr, kStageBackground, 1);
+    cairo_fill(cr);
+    renderObject(cr, stage);
+    cairo_restore(cr);
+}
+
+bool savePng(const Stage& stage, const std::string& path, int w, int h) {
+    constexpr int kMaxSide = 16384;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        std::fprintf(stderr, "screenshot %s: size %dx%d is not between 1 and %d\n", path.c_str(), w, h, kMaxSide);
+        return false;
+    }
+    if (path.empty()) {
+        std::fprintf(stderr, "screenshot: no file name given\n");
+        return false;
+    }
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_status_t st = cairo_surface_status(surf);
+    if (st == CAIRO_STATUS_SUCCESS) {
+        cairo_t* cr = cairo_create(surf);
+        cairo_scale(cr, w / kStageWidth, h / kStageHeight);
+        renderStage(cr, stage);
+        st = cairo_status(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surf);
+        if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_write_to_png(surf, path.c_str());
+    }
+    cairo_surface_destroy(surf);
+    if (st != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "screenshot %s: cannot write PNG (%s)\n", path.c_str(), cairo_status_to_string(st));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pf

@@ -1,0 +1,104 @@
+// Named local key-value stores: the game's saved progress and settings.
+//
+// Each store is one JSON file in the data directory,
+//   {"format":"escape-store","version":1,"data":{ key: value, ... }}
+// read lazily the first time its name is opened and written back only by an
+// explicit flush(), which replaces the file atomically and durably (temp file
+// in the same directory, fsync, rename, fsync of the directory). A crash at
+// any point leaves either the old content or the new, never a mix.
+//
+// Values are pf::Value (nlohmann::json): null, boolean, integer, real,
+// string, arrays of these and objects, nested freely. Integers come back as
+// integers and reals as reals after a restart.
+//
+// A file that cannot be used (not JSON, cut short, another shape, a foreign
+// format tag, unreadable) is never fatal: it is renamed aside to
+// "<file>.damaged-<unix-seconds>" (with "-N" added if that name is taken),
+// reported once on stderr, and the store starts empty.
+//
+// Stores are meant for the game's main thread; only the registry behind
+// open() is guarded against concurrent use.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace pf {
+
+using Value = nlohmann::json;
+
+// Folder name of the game's data under the user's data directory.
+inline constexpr const char* kGameDirName = "escape-rooms";
+
+class Store {
+public:
+    // The store of that name, loaded from disk on its first open. The same
+    // object comes back for the same name until closeAll() or setDirectory().
+    // A reference kept past those stays valid (it is never freed during the
+    // run) but is detached: it keeps working against the file it was opened
+    // from while open() hands out a freshly loaded store.
+    static Store& open(const std::string& name);
+
+    // Missing key -> nullopt.
+    std::optional<Value> get(const std::string& key) const;
+
+    // JSON cannot hold every value, so set() stores what a reload would give:
+    // a NaN or infinite number becomes null (also inside arrays and objects),
+    // a binary value becomes null, and text that is not valid UTF-8 (in keys
+    // or strings) has its bad bytes replaced by U+FFFD.
+    void set(const std::string& key, Value v);
+
+    bool empty() const;  // holds no key
+
+    // Empties the store in memory only. The file keeps its old content until
+    // the next flush, so "clear, set again, flush" goes from the old content
+    // to the new in one atomic replace.
+    void clear();
+
+    // Writes the whole store over its file (creating the directory if need
+    // be). Returns false, after a message on stderr, on any I/O failure; the
+    // old file is then left as it was. Never throws.
+    bool flush();
+
+    const std::string& name() const { return name_; }
+
+    // Uses `dir` instead of the default data directory and forgets all open
+    // stores, so the next open() reads from there. An empty string goes back
+    // to the default. The directory is created on the first flush.
+    static void setDirectory(const std::string& dir);
+
+    // The directory in use: the one set, else defaultDirectory(kGameDirName).
+    static std::string directory();
+
+    // "$XDG_DATA_HOME/<game>/" when XDG_DATA_HOME is an absolute path, else
+    // "$HOME/.local/share/<game>/".
+    static std::string defaultDirectory(const std::string& game);
+
+    // The file name for a store name; it never leaves the directory. Bytes
+    // [A-Za-z0-9_-] are kept (case included), every other byte becomes %XX,
+    // and ".store.json" is added. The empty name maps to "%.store.json".
+    // Names whose encoding would be too long for a file name keep a prefix
+    // and get "~" plus a 64-bit hash of the whole name.
+    static std::string fileNameFor(const std::string& name);
+
+    // Forgets all open stores without writing them (a restart, for tests).
+    static void closeAll();
+
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store() = default;
+
+private:
+    Store(std::string name, std::string path);
+    void load();
+    bool moveAside(const std::string& why);
+
+    std::string name_;
+    std::string path_;  // full path of the file, fixed at open time
+    Value data_ = Value::object();
+    bool damagedInPlace_ = false;  // an unusable file could not be moved aside
+};
+
+}  // namespace pf

@@ -1,0 +1,350 @@
+// Drawing the display list: pixels land where the transforms put them.
+#include "platform/render.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
+
+using namespace pf;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A 100x100 white canvas to draw objects on, one unit per pixel.
+class Canvas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+        cr = cairo_create(surf);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+    }
+    void TearDown() override {
+        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS) << cairo_status_to_string(cairo_status(cr));
+        cairo_destroy(cr);
+        cairo_surface_destroy(surf);
+    }
+
+    void draw(const DisplayObject& o) {
+        renderObject(cr, o);
+        cairo_surface_flush(surf);
+    }
+
+    Rgb at(int x, int y) const {
+        const unsigned char* d = cairo_image_surface_get_data(surf);
+        auto px = *reinterpret_cast<const uint32_t*>(d + y * cairo_image_surface_get_stride(surf) + x * 4);
+        return {int((px >> 16) & 0xFF), int((px >> 8) & 0xFF), int(px & 0xFF)};
+    }
+    bool white(int x, int y) const {
+        Rgb c = at(x, y);
+        return c.r == 255 && c.g == 255 && c.b == 255;
+    }
+    bool red(int x, int y) const {
+        Rgb c = at(x, y);
+        return c.r > 240 && c.g < 15 && c.b < 15;
+    }
+    // Pixels inside [x0,x1) x [y0,y1) that match.
+    int count(int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& pred) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pred(at(x, y)) ? 1 : 0;
+        return n;
+    }
+    int dark(int x0, int y0, int x1, int y1) const {
+        return count(x0, y0, x1, y1, [](Rgb c) { return c.r + c.g + c.b < 300; });
+    }
+    int nonWhite(int x0, int y0, int x1, int y1) const {
+        return count(x0, y0, x1, y1, [](Rgb c) { return c.r + c.g + c.b < 3 * 255; });
+    }
+
+    cairo_surface_t* surf = nullptr;
+    cairo_t* cr = nullptr;
+};
+
+std::shared_ptr<Shape> box(double w, double h, uint32_t color = kRed) {
+    auto s = std::make_shared<Shape>();
+    Primitive p;
+    p.w = w;
+    p.h = h;
+    p.fill = color;
+    s->prims.push_back(p);
+    return s;
+}
+
+std::shared_ptr<TextField> label(const std::string& text, double w, double h) {
+    auto t = std::make_shared<TextField>();
+    t->setText(text);
+    t->width = w;
+    t->height = h;
+    t->fontSize = 14;
+    t->color = 0x000000;
+    return t;
+}
+
+TEST_F(Canvas, RectLandsWhereNestedTransformsPutIt) {
+    auto outer = std::make_shared<Container>();
+    outer->setPos(10, 0);
+    auto s = box(10, 10);
+    s->setPos(10, 30);
+    s->setScale(2);
+    outer->addChild(s);
+    draw(*outer);
+    // 10x10 scaled by 2 at (20, 30): covers x 20..40, y 30..50.
+    EXPECT_TRUE(red(21, 31));
+    EXPECT_TRUE(red(38, 48));
+    EXPECT_TRUE(white(18, 40));
+    EXPECT_TRUE(white(42, 40));
+    EXPECT_TRUE(white(30, 52));
+}
+
+TEST_F(Canvas, RotationTurnsAboutTheObjectOrigin) {
+    auto s = box(20, 4);
+    s->setPos(50, 10);
+    s->setRotation(90);
+    draw(*s);
+    // Rotated clockwise a quarter turn, the bar hangs down to the left of x 50.
+    EXPECT_TRUE(red(48, 25));
+    EXPECT_TRUE(white(60, 12));
+    EXPECT_TRUE(white(52, 25));
+}
+
+TEST_F(Canvas, AlphaFadesTheSubtreeAsOnePicture) {
+    auto faded = box(20, 20);
+    faded->setAlpha(0.5);
+    draw(*faded);
+    Rgb c = at(10, 10);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_NEAR(c.g, 128, 2);
+    EXPECT_NEAR(c.b, 128, 2);
+
+    // Overlapping children of a half-faded container: the overlap is no
+    // darker than the rest, as if the container were one picture.
+    auto group = std::make_shared<Container>();
+    group->setPos(40, 40);
+    group->setAlpha(0.5);
+    group->addChild(box(20, 20, 0x0000FF));
+    auto second = box(20, 20, 0x0000FF);
+    second->setX(10);
+    group->addChild(second);
+    draw(*group);
+    Rgb single = at(45, 50), overlap = at(55, 50);
+    EXPECT_NEAR(single.r, 128, 2);
+    EXPECT_NEAR(overlap.r, single.r, 1);
+    EXPECT_EQ(overlap.b, 255);
+}
+
+TEST_F(Canvas, HiddenOrCollapsedObjectsDrawNothingAndBreakNothing) {
+    auto hidden = std::make_shared<Container>();
+    hidden->addChild(box(100, 100));
+    hidden->setVisible(false);
+
+    auto clear = box(100, 100);
+    clear->setAlpha(0);
+
+    auto flat = box(100, 100);  // scale 0 cannot be inverted: cairo would fail for good
+    flat->setScaleX(0);
+
+    for (auto* o : std::initializer_list<DisplayObject*>{hidden.get(), clear.get(), flat.get()}) draw(*o);
+    EXPECT_EQ(nonWhite(0, 0, 100, 100), 0);
+
+    // The context still draws afterwards.
+    auto after = box(5, 5);
+    draw(*after);
+    EXPECT_TRUE(red(2, 2));
+}
+
+TEST_F(Canvas, PrimitivesFillAndStroke) {
+    auto s = std::make_shared<Shape>();
+    Primitive ell;
+    ell.kind = Primitive::Kind::Ellipse;
+    ell.w = 40;
+    ell.h = 20;
+    ell.fill = kRed;
+    s->prims.push_back(ell);
+    Primitive tri;
+    tri.kind = Primitive::Kind::Polygon;
+    tri.points = {{50, 0}, {90, 0}, {50, 40}};
+    tri.fill = kRed;
+    s->prims.push_back(tri);
+    Primitive line;
+    line.kind = Primitive::Kind::Line;
+    line.points = {{0, 80}, {100, 80}};
+    line.stroke = 0x0000FF;
+    line.strokeWidth = 4;
+    s->prims.push_back(line);
+    Primitive rr;
+    rr.kind = Primitive::Kind::RoundRect;
+    rr.x = 10;
+    rr.y = 50;
+    rr.w = 30;
+    rr.h = 20;
+    rr.radius = 8;
+    rr.stroke = 0x0000FF;
+    rr.strokeWidth = 2;
+    s->prims.push_back(rr);
+    draw(*s);
+
+    EXPECT_TRUE(red(20, 10));     // ellipse centre
+    EXPECT_TRUE(white(1, 1));     // outside the ellipse, inside its box
+    EXPECT_TRUE(red(55, 5));      // triangle
+    EXPECT_TRUE(white(85, 35));   // beyond the hypotenuse
+    EXPECT_EQ(at(50, 80).b, 255);
+    EXPECT_LT(at(50, 80).r, 10);  // the line
+    EXPECT_TRUE(white(25, 60));   // stroke only: the inside stays empty
+    EXPECT_LT(at(25, 50).r, 100); // top edge of the rounded rect
+    EXPECT_TRUE(white(10, 50));   // its corner is rounded off
+}
+
+TEST_F(Canvas, GlowSurroundsTheObjectInItsColour) {
+    auto s = box(20, 20, 0x000000);
+    s->setPos(40, 40);
+    GlowFilter g;
+    g.color = 0x00FF00;
+    g.blurX = g.blurY = 12;
+    s->setFilters({g});
+    draw(*s);
+    Rgb near = at(62, 50);
+    EXPECT_GT(near.g, near.r + 20);  // green tint just outside
+    EXPECT_LT(at(50, 50).g, 10);     // the object itself on top
+    EXPECT_TRUE(white(80, 50));      // nothing far away
+}
+
+TEST_F(Canvas, TextDrawsInsideItsBox) {
+    auto t = label("Hello", 80, 24);
+    t->setPos(10, 10);
+    draw(*t);
+    EXPECT_GT(dark(10, 10, 90, 34), 20);
+    EXPECT_EQ(nonWhite(0, 36, 100, 100), 0);
+
+    // Text past the box's bottom is clipped away.
+    auto tall = label("A\nB\nC\nD\nE\nF", 80, 20);
+    tall->setPos(10, 50);
+    draw(*tall);
+    EXPECT_EQ(nonWhite(0, 72, 100, 100), 0);
+}
+
+TEST_F(Canvas, TextLayout) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string align;
+        double width;
+        // Where dark pixels must (and must not) be, in the field's space.
+        int mustX0, mustY0, mustX1, mustY1;
+        int noneX0, noneY0, noneX1, noneY1;
+    };
+    const Case cases[] = {
+        {"explicit newline", "Top\nBottom", "left", 96, 2, 20, 96, 38, 0, 0, 0, 0},
+        {"word wrap", "wrap these words please", "left", 60, 2, 20, 60, 38, 0, 0, 0, 0},
+        {"long word breaks", "MMMMMMMMMMMM", "left", 50, 2, 20, 50, 38, 0, 0, 0, 0},
+        {"right aligned", "ab", "right", 96, 60, 0, 96, 20, 0, 0, 50, 60},
+        {"centred", "ab", "center", 96, 35, 0, 61, 20, 0, 0, 30, 60},
+        {"centred, right side empty", "ab", "center", 96, 35, 0, 61, 20, 66, 0, 96, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        auto t = label(c.text, c.width, 60);
+        t->align = c.align;
+        draw(*t);
+        EXPECT_GT(dark(c.mustX0, c.mustY0, c.mustX1, c.mustY1), 5);
+        if (c.noneX1 > c.noneX0) {
+            EXPECT_EQ(dark(c.noneX0, c.noneY0, c.noneX1, c.noneY1), 0);
+        }
+    }
+}
+
+TEST_F(Canvas, TextBackgroundBorderAndBoldness) {
+    auto t = label("", 40, 20);
+    t->setPos(10, 10);
+    t->background = 0x00FF00;
+    t->border = 0x0000FF;
+    draw(*t);
+    EXPECT_EQ(at(30, 20).g, 255);  // background
+    EXPECT_EQ(at(10, 20).b, 255);  // border on the left edge
+    EXPECT_LT(at(10, 20).g, 10);
+
+    auto thin = label("WWW", 60, 20);
+    thin->setPos(0, 40);
+    auto bold = label("WWW", 60, 20);
+    bold->setPos(0, 70);
+    bold->bold = true;
+    draw(*thin);
+    draw(*bold);
+    EXPECT_GT(dark(0, 70, 60, 90), dark(0, 40, 60, 60));
+}
+
+TEST_F(Canvas, FocusedInputFieldShowsACaret) {
+    auto stage = std::make_shared<Stage>();
+    auto field = label("", 60, 20);
+    field->input = true;
+    stage->addChild(field);
+    draw(*field);
+    EXPECT_EQ(nonWhite(0, 0, 100, 100), 0);
+
+    stage->setFocus(field);
+    draw(*field);
+    EXPECT_GT(dark(0, 0, 6, 20), 5);
+}
+
+TEST_F(Canvas, InvalidUtf8IsDrawnNotFatal) {
+    auto t = label(std::string("ok \xFF\xC3 bad"), 90, 20);
+    draw(*t);
+    EXPECT_GT(dark(0, 0, 90, 20), 10);
+}
+
+TEST_F(Canvas, StagePaintsItsBackgroundUnderChildren) {
+    auto stage = std::make_shared<Stage>();
+    stage->addChild(box(10, 10));
+    renderStage(cr, *stage);
+    cairo_surface_flush(surf);
+    Rgb bg = at(50, 50);
+    EXPECT_EQ(bg.r, int((kStageBackground >> 16) & 0xFF));
+    EXPECT_EQ(bg.b, int(kStageBackground & 0xFF));
+    EXPECT_TRUE(red(5, 5));
+}
+
+TEST(SavePng, WritesAReadableScaledPicture) {
+    auto stage = std::make_shared<Stage>();
+    stage->addChild(box(400, 240));  // the stage's top left quarter
+    auto path = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(savePng(*stage, path.string(), 200, 120));
+
+    cairo_surface_t* img = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(img), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(img), 200);
+    EXPECT_EQ(cairo_image_surface_get_height(img), 120);
+    const unsigned char* d = cairo_image_surface_get_data(img);
+    int stride = cairo_image_surface_get_stride(img);
+    auto px = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(d + y * stride + x * 4) & 0xFFFFFF; };
+    EXPECT_EQ(px(50, 30), kRed);
+    EXPECT_EQ(px(150, 90), kStageBackground);
+    cairo_surface_destroy(img);
+    std::filesystem::remove(path);
+}
+
+TEST(SavePng, FailsCleanlyOnBadPathOrSize) {
+    Stage stage;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(savePng(stage, "/nonexistent-dir/for/sure/shot.png"));
+    EXPECT_FALSE(savePng(stage, "", 800, 480));
+    EXPECT_FALSE(savePng(stage, "/tmp/never-written.png", 0, 480));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("/nonexistent-dir/for/sure/shot.png"), std::string::npos) << err;
+    EXPECT_NE(err.find("0x480"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never-written.png"));
+}
+
+}  // namespace

@@ -1,0 +1,430 @@
+// The clip runtime's rules, on timelines built in code.
+#include "platform/display.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace pf;
+
+namespace {
+
+// A library of two symbols: "box" (a 100x100 shape) and "strip" (a clip of
+// 6 frames, labels a1..a3, with child "kid" on frames 1-3 and "late" on 4-6,
+// "bg" everywhere), plus "inner" (a 3-frame clip used as a child).
+class TinyLib : public SymbolFactory {
+public:
+    std::map<std::string, std::shared_ptr<TimelineDef>> defs;
+    int created = 0;
+
+    TinyLib() {
+        auto strip = std::make_shared<TimelineDef>();
+        strip->frames = 6;
+        strip->labels = {{"a1", 1}, {"a2", 3}, {"a3", 5}};
+        strip->placements.push_back(place(0, 0, 1, 6, "box", "bg", {{"x", 0}}));
+        strip->placements.push_back(place(1, 1, 1, 3, "inner", "kid", {{"x", 10}, {"y", 5}}));
+        strip->placements.push_back(place(2, 1, 4, 6, "box", "late", {{"x", 50}}));
+        defs["strip"] = strip;
+        auto inner = std::make_shared<TimelineDef>();
+        inner->frames = 3;
+        inner->labels = {{"a1", 1}, {"a2", 2}};
+        inner->placements.push_back(place(0, 0, 1, 3, "box", "face", {}));
+        defs["inner"] = inner;
+    }
+
+    static Placement place(int id, int layer, int from, int to, std::string sym, std::string name, Value props) {
+        Placement p;
+        p.id = id;
+        p.layer = layer;
+        p.from = from;
+        p.to = to;
+        p.symbol = std::move(sym);
+        p.name = std::move(name);
+        Keyframe k;
+        k.frame = from;
+        k.props = props.is_null() ? Value::object() : props;
+        p.keys.push_back(k);
+        return p;
+    }
+
+    std::shared_ptr<DisplayObject> create(const std::string& symbol) override {
+        ++created;
+        if (symbol == "box") {
+            auto s = std::make_shared<Shape>();
+            Primitive r;
+            r.w = 100;
+            r.h = 100;
+            r.fill = 0x888888;
+            s->prims.push_back(r);
+            s->symbolName = symbol;
+            return s;
+        }
+        auto c = std::make_shared<Clip>();
+        c->symbolName = symbol;
+        c->setTimeline(defs.at(symbol), this);
+        return c;
+    }
+
+    std::shared_ptr<Clip> clip(const std::string& symbol) { return std::static_pointer_cast<Clip>(create(symbol)); }
+};
+
+std::shared_ptr<Clip> box(double x, double y, double w, double h, const std::string& name) {
+    auto c = std::make_shared<Clip>();
+    c->setName(name);
+    c->setPos(x, y);
+    auto s = std::make_shared<Shape>();
+    Primitive r;
+    r.w = w;
+    r.h = h;
+    r.fill = 0xffffff;
+    s->prims.push_back(r);
+    c->addChild(s);
+    return c;
+}
+
+struct RuntimeTest : ::testing::Test {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+    TinyLib lib;
+    void TearDown() override { Stage::clearPending(); }
+};
+
+}  // namespace
+
+TEST_F(RuntimeTest, MovingToAnotherFrameRunsItsScriptAtOnceWithItsChildren) {
+    auto c = lib.clip("strip");
+    stage->addChild(c);
+    std::vector<std::string> log;
+    c->addFrameScript(5, [&] { log.push_back(c->child("late") ? "late-present" : "late-missing"); });
+    c->gotoAndStop("a3");
+    ASSERT_EQ(log, std::vector<std::string>{"late-present"});  // before the move returned
+    EXPECT_EQ(c->currentFrame(), 5);
+    c->gotoAndStop(5);  // the frame it shows: nothing runs
+    c->gotoAndStop("a3");
+    EXPECT_EQ(log.size(), 1u);
+    stage->tick();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(RuntimeTest, RegisteringOnTheShownFrameRunsOnceAtTheNextFrameInOrder) {
+    auto a = lib.clip("strip");
+    auto b = lib.clip("strip");
+    stage->addChild(a);
+    stage->addChild(b);
+    std::vector<std::string> log;
+    b->addFrameScript(1, [&] { log.push_back("b"); });
+    a->addFrameScript(1, [&] { log.push_back("a-old"); });
+    a->addFrameScript(1, [&] { log.push_back("a"); });  // replaces; still due once
+    a->addFrameScript(3, [&] { log.push_back("a3"); });  // not the shown frame: not due
+    EXPECT_TRUE(log.empty());
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+    stage->tick();
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(RuntimeTest, ADueScriptIsDroppedWhenItsClipMovedOrLeftTheStage) {
+    struct Case {
+        const char* what;
+        std::function<void(Stage&, Clip&)> act;
+        bool runs;
+    } cases[] = {
+        {"stays", [](Stage&, Clip&) {}, true},
+        {"moved away", [](Stage&, Clip& c) { c.gotoAndStop(3); }, false},
+        {"moved away and back (ran at the move)", [](Stage&, Clip& c) { c.gotoAndStop(3); c.gotoAndStop(1); }, true},
+        {"removed", [](Stage& s, Clip& c) { s.removeChild(&c); }, false},
+    };
+    for (auto& k : cases) {
+        auto c = lib.clip("strip");
+        stage->addChild(c);
+        int runs = 0;
+        c->addFrameScript(1, [&] { ++runs; });
+        k.act(*stage, *c);
+        stage->tick();
+        EXPECT_EQ(runs > 0, k.runs) << k.what;
+        EXPECT_LE(runs, 1) << k.what;
+        stage->removeChildren();
+    }
+}
+
+TEST_F(RuntimeTest, AScriptGivenBeforeTheClipIsOnStageRunsOnceItIs) {
+    auto c = lib.clip("strip");
+    int runs = 0;
+    c->addFrameScript(1, [&] { ++runs; });
+    stage->addChild(c);
+    stage->tick();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(RuntimeTest, PlayingRunsEveryFrameScriptLoopsAndNextFrameStopsAtTheEnd) {
+    auto c = lib.clip("strip");
+    stage->addChild(c);
+    std::vector<int> seen;
+    for (int f = 1; f <= 6; ++f) c->addFrameScript(f, [&, f] { seen.push_back(f); });
+    stage->tick();  // frame 1's script was due
+    seen.clear();
+    c->play();
+    for (int i = 0; i < 7; ++i) stage->tick();
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 1, 2}));
+    c->gotoAndStop(6);
+    c->nextFrame();
+    EXPECT_EQ(c->currentFrame(), 6);
+    EXPECT_FALSE(c->playing());
+    // gotoAndPlay shows its frame for a whole tick before moving on.
+    seen.clear();
+    c->gotoAndPlay("a2");
+    EXPECT_EQ(seen, std::vector<int>{3});
+    stage->tick();
+    EXPECT_EQ(seen, (std::vector<int>{3, 4}));
+}
+
+TEST_F(RuntimeTest, ChildrenKeepIdentityInTheirSpanAndComeBackAnew) {
+    auto c = lib.clip("strip");
+    stage->addChild(c);
+    auto kid = c->clip("kid");
+    auto bg = c->child("bg");
+    ASSERT_TRUE(kid);
+    kid->setX(1500);  // parked by code
+    kid->gotoAndStop("a2");
+    c->gotoAndStop(3);
+    EXPECT_TRUE(c->clip("kid").is(kid.get()));
+    EXPECT_EQ(c->clip("kid")->x(), 1500);
+    c->gotoAndStop(4);
+    EXPECT_FALSE(c->child("kid"));
+    EXPECT_FALSE(kid);  // nobody else owns it: the handle is gone
+    EXPECT_TRUE(c->child("bg").is(bg.get()));
+    c->gotoAndStop(1);
+    auto again = c->clip("kid");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->x(), 10);  // the art's properties
+    EXPECT_EQ(again->currentFrame(), 1);  // its own frame 1
+    // Layer order is the art's: bg below kid.
+    EXPECT_LT(c->childIndex(c->child("bg").get()), c->childIndex(again.get()));
+}
+
+TEST_F(RuntimeTest, LabelScriptsNeedEveryLabelAndNameTheClip) {
+    auto c = lib.clip("strip");
+    c->setName("Clip1");
+    int ran = 0;
+    try {
+        c->registerLabelScripts({{"a1", [&] { ++ran; }}, {"a9", [&] { ++ran; }}});
+        FAIL() << "missing label accepted";
+    } catch (const ArtError& e) {
+        std::string m = e.what();
+        EXPECT_NE(m.find("Clip1"), std::string::npos) << m;
+        EXPECT_NE(m.find("strip"), std::string::npos) << m;
+        EXPECT_NE(m.find("a9"), std::string::npos) << m;
+    }
+    stage->addChild(c);
+    stage->tick();
+    EXPECT_EQ(ran, 0);  // nothing was registered
+    EXPECT_THROW(c->gotoAndStop("nope"), ArtError);
+    EXPECT_EQ(c->currentLabel(), "a1");
+    c->gotoAndStop(4);
+    EXPECT_EQ(c->currentLabel(), "a2");  // nearest at or before
+    EXPECT_EQ(c->frameLabel(), "");
+}
+
+TEST_F(RuntimeTest, EventsHaveTargetAndBubblePhasesAndHandlersHaveIdentity) {
+    auto outer = box(0, 0, 200, 200, "outer");
+    auto inner = box(10, 10, 50, 50, "inner");
+    outer->addChild(inner);
+    stage->addChild(outer);
+    static std::vector<std::string> log;
+    log.clear();
+    HandlerFn onInner = [](Event& e) { log.push_back("inner:" + e.currentTarget->name()); };
+    HandlerFn onOuter = [](Event& e) {
+        log.push_back(std::string(e.phase == Phase::Bubble ? "bubble:" : "target:") + e.currentTarget->name() + "<" +
+                      e.target->name());
+    };
+    inner->addEventListener(ev::Tap, onInner);
+    inner->addEventListener(ev::Tap, onInner);  // once
+    outer->addEventListener(ev::Tap, onOuter);
+    stage->touchDown(20, 20);
+    stage->touchUp(20, 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner:inner", "bubble:outer<inner"}));
+    // Down on one object and up on another is no tap.
+    log.clear();
+    stage->touchDown(20, 20);
+    stage->touchUp(150, 150);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(RuntimeTest, RemovingHandlersOrTheObjectDuringDispatchIsSafe) {
+    auto b = box(0, 0, 100, 100, "b");
+    stage->addChild(b);
+    int first = 0, second = 0;
+    static int dummy;
+    b->addEventListener(ev::Tap, Handler(&first, [&, raw = b.get()](Event&) {
+                            ++first;
+                            raw->removeEventListener(ev::Tap, &first);
+                            raw->removeEventListener(ev::Tap, &dummy);
+                            stage->removeChild(raw);
+                        }));
+    b->addEventListener(ev::Tap, Handler(&dummy, [&](Event&) { ++second; }));
+    std::weak_ptr<Clip> w = b;
+    b.reset();
+    stage->touchDown(5, 5);
+    stage->touchUp(5, 5);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);  // removed before its turn
+    EXPECT_TRUE(w.expired());
+}
+
+TEST_F(RuntimeTest, AScriptThatRemovesItsOwnClipFinishesSafely) {
+    auto c = lib.clip("strip");
+    stage->addChild(c);
+    std::weak_ptr<Clip> w = c;
+    bool after = false;
+    c->addFrameScript(3, [&, raw = c.get()] {
+        stage->removeChild(raw);
+        raw->setX(5);  // still alive until the script returns
+        after = true;
+    });
+    Ref<Clip> handle = c;
+    c.reset();
+    handle->gotoAndStop(3);
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(w.expired());
+    // Every operation on a gone clip is a no-op with neutral answers.
+    handle->gotoAndStop("a2");
+    handle->play();
+    handle->setX(3);
+    handle->addFrameScript(1, [] { FAIL(); });
+    handle->addChild(std::make_shared<Shape>());
+    EXPECT_EQ(handle->x(), 0);
+    EXPECT_EQ(handle->numChildren(), 0);
+    EXPECT_FALSE(handle->child("kid"));
+    EXPECT_FALSE(handle->playing());
+    Ref<Clip> never;
+    never->gotoAndPlay(2);
+    EXPECT_EQ(never->currentFrame(), 1);
+}
+
+TEST_F(RuntimeTest, HitTestFindsTheTopmostTouchableObject) {
+    auto back = box(0, 0, 400, 400, "back");
+    auto front = box(100, 100, 100, 100, "front");
+    auto group = box(300, 0, 100, 100, "group");
+    auto part = box(0, 0, 50, 50, "part");
+    group->addChild(part);
+    auto label = std::make_shared<TextField>();
+    label->setName("caption");
+    label->width = 100;
+    label->height = 30;
+    label->setPos(0, 60);
+    back->addChild(label);
+    stage->addChild(back);
+    stage->addChild(front);
+    stage->addChild(group);
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        double x, y;
+        const char* expect;
+    } cases[] = {
+        {"front covers back", [] {}, 150, 150, "front"},
+        {"back outside front", [] {}, 50, 50, "back"},
+        {"nothing there", [] {}, 600, 450, "stage"},
+        {"hidden front lets back", [&] { front->setVisible(false); }, 150, 150, "back"},
+        {"mouse-disabled front passes through", [&] { front->setMouseEnabled(false); }, 150, 150, "back"},
+        {"deepest child", [] {}, 310, 10, "part"},
+        {"group owns its children", [&] { group->setMouseChildren(false); }, 310, 10, "group"},
+        {"locked group passes through", [&] { group->setMouseChildren(false); group->setMouseEnabled(false); }, 310, 10,
+         "back"},
+        {"static caption belongs to its clip", [] {}, 20, 70, "back"},
+    };
+    for (auto& k : cases) {
+        for (auto* o : std::initializer_list<Clip*>{back.get(), front.get(), group.get()}) {
+            o->setVisible(true);
+            o->setMouseEnabled(true);
+            o->setMouseChildren(true);
+        }
+        k.setup();
+        EXPECT_EQ(stage->hitTarget(k.x, k.y)->name(), k.expect) << k.what;
+    }
+}
+
+TEST_F(RuntimeTest, InputLockHasNoCountAndTheLastCallWins) {
+    auto main = box(0, 0, 800, 480, "main");
+    auto button = box(10, 10, 50, 50, "button");
+    main->addChild(button);
+    stage->addChild(main);
+    int taps = 0;
+    button->addEventListener(ev::Tap, Handler(&taps, [&](Event&) { ++taps; }));
+    auto lock = [&] {
+        main->setMouseEnabled(false);
+        main->setMouseChildren(false);
+    };
+    auto unlock = [&] {
+        main->setMouseEnabled(true);
+        main->setMouseChildren(true);
+    };
+    auto tap = [&] {
+        stage->touchDown(20, 20);
+        stage->touchUp(20, 20);
+    };
+    lock();
+    tap();
+    EXPECT_EQ(taps, 0);
+    lock();
+    unlock();
+    tap();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(RuntimeTest, BoundsOverlapAndAddedToStageIsSynchronous) {
+    auto a = box(0, 0, 100, 100, "a");
+    auto b = box(90, 90, 20, 20, "b");
+    auto far = box(300, 300, 20, 20, "far");
+    EXPECT_TRUE(a->hitTestObject(*b));
+    EXPECT_FALSE(a->hitTestObject(*far));
+    a->setScale(3);
+    EXPECT_TRUE(a->hitTestObject(*far));
+    bool added = false;
+    b->addEventListener(ev::AddedToStage, Handler(&added, [&](Event&) { added = true; }));
+    auto holder = box(0, 0, 1, 1, "holder");
+    holder->addChild(b);
+    EXPECT_FALSE(added);
+    stage->addChild(holder);
+    EXPECT_TRUE(added);
+}
+
+TEST_F(RuntimeTest, ChildOrderLookupAndRotation) {
+    auto p = box(0, 0, 10, 10, "p");
+    auto x = box(0, 0, 1, 1, "x");
+    auto y = box(0, 0, 1, 1, "y");
+    p->addChild(x);
+    p->addChild(y);
+    p->addChildAt(std::make_shared<Shape>(), 0);
+    EXPECT_EQ(p->childIndex(x.get()), 2);
+    p->setChildIndex(y.get(), 0);
+    EXPECT_EQ(p->childIndex(y.get()), 0);
+    p->bringToTop(y.get());
+    EXPECT_EQ(p->childIndex(y.get()), p->numChildren() - 1);
+    EXPECT_FALSE(p->child("X"));  // case matters
+    EXPECT_FALSE(stage->child("x"));  // direct children only
+    struct {
+        double set, read;
+    } rot[] = {{90, 90}, {180, 180}, {-180, 180}, {270, -90}, {-270, 90}, {540, 180}, {-30, -30}, {360, 0}};
+    for (auto& r : rot) {
+        x->setRotation(r.set);
+        EXPECT_DOUBLE_EQ(x->rotation(), r.read) << r.set;
+    }
+}
+
+TEST_F(RuntimeTest, TextFieldChangeComesFromUserEditsOnly) {
+    auto t = std::make_shared<TextField>();
+    t->input = true;
+    t->maxChars = 4;
+    int changes = 0;
+    t->addEventListener(ev::Change, Handler(&changes, [&](Event&) { ++changes; }));
+    t->setText("ab");
+    EXPECT_EQ(changes, 0);
+    t->userInput("cde");
+    EXPECT_EQ(t->text(), "abcd");
+    EXPECT_EQ(changes, 1);
+    t->userInput("z");  // full: no change
+    EXPECT_EQ(changes, 1);
+    t->userBackspace();
+    EXPECT_EQ(t->text(), "abc");
+    EXPECT_EQ(changes, 2);
+}
