@@ -1,0 +1,11 @@
+#include "levels/Levels.h"
+
+#include "levels/Level6.h"
+
+namespace game {
+
+void registerLevels() {
+    registerLevel6();  // level 1
+}
+
+}  // namespace game

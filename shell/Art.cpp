@@ -1,0 +1,146 @@
+// Loads the game's art and checks it against what the shell's scripts look
+// up by name, so a missing screen, button or label fails at start with the
+// file, symbol and name, not in the middle of play.
+#include "shell/Art.h"
+
+#include "Globe/LevelRecord.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+std::string& dirRef() {
+    static std::string dir = ESCAPE_SOURCE_DIR "/art";
+    return dir;
+}
+
+// Clips keep a raw pointer to the library that built them, so every library
+// ever loaded lives as long as the process.
+std::vector<std::shared_ptr<pf::ArtLibrary>>& libraries() {
+    static auto* all = new std::vector<std::shared_ptr<pf::ArtLibrary>>();
+    return *all;
+}
+
+// Views per level, by class number 6 .. 11.
+int viewsOf(int classNumber) {
+    constexpr int kViews[] = {6, 4, 6, 5, 4, 5};
+    return kViews[classNumber - 6];
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
+// The main clip's symbol: the one carrying the game's main class.
+const char* kMain = "MainClass";
+
+void requireMain(const pf::ArtLibrary& lib) {
+    const std::string m = kMain;
+    lib.require(m, {"a1", "a2", "a3", "a4"},
+                {"Load_Mc", "play_btn", "rateBtn", "PrivacyClip", "next_btns", "f1", "f2", "f3", "f4", "timetxt",
+                 "scoretxt", "LevelSelectMc", "Loadpan_mc", "PalImg", "SelectionMc", "FinPage", "HomeMc", "nMc",
+                 "MCClip", "pannals", "called", "watch_vid", "popUp"});
+    lib.require(m + ".Load_Mc", {"a1", "a2", "a3"});
+    lib.require(m + ".LevelSelectMc", {"a1"}, numbered("l", 1, 6));
+    lib.require(m + ".Loadpan_mc", {"a1", "a2", "a3"});
+    lib.require(m + ".PalImg", {"a1", "a2", "a3", "a4", "a5", "a6", "empty"});
+    lib.require(m + ".SelectionMc", {"a1", "a2", "empty"}, {"play_btn", "loadbtn", "hm_btn", "rateBtn", "hint"});
+    lib.require(m + ".FinPage", {"a1", "empty"}, {"total_txt", "rateBtn", "again_btn", "hm_btn"});
+    lib.require(m + ".HomeMc", {}, {"hmeYesBtn", "hmeNoBtn"});
+    lib.require(m + ".nMc", {"a1", "a2"}, {"ins"});
+    lib.require(m + ".nMc.ins", {"a1", "a2", "a3", "a4"});
+    lib.require(m + ".pannals", {"a1", "a2", "a3", "a4", "a5", "a6", "empty"}, {"Up_Arr", "Down_Arr"});
+    lib.require(m + ".called", {"a1", "a2", "a3", "a4", "a5", "a6", "empty"});
+    lib.require(m + ".watch_vid", {}, {"vid_Btn", "vidNo_Btn"});
+    lib.require(m + ".popUp", {}, {"okBtn"});
+}
+
+// What the shell needs of one level: its views, arrows, inner window, and its
+// inventory page and flying item on the main clip.
+void requireLevel(const pf::ArtLibrary& lib, int c) {
+    const std::string art = "LevelMClip" + std::to_string(c);
+    const int views = viewsOf(c);
+    std::vector<std::string> instances{"RightBtn", "LeftBtn", "UpBtn", "DownBtn", "CloseBtn", "InWind"};
+    for (auto& v : numbered("Clip", 1, views)) instances.push_back(v);
+    lib.require(art, numbered("a", 1, views), instances);
+    lib.require(art + ".InWind", {"empty"});
+
+    const std::string m = kMain;
+    const std::string page = m + ".pannals.content" + std::to_string(c);
+    std::vector<std::string> slots{"nn0"};
+    if (const LevelRecord* rec = recordOfLevel(c - 5))
+        for (auto& s : numbered("md", 1, rec->shape().total)) slots.push_back(s);
+    lib.require(page, {"a1"}, slots);
+    lib.require(m + ".called.called" + std::to_string(c), {});
+}
+
+}  // namespace
+
+void Art::setDirectory(const std::string& dir) { dirRef() = dir; }
+std::string Art::directory() { return dirRef(); }
+
+void Art::load() {
+    namespace fs = std::filesystem;
+    auto lib = std::make_shared<pf::ArtLibrary>();
+    const fs::path dir = directory();
+    const fs::path main = dir / "main.json";
+    if (!fs::exists(main)) throw pf::ArtError(main.string() + ": the game's main art file is missing");
+    lib->addFile(main.string());
+    std::vector<int> levels;
+    for (int c = 6; c <= 11; ++c) {
+        fs::path f = dir / ("level" + std::to_string(c) + ".json");
+        if (!fs::exists(f)) continue;
+        lib->addFile(f.string());
+        levels.push_back(c);
+    }
+    lib->check();
+    requireMain(*lib);
+    for (int c : levels) requireLevel(*lib, c);
+    libraries().push_back(std::move(lib));
+}
+
+bool Art::loaded() { return !libraries().empty(); }
+
+pf::ArtLibrary& Art::library() {
+    if (!loaded()) throw pf::ArtError("the game's art is not loaded (Art::load)");
+    return *libraries().back();
+}
+
+std::shared_ptr<pf::Clip> Art::clip(const std::string& symbol) { return library().createAs<pf::Clip>(symbol); }
+
+namespace {
+std::string describe(const pf::Container& parent) {
+    std::string s = parent.name().empty() ? std::string("an unnamed ") + parent.kind() : "'" + parent.name() + "'";
+    if (!parent.symbolName.empty()) s += " (symbol '" + parent.symbolName + "')";
+    if (auto* c = dynamic_cast<const pf::Clip*>(&parent)) {
+        s += " on frame " + std::to_string(c->currentFrame());
+        if (!c->currentLabel().empty()) s += " (\"" + c->currentLabel() + "\")";
+    }
+    return s;
+}
+
+template <class T>
+pf::Ref<T> need(const pf::Container& parent, const std::string& name, const char* kind) {
+    if (parent.inert()) return {};
+    auto o = parent.child(name);
+    if (!o) throw pf::ArtError(describe(parent) + ": missing instance '" + name + "'");
+    auto t = o.template as<T>();
+    if (!t) throw pf::ArtError(describe(parent) + ": instance '" + name + "' is a " + o->kind() + ", not a " + kind);
+    return t;
+}
+}  // namespace
+
+pf::Ref<pf::Clip> Art::clipIn(const pf::Container& parent, const std::string& name) {
+    return need<pf::Clip>(parent, name, "clip");
+}
+
+pf::Ref<pf::TextField> Art::textIn(const pf::Container& parent, const std::string& name) {
+    return need<pf::TextField>(parent, name, "text field");
+}
+
+}  // namespace game

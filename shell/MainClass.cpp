@@ -1,0 +1,324 @@
+// The main clip's shared state: per-level tables, the position table and its
+// store, the input lock and the small helpers every screen and script uses.
+#include "shell/MainClass.h"
+
+#include "shell/Art.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// Addresses and identifiers the services and pages use. Placeholders until a
+// settings file exists; they are never logged.
+void applyDefaultSettings() {
+    MainClass::bta = "banner-unit-placeholder";
+    MainClass::ita = "interstitial-unit-placeholder";
+    MainClass::android_app_id = "video-app-placeholder";
+    MainClass::android_video_zone = "video-zone-placeholder";
+    MainClass::PUSH_APP_ID = "00000000-0000-0000-0000-000000000000";
+    MainClass::PUSH_PROJECT_NUMBER = "000000000000";
+    MainClass::privacyUrl = "https://example.org/escape/privacy";
+    MainClass::rateUrl = "https://example.org/escape/rate";
+}
+
+// The one table that changes during play, at its start values.
+std::vector<std::vector<int>> declaredPieceFlags() {
+    return {{0}, {0, 23, 24}, {0}, {0, 20, 21}, {0, 21, 22}, {0}, {0}};
+}
+
+// The views of each level form a chain "a1" .. "a<V>".
+constexpr int kViews[7] = {0, 6, 4, 6, 5, 4, 5};
+
+std::vector<Labels> viewChain(int firstOffset, int lastOffset) {
+    std::vector<Labels> rows{Labels{""}};
+    for (int k = 1; k <= 6; ++k) {
+        Labels row{""};
+        for (int v = 1 + firstOffset; v <= kViews[k] - lastOffset; ++v) row.push_back("a" + std::to_string(v));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Runs once when this file's statics are set up: after the header's inline
+// fields, which are defined before this point.
+[[maybe_unused]] const bool kStartValues = [] {
+    applyDefaultSettings();
+    MainClass::SAMEOBJHITVALArr = declaredPieceFlags();
+    return true;
+}();
+
+// A stored count: a finite, whole, non-negative number.
+bool wholeCount(const pf::Value& v, int& out) {
+    if (v.is_number_integer()) {
+        auto n = v.get<long long>();
+        if (n < 0 || n > 1'000'000) return false;
+        out = static_cast<int>(n);
+        return true;
+    }
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (!std::isfinite(d) || d < 0 || d > 1'000'000 || d != std::floor(d)) return false;
+        out = static_cast<int>(d);
+        return true;
+    }
+    return false;
+}
+
+// One stored row ("", CurFrame, IdNum, TopCount, DOWNPRESSED). A row that is
+// damaged in any way reads as a fresh row: half a row could reopen a spot
+// that does not belong to the saved view.
+FrameRow readRow(const pf::Value& v, int level) {
+    FrameRow r;
+    if (!v.is_array() || v.size() != 5 || !v[4].is_boolean()) return {};
+    if (!wholeCount(v[1], r.CurFrame) || !wholeCount(v[2], r.IdNum) || !wholeCount(v[3], r.TopCount)) return {};
+    r.DOWNPRESSED = v[4].get<bool>();
+    if (r.DOWNPRESSED != (r.TopCount != 0)) return {};
+    if (const LevelRecord* rec = recordOfLevel(level); rec && r.TopCount > rec->shape().spots) return {};
+    return r;
+}
+
+pf::Value rowValue(const FrameRow& r) {
+    return pf::Value::array({"", r.CurFrame, r.IdNum, r.TopCount, r.DOWNPRESSED});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- tables
+const std::vector<std::vector<int>> MainClass::INWINDArr = {
+    {0},
+    {0, 8, 28, 22, 31},
+    {0, 4, 10, 35, 24, 33, 6, 34, 29, 13, 8},
+    {0, 13, 7, 2, 9, 11, 23, 26},
+    {0, 16, 2, 22, 23},
+    {0, 15, 1, 36, 35},
+    {0, 8, 18, 9, 1, 12, 6},
+};
+const std::vector<std::vector<int>> MainClass::INWSPLICEINDArr = {
+    {0},
+    {0, 1, 1, 1, 0},
+    {0, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0},
+    {0, 0, 1, 0, 0, 1, 1, 0},
+    {0, 1, 1, 1, 1},
+    {0, 1, 1, 1, 0},
+    {0, 1, 1, 0, 0, 0, 1},
+};
+const std::vector<std::vector<int>> MainClass::SAMEOBJArr = {{0}, {0, 4}, {0}, {0, 4, 15}, {0, 3, 4}, {0, 3, 8}, {0}};
+const std::vector<std::vector<int>> MainClass::SAMEOBJHITArr = {{0}, {0, 2}, {0}, {0, 2, 4}, {0, 2, 3}, {0, 2, 2}, {0}};
+const std::vector<Labels> MainClass::RIGHTArr = viewChain(0, 1);
+const std::vector<Labels> MainClass::RIGHTGOArr = viewChain(1, 0);
+const std::vector<Labels> MainClass::LEFTArr = viewChain(1, 0);
+const std::vector<Labels> MainClass::LEFTGOArr = viewChain(0, 1);
+
+// ---------------------------------------------------------------- the main clip
+MainClass::MainClass() = default;
+
+void MainClass::construct() {
+    // Until the hub's script replaces it, reaching frame 4 stops the timeline.
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    addFrameScript(4, [weak] {
+        if (auto self = std::dynamic_pointer_cast<Clip>(weak.lock())) self->stop();
+    });
+    MainMC = Ref<MainClass>(std::static_pointer_cast<MainClass>(shared_from_this()));
+    stop();
+    setPos(0, 0);
+    addEventListener(pf::ev::AddedToStage, &MainClass::init);
+}
+
+pf::Store& MainClass::Main_SO() { return pf::Store::open("mainshardgthsdfsd"); }
+
+// ---------------------------------------------------------------- target
+void MainClass::clearTarget() {
+    HIT_MOVE_CLIP.reset();
+    HIT_PARENT_CLIP.reset();
+    HIT_ID = 0;
+}
+
+void MainClass::armTarget(const Ref<DisplayObject>& area, const Ref<Clip>& parent, int id) {
+    HIT_MOVE_CLIP = area;
+    HIT_PARENT_CLIP = parent;
+    HIT_ID = id;
+}
+
+// ---------------------------------------------------------------- helpers
+int MainClass::level() {
+    if (!LevelClip) return 0;
+    int k = LevelClip->propInt("num", 0);
+    return k >= 1 && k <= 6 ? k : 0;
+}
+
+FrameRow& MainClass::row() {
+    static FrameRow sink;
+    int k = level();
+    if (k == 0 || static_cast<size_t>(k) >= FrameArr.size()) {
+        sink = {};
+        return sink;
+    }
+    return FrameArr[static_cast<size_t>(k)];
+}
+
+void MainClass::writePositionRow() { row() = {CurFrame, IdNum, TopCount, DOWNPRESSED}; }
+
+void MainClass::readPositionRow() {
+    const FrameRow& r = row();
+    CurFrame = r.CurFrame;
+    IdNum = r.IdNum;
+    TopCount = r.TopCount;
+    DOWNPRESSED = r.DOWNPRESSED;
+}
+
+void MainClass::zeroPositionFields() {
+    TopCount = 0;
+    DOWNPRESSED = false;
+    IdNum = 0;
+    CurFrame = 0;
+    writePositionRow();
+}
+
+Ref<Clip> MainClass::child(const char* name) { return Art::clipIn(*MainMC, name); }
+
+Ref<Clip> MainClass::inWind() { return Art::clipIn(*currentArtClip, "InWind"); }
+
+Ref<Clip> MainClass::slot(int id) { return Art::clipIn(*ContentClip, "md" + std::to_string(id)); }
+
+Ref<Clip> MainClass::marker(int i) { return Art::clipIn(*ContentClip, "nn" + std::to_string(i)); }
+
+void MainClass::arm(const Ref<DisplayObject>& o, pf::HandlerFn fn, const char* type) {
+    o->setHandCursor(true);
+    o->addEventListener(type, fn);
+}
+
+void MainClass::disarm(const Ref<DisplayObject>& o, pf::HandlerFn fn, const char* type) {
+    o->setHandCursor(false);
+    o->removeEventListener(type, fn);
+}
+
+void MainClass::setText(const Ref<TextField>& t, const std::string& s) { t->setText(s); }
+
+void MainClass::showDebugRow(int k) {
+    FrameRow r = k >= 1 && k <= 6 ? FrameArr[static_cast<size_t>(k)] : FrameRow{};
+    setText(Art::textIn(*MainMC, "f1"), std::to_string(r.CurFrame));
+    setText(Art::textIn(*MainMC, "f2"), std::to_string(r.IdNum));
+    setText(Art::textIn(*MainMC, "f3"), std::to_string(r.TopCount));
+    setText(Art::textIn(*MainMC, "f4"), r.DOWNPRESSED ? "true" : "false");
+}
+
+bool MainClass::pageShows() {
+    if (!currentArtClip) return false;
+    return inWind()->currentLabel() != "empty";
+}
+
+bool MainClass::parseItemName(const std::string& name, int& id, int& k) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.size() != 6 && name.size() != 7) return false;
+    if (name.compare(0, 3, "obj") != 0) return false;
+    size_t idDigits = name.size() - 5;  // 1 or 2
+    for (size_t i = 3; i < 3 + idDigits; ++i)
+        if (!digit(name[i])) return false;
+    if (name[3 + idDigits] != '_' || !digit(name.back())) return false;
+    id = std::stoi(name.substr(3, idDigits));
+    k = name.back() - '0';
+    return true;
+}
+
+// ---------------------------------------------------------------- input lock
+// No count: the last call wins, so a script that unlocks while another
+// animation still runs makes input live again.
+void MainClass::DisabledFunc() {
+    MainMC->setMouseEnabled(false);
+    MainMC->setMouseChildren(false);
+}
+
+void MainClass::EnabledFunc() {
+    MainMC->setMouseEnabled(true);
+    MainMC->setMouseChildren(true);
+}
+
+bool MainClass::inputLocked() { return MainMC && (!MainMC->mouseEnabled() || !MainMC->mouseChildren()); }
+
+// ---------------------------------------------------------------- main store
+void MainClass::MainSaveFun() {
+    int k = level();
+    if (k == 0) return;
+    writePositionRow();
+    showDebugRow(k);
+    pf::Value table = pf::Value::array();
+    table.push_back("");
+    for (int i = 1; i <= 6; ++i) table.push_back(rowValue(FrameArr[static_cast<size_t>(i)]));
+    pf::Store& so = Main_SO();
+    so.set("FrameArr", std::move(table));
+    so.flush();
+}
+
+void MainClass::MainLoadFun() {
+    std::vector<FrameRow> rows(7);
+    std::optional<pf::Value> v = Main_SO().get("FrameArr");
+    if (v && v->is_array() && v->size() == 7)
+        for (int i = 1; i <= 6; ++i) rows[static_cast<size_t>(i)] = readRow((*v)[static_cast<size_t>(i)], i);
+    FrameArr = std::move(rows);
+}
+
+void MainClass::clearMainStore() { Main_SO().clear(); }
+
+// ---------------------------------------------------------------- tests
+void MainClass::resetAllForTests() {
+    MainMC.reset();
+    FrameClip.reset();
+    currentArtClip.reset();
+    currentClassClip.reset();
+    ClassRef = nullptr;
+    LevelClip.reset();
+    ZoomMC.reset();
+    MClip.reset();
+    ContentClip.reset();
+    PannalMoveClip.reset();
+    CalledParentClip.reset();
+    CalledClip.reset();
+    PannalClip.reset();
+    LOADCLIP.reset();
+    LOADPANCLIP.reset();
+    SELECTIONCLIP.reset();
+    ADSCLIP.reset();
+    ADS_SUBCLIP.reset();
+    clearTarget();
+    TEMP_HIT_MOVE_CLIP.reset();
+    TEMP_HIT_PARENT_CLIP.reset();
+    TEMP_HIT_ID = 0;
+    DOWNPARENT_CLIP.reset();
+    DOWNPARENT_PRESSED = false;
+    CollectNum = 0;
+    DragObject = false;
+    SAMEOBJECT_FOUND = false;
+    SAME_OBJINT = 0;
+    SAME_OBJVALINT = 0;
+    INWIND_INT = 0;
+    PanNum = 0;
+    DragId = 0;
+    CurFrame = 0;
+    IdNum = 0;
+    TopCount = 0;
+    DOWNPRESSED = false;
+    GAME_LOADED = false;
+    gametimeStart = false;
+    timedeactive = false;
+    adStatus = false;
+    gameInterPause = false;
+    gametimePause = false;
+    Hint_clicked = false;
+    yes_Clicked = false;
+    no_Clicked = false;
+    screenDismiss = false;
+    RequestFilled = false;
+    adIsVisible = false;
+    monVal = false;
+    cur_app_id.clear();
+    cur_video_zone.clear();
+    zoneStr.clear();
+    sharedObj = nullptr;
+    applyDefaultSettings();
+    SAMEOBJHITVALArr = declaredPieceFlags();
+    FrameArr = std::vector<FrameRow>(7);
+}
+
+}  // namespace game

@@ -1,0 +1,250 @@
+// The game hub: level select, loader panel, advert overlay, selection panel
+// and in-game bar, new game, continue, the level end and play again.
+#include "shell/MainClass.h"
+
+#include "services/Ads.h"
+#include "services/InternetClass.h"
+#include "services/WalkClass.h"
+#include "shell/Art.h"
+#include "shell/HomeClass.h"
+#include "shell/LevelScript.h"
+#include "shell/ResetClass.h"
+#include "shell/TimerClass.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+Ref<Clip> in(const char* parent, const char* name) { return Art::clipIn(*MainClass::child(parent), name); }
+std::string levelLabel() { return "a" + std::to_string(MainClass::level()); }
+
+// Takes the current level's art clip and level-script object out of the
+// content holder.
+void removeLevelClips() {
+    Ref<Clip> holder = MainClass::child("MCClip");
+    holder->removeChild(MainClass::currentArtClip.get());
+    holder->removeChild(MainClass::currentClassClip.get());
+}
+}  // namespace
+
+// ---------------------------------------------------------------- hub set-up
+void MainClass::LdoorFunMain() {
+    MainMC->gotoAndStop("a4");
+    InternetClass::INTERNETCHECKFUN();
+    InternetClass::isConnectionOn();
+    WalkClass::WALKCHECKFUN();
+    HomeClass::HOMECHECKFUN();
+    LOADPANCLIP = child("Loadpan_mc");
+    LOADPANCLIP->gotoAndStop("a1");
+    child("PalImg")->gotoAndStop("empty");
+    child("SelectionMc")->gotoAndStop("empty");
+    child("FinPage")->gotoAndStop("empty");
+    child("nMc")->gotoAndStop("a1");
+    LOADPANCLIP->registerLabelScripts({{"a1", &LOADPANCLIP_1}, {"a2", &LOADPANCLIP_2}, {"a3", &LOADPANCLIP_3}});
+    SELECTIONCLIP = child("SelectionMc");
+    SELECTIONCLIP->registerLabelScripts({{"a1", &SELECTIONCLIP_1}, {"a2", &SELECTIONCLIP_2}});
+    child("pannals")->gotoAndStop("empty");
+    child("called")->gotoAndStop("empty");
+    child("LevelSelectMc")->gotoAndStop("a1");
+    LevelSelectClipFun();
+    AdsFun();
+}
+
+// The level buttons stay armed for the whole run.
+void MainClass::LevelSelectClipFun() {
+    for (int k = 1; k <= 6; ++k) {
+        Ref<Clip> l = in("LevelSelectMc", ("l" + std::to_string(k)).c_str());
+        l->setProp("num", k);
+        arm(l, &LevelSelectFun);
+    }
+}
+
+// ---------------------------------------------------------------- level select
+void MainClass::makeLevelClips(int k) {
+    LevelScript* s = levelScript(k);
+    if (!s) return;
+    // The level-script object takes the art clip from currentArtClip when it
+    // is made, so the art clip comes first.
+    std::shared_ptr<Clip> art = s->makeArtClip();
+    currentArtClip = art;
+    std::shared_ptr<Clip> script = s->makeScriptObject();
+    currentClassClip = script;
+    ClassRef = recordOfLevel(k);
+    // Adding the object to the stage runs the level start, which reads the
+    // position fields: callers set them first.
+    Ref<Clip> holder = child("MCClip");
+    holder->addChild(art);
+    holder->addChild(script);
+}
+
+void MainClass::LevelSelectFun(Event& e) {
+    Ref<Clip> button = e.currentTarget.as<Clip>();
+    int k = button->propInt("num", 0);
+    // A level whose scripts are not in this build cannot be played, and a
+    // level button that the art leaves uncovered does nothing while a level's
+    // clips are in the content holder (until quit to menu takes them out).
+    if (!levelScript(k) || currentArtClip) return;
+    LevelClip = button;
+    readPositionRow();
+    makeLevelClips(k);
+    TimerClass::TIMERVALCHECKFUN();
+    LOADPANCLIP->gotoAndPlay("a2");
+    child("PalImg")->gotoAndStop(levelLabel());
+    child("SelectionMc")->gotoAndStop("a1");
+}
+
+// ---------------------------------------------------------------- loader panel
+void MainClass::LOADPANCLIP_1() { LOADPANCLIP->gotoAndStop("a1"); }
+
+void MainClass::LOADPANCLIP_2() {
+    DisabledFunc();
+    showDebugRow(level());
+}
+
+void MainClass::LOADPANCLIP_3() {
+    EnabledFunc();
+    LOADPANCLIP->gotoAndStop("a3");
+    Ads::showPendingInterstitial();
+    LOADPANCLIP->gotoAndStop("a1");
+}
+
+// ---------------------------------------------------------------- advert overlay
+void MainClass::AdsFun() {
+    ADSCLIP = child("nMc");
+    ADSCLIP->registerLabelScripts({{"a1", &ADSCLIP_1}, {"a2", &ADSCLIP_2}});
+}
+
+void MainClass::ADSCLIP_1() { ADSCLIP->gotoAndStop("a1"); }
+
+// Runs inside the countdown's move of nMc, before it plays `ins`.
+void MainClass::ADSCLIP_2() {
+    ADSCLIP->gotoAndStop("a2");
+    ADS_SUBCLIP = Art::clipIn(*ADSCLIP, "ins");
+    ADS_SUBCLIP->registerLabelScripts(
+        {{"a1", &ADS_SUBCLIP_1}, {"a2", &ADS_SUBCLIP_2}, {"a3", &ADS_SUBCLIP_3}, {"a4", &ADS_SUBCLIP_4}});
+}
+
+void MainClass::ADS_SUBCLIP_1() { ADS_SUBCLIP->gotoAndStop("a1"); }
+void MainClass::ADS_SUBCLIP_2() { DisabledFunc(); }
+void MainClass::ADS_SUBCLIP_3() { Ads::VideoAdFun(); }
+
+void MainClass::ADS_SUBCLIP_4() {
+    EnabledFunc();
+    ADS_SUBCLIP->gotoAndStop("a4");
+    ADSCLIP->gotoAndStop("a1");
+}
+
+// ---------------------------------------------------------------- selection panel
+void MainClass::SELECTIONCLIP_1() {
+    ResetClass::LEVELSLOADFUNC();
+    TimerClass::TIMERVALCHECKFUN();
+    arm(in("SelectionMc", "rateBtn"), &SelectionrateBtnFun);
+    arm(in("SelectionMc", "play_btn"), &SelectplayBtnFun);
+    Ref<Clip> load = in("SelectionMc", "loadbtn");
+    if (row().CurFrame == 0 && !GAME_LOADED) {
+        load->gotoAndStop(1);
+        disarm(load, &SelectloadbtnFun);
+    } else {
+        load->gotoAndStop(2);
+        arm(load, &SelectloadbtnFun);
+    }
+    arm(in("SelectionMc", "hm_btn"), &SelecthmbtnFun);
+}
+
+void MainClass::SelectplayBtnFun(Event&) {
+    const int k = level();
+    TimerClass::TIMERLOADFUN();
+    TimerClass::TIMERVALCHECKFUN();
+    removeLevelClips();
+    ResetClass::RESETFUN();
+    ResetClass::LEVELSCLEARFUNC();
+    clearMainStore();
+    readPositionRow();
+    MainSaveFun();
+    makeLevelClips(k);
+    GAME_LOADED = true;
+    TimerClass::TIMERSTARTFUN();
+    TimerClass::TIMERLOADFUN();
+    TimerClass::TIMERCLEARFUN();
+    TimerClass::TIMERVALCHECKFUN();
+    TimerClass::TIMERCHECKFUN();
+    disarm(in("SelectionMc", "play_btn"), &SelectplayBtnFun);
+    child("PalImg")->gotoAndStop("empty");
+    child("SelectionMc")->gotoAndStop("a2");
+    // The next selection of this level offers continue.
+    CurFrame = currentArtClip->currentFrame();
+    row().CurFrame = CurFrame;
+}
+
+void MainClass::SelectloadbtnFun(Event&) {
+    readPositionRow();
+    TimerClass::TIMERLOADFUN();
+    TimerClass::TIMERVALCHECKFUN();
+    disarm(in("SelectionMc", "loadbtn"), &SelectloadbtnFun);
+    child("SelectionMc")->gotoAndStop("a2");
+    TimerClass::TIMERCLEARFUN();
+    TimerClass::TIMERCHECKFUN();
+    child("PalImg")->gotoAndStop("empty");
+    currentArtClip->gotoAndStop(std::max(CurFrame, 1));
+    ResetClass::ZOOMSCRIPTCALLFUN();
+    ResetClass::SameObjectFun();
+    funloop();
+    ResetClass::LEVELSFun();
+}
+
+// ---------------------------------------------------------------- in-game bar
+void MainClass::SELECTIONCLIP_2() {
+    arm(in("SelectionMc", "hm_btn"), &SelecthmbtnFun);
+    arm(in("SelectionMc", "rateBtn"), &SelectionrateBtnFun);
+    arm(in("SelectionMc", "hint"), &hintBtnFun);
+}
+
+void MainClass::hintBtnFun(Event&) {
+    child("watch_vid")->setVisible(true);
+    Hint_clicked = true;
+}
+
+void MainClass::SelecthmbtnFun(Event&) {
+    TimerClass::TIMERCLEARFUN();
+    child("HomeMc")->setVisible(true);
+}
+
+void MainClass::SelectionrateBtnFun(Event&) { Ads::showRatingsPageNow(); }
+void MainClass::FinpagerateBtnFun(Event&) { Ads::showRatingsPageNow(); }
+
+// ---------------------------------------------------------------- level end
+void MainClass::FinLevelFun() {
+    GAME_LOADED = false;
+    TimerClass::TIMERCLEARFUN();
+    Ref<Clip> fin = child("FinPage");
+    setText(Art::textIn(*fin, "total_txt"), std::to_string(TimerClass::Tscore));
+    zeroPositionFields();
+    ResetClass::RESETFUN();
+    TimerClass::TIMERSTARTFUN();
+    clearMainStore();
+    ResetClass::LEVELSCLEARFUNC();
+    // Level stores before the position table (see handleDeactivate).
+    ResetClass::LEVELSSAVEFUNC();
+    MainSaveFun();
+    arm(Art::clipIn(*fin, "rateBtn"), &FinpagerateBtnFun);
+    arm(Art::clipIn(*fin, "again_btn"), &playagainBtnFun);
+    arm(Art::clipIn(*fin, "hm_btn"), &SelecthmbtnFun);
+}
+
+void MainClass::playagainBtnFun(Event&) {
+    GAME_LOADED = false;
+    zeroPositionFields();
+    clearMainStore();
+    Ref<Clip> fin = child("FinPage");
+    disarm(Art::clipIn(*fin, "again_btn"), &playagainBtnFun);
+    fin->gotoAndStop("empty");
+    ResetClass::RESETFUN();
+    ResetClass::LEVELSCLEARFUNC();
+    ResetClass::LEVELSSAVEFUNC();
+    MainSaveFun();
+    child("SelectionMc")->gotoAndStop("a1");
+    child("PalImg")->gotoAndStop(levelLabel());
+}
+
+}  // namespace game

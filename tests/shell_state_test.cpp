@@ -1,0 +1,280 @@
+// The shell's shared state: the input lock, the position table in the main
+// store (round trip and damaged saves), the timer stores, and the order in
+// which one event writes several stores.
+#include "app/runner/host.h"
+#include "levels/Level6.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/store.h"
+#include "shell/MainClass.h"
+#include "shell/ResetClass.h"
+#include "shell/TimerClass.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+using game::FrameRow;
+using game::MainClass;
+using game::TimerClass;
+
+namespace {
+
+class ShellState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/escape-state-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        pf::Clock::useVirtual(0);
+        pf::Engine::reset();
+        pf::Store::setDirectory(dir_);
+        pf::Browser::setMode(pf::Browser::Mode::Record);
+        pf::Device::setCpuArchitecture("ARM");
+        MainClass::resetAllForTests();
+        TimerClass::resetAllForTests();
+        game::Level6::resetAllForTests();
+    }
+    void TearDown() override {
+        pf::Engine::reset();
+        pf::Store::setDirectory("");
+        std::filesystem::remove_all(dir_);
+    }
+
+    // A level button for level k, as the hub's buttons carry it.
+    void pick(int k) {
+        button_ = std::make_shared<pf::Clip>();
+        button_->setProp("num", k);
+        MainClass::LevelClip = button_;
+    }
+    bool mainStoreWritten() const {
+        return std::filesystem::exists(std::filesystem::path(dir_) / pf::Store::fileNameFor("mainshardgthsdfsd"));
+    }
+    static void storeTable(const pf::Value& v) {
+        MainClass::Main_SO().set("FrameArr", v);
+        MainClass::Main_SO().flush();
+        pf::Store::closeAll();
+    }
+    static pf::Value rowValue(const FrameRow& r) {
+        return pf::Value::array({"", r.CurFrame, r.IdNum, r.TopCount, r.DOWNPRESSED});
+    }
+
+    std::string dir_;
+    std::shared_ptr<pf::Clip> button_;
+};
+
+TEST_F(ShellState, InputLockHasNoCount) {
+    auto main = std::make_shared<MainClass>();
+    auto button = std::make_shared<pf::Shape>();
+    button->prims.push_back({});
+    button->prims.back().w = 100;
+    button->prims.back().h = 100;
+    button->prims.back().fill = 0x888888;
+    main->addChild(button);
+    pf::Engine::stage().addChild(main);
+    MainClass::MainMC = main;
+    auto& stage = pf::Engine::stage();
+
+    struct Case {
+        const char* name;
+        std::vector<bool> calls;  // true: lock, false: unlock
+        bool locked;
+    };
+    const Case cases[] = {
+        {"two locks, one unlock", {true, true, false}, false},
+        {"unlock, then lock", {false, true}, true},
+        {"lock, unlock, lock", {true, false, true}, true},
+    };
+    for (const Case& c : cases) {
+        for (bool lock : c.calls) lock ? MainClass::DisabledFunc() : MainClass::EnabledFunc();
+        EXPECT_EQ(MainClass::inputLocked(), c.locked) << c.name;
+        EXPECT_EQ(stage.hitTarget(50, 50).get() == &stage, c.locked) << c.name;
+        MainClass::EnabledFunc();
+    }
+}
+
+TEST_F(ShellState, PositionTableSurvivesARestart) {
+    MainClass::FrameArr[2] = {3, 1, 5, true};
+    MainClass::FrameArr[6] = {2, 0, 0, false};
+    pick(4);
+    MainClass::CurFrame = 4;
+    MainClass::IdNum = 7;
+    MainClass::TopCount = 26;
+    MainClass::DOWNPRESSED = true;
+    MainClass::MainSaveFun();
+    auto saved = MainClass::FrameArr;
+    EXPECT_EQ(saved[4], (FrameRow{4, 7, 26, true}));
+
+    pf::Store::closeAll();
+    MainClass::FrameArr = std::vector<FrameRow>(7);
+    MainClass::MainLoadFun();
+    EXPECT_EQ(MainClass::FrameArr, saved);
+}
+
+TEST_F(ShellState, SavingBeforeAnyLevelWasPickedWritesNothing) {
+    MainClass::MainSaveFun();
+    EXPECT_FALSE(mainStoreWritten());
+}
+
+// A damaged save reads as the declared table; a damaged row reads as a fresh
+// row and never spoils the other levels' rows.
+TEST_F(ShellState, DamagedPositionTableReadsAsFreshRows) {
+    const FrameRow good{4, 2, 7, true};
+    auto table = [&](const pf::Value& row2) {
+        pf::Value t = pf::Value::array({""});
+        for (int k = 1; k <= 6; ++k) t.push_back(k == 2 ? row2 : rowValue(good));
+        return t;
+    };
+    struct Case {
+        const char* name;
+        pf::Value stored;
+        bool othersKept;
+    };
+    const Case cases[] = {
+        {"not an array", pf::Value("FrameArr"), false},
+        {"too short", pf::Value::array({"", rowValue(good)}), false},
+        {"row not an array", table(pf::Value(12)), true},
+        {"row too short", table(pf::Value::array({"", 1, 2})), true},
+        {"negative frame", table(pf::Value::array({"", -1, 0, 0, false})), true},
+        {"fractional index", table(pf::Value::array({"", 2, 0.5, 0, false})), true},
+        {"frame not a number (stored as null)", table(pf::Value::array({"", nullptr, 0, 0, false})), true},
+        {"open flag not a boolean", table(pf::Value::array({"", 2, 0, 3, 1})), true},
+        {"open spot without its flag", table(pf::Value::array({"", 2, 0, 3, false})), true},
+        {"spot beyond the level", table(pf::Value::array({"", 2, 0, 500, true})), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeTable(c.stored);
+        MainClass::FrameArr[5] = {9, 9, 9, true};  // replaced by whatever loads
+        MainClass::MainLoadFun();
+        EXPECT_EQ(MainClass::FrameArr.size(), 7u);
+        EXPECT_EQ(MainClass::FrameArr[2], FrameRow{});
+        for (int k : {1, 3, 4, 5, 6}) EXPECT_EQ(MainClass::FrameArr[k], c.othersKept ? good : FrameRow{}) << k;
+    }
+
+    // A store file that is not a store at all loads as nothing stored.
+    std::ofstream(std::filesystem::path(dir_) / pf::Store::fileNameFor("mainshardgthsdfsd")) << "{\"format\":";
+    pf::Store::closeAll();
+    MainClass::MainLoadFun();
+    EXPECT_EQ(MainClass::FrameArr, std::vector<FrameRow>(7));
+}
+
+TEST_F(ShellState, TimerStoreSurvivesARestart) {
+    game::registerLevel6();
+    pick(1);
+    MainClass::ClassRef = game::recordOfLevel(1);
+    TimerClass::TtimeCnt = 123.5;
+    TimerClass::Tscore = 77;
+    TimerClass::TgametimeStart = true;
+    TimerClass::TgameStatus = false;
+    game::ResetClass::LEVELSSAVEFUNC();
+
+    pf::Store::closeAll();
+    game::Level6::resetAllForTests();
+    TimerClass::resetAllForTests();
+    game::ResetClass::LEVELSLOADFUNC();
+    TimerClass::TIMERVALCHECKFUN();
+    EXPECT_EQ(TimerClass::TtimeCnt, 123.5);
+    EXPECT_EQ(TimerClass::Tscore, 77);
+    EXPECT_TRUE(TimerClass::TgametimeStart);
+    EXPECT_FALSE(TimerClass::TgameStatus);
+}
+
+// Watches the data directory for stores landing on disk, in order.
+class StoreWrites {
+public:
+    explicit StoreWrites(const std::string& dir) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~StoreWrites() { close(fd_); }
+    std::vector<std::string> names() {
+        std::vector<std::string> out;
+        alignas(inotify_event) char buf[16384];
+        ssize_t n;
+        while ((n = read(fd_, buf, sizeof buf)) > 0) {
+            for (char* p = buf; p < buf + n;) {
+                auto* ev = reinterpret_cast<inotify_event*>(p);
+                if (ev->len && (ev->mask & IN_MOVED_TO)) out.emplace_back(ev->name);
+                p += sizeof(inotify_event) + ev->len;
+            }
+        }
+        return out;
+    }
+
+private:
+    int fd_;
+};
+
+// When one event writes a level's stores and the position table, the level's
+// record and timer stores reach the disk first.
+TEST_F(ShellState, LevelStoresLandBeforeThePositionTable) {
+    auto tap = [](const char* path) {
+        auto o = pf::findPath(*MainClass::MainMC, path);
+        ASSERT_TRUE(o && o->onStage()) << path;
+        pf::Point c = o->stageBounds().centre();
+        pf::Engine::stage().touchDown(c.x, c.y);
+        pf::Engine::stage().touchUp(c.x, c.y);
+    };
+    auto settle = [] {
+        for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();
+    };
+    auto finish = [] {
+        MainClass::child("FinPage")->gotoAndStop("a1");
+        MainClass::FinLevelFun();
+    };
+    struct Case {
+        const char* name;
+        bool play;                     // a new game before the event
+        std::function<void()> before;  // not watched
+        std::function<void()> event;
+    };
+    const Case cases[] = {
+        {"background in play", true, [] {}, [] { pf::Engine::stage().deactivate(); }},
+        {"background at the selection panel", false, [] {}, [] { pf::Engine::stage().deactivate(); }},
+        {"background on the finish page", true, finish, [] { pf::Engine::stage().deactivate(); }},
+        {"level end", true, [] {}, finish},
+        {"play again", true, finish, [&] { tap("FinPage.again_btn"); }},
+        {"quit to menu in play", true, [&] { tap("SelectionMc.hm_btn"); }, [&] { tap("HomeMc.hmeYesBtn"); }},
+    };
+    const std::string mainFile = pf::Store::fileNameFor("mainshardgthsdfsd");
+    const std::string recordFile = pf::Store::fileNameFor("level6shared");
+    const std::string timerFile = pf::Store::fileNameFor("sublevel6shared");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MainClass::FrameArr[2] = {2, 0, 0, false};
+        auto host = app::makeGameHost();
+        host->boot();
+        settle();
+        tap("play_btn");
+        tap("next_btns");
+        settle();
+        tap("LevelSelectMc.l1");
+        settle();
+        if (c.play) tap("SelectionMc.play_btn");
+        settle();
+        c.before();
+
+        StoreWrites watch(dir_);
+        c.event();
+        auto names = watch.names();
+        auto first = [&](const std::string& f) { return std::find(names.begin(), names.end(), f) - names.begin(); };
+        ASSERT_LT(first(mainFile), static_cast<long>(names.size())) << "the position table was not written";
+        EXPECT_LT(first(recordFile), first(mainFile));
+        EXPECT_LT(first(timerFile), first(mainFile));
+
+        pf::Store::closeAll();
+        MainClass::MainLoadFun();
+        EXPECT_EQ(MainClass::FrameArr[2], (FrameRow{2, 0, 0, false})) << "another level's row was lost";
+    }
+}
+
+}  // namespace

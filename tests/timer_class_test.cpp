@@ -1,0 +1,178 @@
+// The countdown and the score while level 1 is played: the first tick, the
+// pauses, the advert break at zero and the finish page.
+#include "app/runner/host.h"
+#include "levels/Level6.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/store.h"
+#include "shell/MainClass.h"
+#include "shell/TimerClass.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+using game::MainClass;
+using game::TimerClass;
+
+namespace {
+
+class Countdown : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/escape-timers-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        pf::Clock::useVirtual(0);
+        pf::Engine::reset();
+        pf::Store::setDirectory(dir_);
+        pf::Browser::setMode(pf::Browser::Mode::Record);
+        pf::Device::setCpuArchitecture("ARM");
+        MainClass::resetAllForTests();
+        TimerClass::resetAllForTests();
+        game::Level6::resetAllForTests();
+    }
+    void TearDown() override {
+        pf::Engine::reset();
+        pf::Store::setDirectory("");
+        std::filesystem::remove_all(dir_);
+    }
+
+    static pf::Ref<pf::DisplayObject> obj(const std::string& path) { return pf::findPath(*MainClass::MainMC, path); }
+    static std::string text(const std::string& path) { return obj(path).as<pf::TextField>()->text(); }
+    static std::string label(const std::string& path) { return obj(path).as<pf::Clip>()->currentLabel(); }
+    static void tap(const std::string& path) {
+        auto o = obj(path);
+        ASSERT_TRUE(o && o->onStage()) << path;
+        pf::Point c = o->stageBounds().centre();
+        pf::Engine::stage().touchDown(c.x, c.y);
+        pf::Engine::stage().touchUp(c.x, c.y);
+    }
+    static void settle() {
+        for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();
+        ASSERT_FALSE(MainClass::inputLocked() || pf::Engine::busy()) << "the game never settled";
+    }
+    // From start-up to a new game of level 1, the clock standing at the tap.
+    void play() {
+        host_ = app::makeGameHost();
+        host_->boot();
+        settle();
+        tap("play_btn");
+        tap("next_btns");
+        settle();
+        tap("LevelSelectMc.l1");
+        settle();
+        tap("SelectionMc.play_btn");
+    }
+    bool mainStoreWritten() const {
+        return std::filesystem::exists(std::filesystem::path(dir_) / pf::Store::fileNameFor("mainshardgthsdfsd"));
+    }
+
+    std::string dir_;
+    std::unique_ptr<app::Host> host_;
+};
+
+TEST_F(Countdown, FirstTickOfANewGameShowsTheCountdownAndTheScore) {
+    play();
+    const std::string time = text("timetxt"), score = text("scoretxt");
+    pf::Engine::runFor(999);
+    EXPECT_EQ(text("timetxt"), time);
+    EXPECT_EQ(text("scoretxt"), score);
+    pf::Engine::runFor(1);
+    EXPECT_EQ(text("timetxt"), "479");
+    EXPECT_EQ(text("scoretxt"), "7");
+    pf::Engine::runFor(2000);
+    EXPECT_EQ(text("timetxt"), "477");
+    EXPECT_EQ(text("scoretxt"), "21");
+}
+
+// Each pause holds both values; counting resumes at the next tick, with no
+// catch-up for the time paused.
+TEST_F(Countdown, PausesHoldBothValues) {
+    struct Case {
+        const char* name;
+        std::function<void()> pause, resume;
+    };
+    const Case cases[] = {
+        {"hint dialog", [] { MainClass::Hint_clicked = true; }, [] { MainClass::Hint_clicked = false; }},
+        {"offline", [] { MainClass::gameInterPause = true; }, [] { MainClass::gameInterPause = false; }},
+        {"background", [] { pf::Engine::stage().deactivate(); }, [] { pf::Engine::stage().activate(); }},
+        {"advert overlay", [] { MainClass::child("nMc")->gotoAndStop("a2"); },
+         [] { MainClass::child("nMc")->gotoAndStop("a1"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        play();
+        pf::Engine::runFor(1000);
+        c.pause();
+        pf::Engine::runFor(3000);
+        EXPECT_EQ(text("timetxt"), "479");
+        EXPECT_EQ(text("scoretxt"), "7");
+        c.resume();
+        pf::Engine::runFor(1000);
+        EXPECT_EQ(text("timetxt"), "478");
+        EXPECT_EQ(text("scoretxt"), "14");
+    }
+}
+
+TEST_F(Countdown, CountdownAtZeroRunsTheAdvertBreakAndStartsAgain) {
+    play();
+    pf::Engine::runFor(1000);
+    TimerClass::TtimeCnt = 1;
+    pf::Engine::runFor(1000);
+    EXPECT_EQ(text("timetxt"), "0");
+    EXPECT_EQ(label("nMc"), "a2");
+    EXPECT_TRUE(MainClass::ADS_SUBCLIP->playing());
+    EXPECT_TRUE(MainClass::inputLocked());
+    const std::string score = text("scoretxt");
+
+    for (int i = 0; i < 300 && label("nMc") == "a2"; ++i) pf::Engine::stepFrame();
+    EXPECT_EQ(label("nMc"), "a1");
+    EXPECT_FALSE(MainClass::inputLocked());
+    EXPECT_EQ(text("timetxt"), "0");
+    EXPECT_EQ(text("scoretxt"), score);
+    pf::Engine::runFor(1000);
+    EXPECT_EQ(text("timetxt"), "479");
+}
+
+TEST_F(Countdown, FinishPageStopsBothIntervalsAtTheirNextTick) {
+    play();
+    pf::Engine::runFor(1000);
+    MainClass::child("FinPage")->gotoAndStop("a1");
+    pf::Engine::runFor(1000);
+    EXPECT_FALSE(TimerClass::TtInt->running());
+    EXPECT_FALSE(TimerClass::Tgid->running());
+    EXPECT_EQ(text("timetxt"), "479");
+    EXPECT_EQ(text("scoretxt"), "7");
+}
+
+// On a device that is not the one the lifecycle handlers are made for, the
+// background neither saves nor pauses.
+TEST_F(Countdown, OffArmTheBackgroundNeitherSavesNorPauses) {
+    pf::Device::setCpuArchitecture("x86_64");
+    play();
+    pf::Store::closeAll();
+    std::filesystem::remove(std::filesystem::path(dir_) / pf::Store::fileNameFor("mainshardgthsdfsd"));
+    pf::Engine::stage().deactivate();
+    pf::Engine::runFor(1000);
+    EXPECT_EQ(text("timetxt"), "479");
+    EXPECT_FALSE(mainStoreWritten());
+}
+
+TEST_F(Countdown, ALevelCountdownThatIsNotANumberIsNeverCounted) {
+    play();
+    game::Level6::timeCnt = std::numeric_limits<double>::quiet_NaN();
+    TimerClass::TIMERVALCHECKFUN();
+    EXPECT_TRUE(std::isfinite(TimerClass::TtimeCnt));
+    TimerClass::TtimeCnt = std::numeric_limits<double>::quiet_NaN();
+    TimerClass::TIMERSAVEFUN();
+    EXPECT_TRUE(std::isfinite(game::Level6::timeCnt));
+}
+
+}  // namespace
