@@ -282,7 +282,10 @@ void Level6::LEVELLOADFUN() { loadTimerStore(SUBLEVEL_SO(), timerFields()); }
 void Level6::LEVELCLEARFUN() { clearTimerStore(SUBLEVEL_SO()); }
 
 // Level 1's puzzle variables come with its spots' steps.
-void Level6::ResetVariableFun() {}
+void Level6::ResetVariableFun() {
+    resetVariablesA1();
+    resetVariablesA4();
+}
 
 // ---------------------------------------------------------------- tests
 

@@ -72,6 +72,33 @@ public:
 
     // Spot wirings LEVEL6_M1Fun .. LEVEL6_M41Fun, by spot number.
     static void spotWiring(int n);
+    // The closed and open scripts that a spot's wiring registers on its
+    // labels "a1" and "a2"; each view file installs those of its spots.
+    struct SpotScripts {
+        Clip::Script closed, open;
+    };
+    static std::vector<SpotScripts>& spotScripts();  // by spot number
+    static void installViewA1();
+    static void installViewA2();
+    static void installViewA3();
+    static void installViewA4();
+    static void installViewA5();
+    static void installViewA6();
+    // Puzzle variables of the views that have them, back to their declared
+    // values (every Down press).
+    static void resetVariablesA1();
+    static void resetVariablesA4();
+
+    // The named scripts, handlers and fields of each view's spots and of the
+    // inner-window pages, one file each.
+#include "levels/Level6_a1.inc"
+#include "levels/Level6_a2.inc"
+#include "levels/Level6_a3.inc"
+#include "levels/Level6_a4.inc"
+#include "levels/Level6_a5.inc"
+#include "levels/Level6_a6.inc"
+#include "levels/Level6_pages.inc"
+
     // The view table: the zoom spots of view v and the field of its view clip.
     struct SpotRange {
         int first, last;

@@ -74,7 +74,25 @@ void Level6::spotWiring(int n) {
     Ref<Clip> spot = Art::clipIn(*view, spotName(n));
     if (!spot) return;  // the view clip is gone: nothing to wire
     LEVEL6_FRAMEMC_SUB[static_cast<size_t>(n)] = spot;
-    spot->registerLabelScripts({{"a1", [n] { closedScript(n); }}, {"a2", [n] { openScript(n); }}});
+    const SpotScripts& own = spotScripts()[static_cast<size_t>(n)];
+    Clip::Script closed = own.closed ? own.closed : Clip::Script([n] { closedScript(n); });
+    Clip::Script open = own.open ? own.open : Clip::Script([n] { openScript(n); });
+    spot->registerLabelScripts({{"a1", closed}, {"a2", open}});
+}
+
+std::vector<Level6::SpotScripts>& Level6::spotScripts() {
+    static std::vector<SpotScripts> table(42);
+    static bool installed = false;
+    if (!installed) {
+        installed = true;  // the installers below write into this table
+        installViewA1();
+        installViewA2();
+        installViewA3();
+        installViewA4();
+        installViewA5();
+        installViewA6();
+    }
+    return table;
 }
 
 void Level6::ZoomScriptFun() {

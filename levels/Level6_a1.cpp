@@ -1,0 +1,10 @@
+// View a1 of level 1: its zoom spots' scripts.
+#include "levels/Level6.h"
+#include "levels/Steps.h"
+
+namespace game {
+
+void Level6::installViewA1() {}
+void Level6::resetVariablesA1() {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+// View a6 of level 1: its zoom spots' scripts.
+#include "levels/Level6.h"
+#include "levels/Steps.h"
+
+namespace game {
+
+void Level6::installViewA6() {}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+// A level 1 test bed on the game's own art: the main clip on the hub's
+// frame, level 1 made the way a level button makes it, and real touches.
+#pragma once
+
+#include "Globe/LevelRecord.h"
+#include "levels/Level6.h"
+#include "levels/Levels.h"
+#include "platform/art.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/store.h"
+#include "platform/timer.h"
+#include "shell/Art.h"
+#include "shell/LevelScript.h"
+#include "shell/MainClass.h"
+#include "shell/ResetClass.h"
+#include "shell/TimerClass.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+using game::Level6;
+using game::LevelRecord;
+using game::MainClass;
+using pf::Ref;
+
+class Level6Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/escape-level6-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        pf::Clock::useVirtual(0);
+        pf::Engine::reset();
+        pf::Store::setDirectory(dir_);
+        pf::Browser::setMode(pf::Browser::Mode::Record);
+        MainClass::resetAllForTests();
+        game::TimerClass::resetAllForTests();
+        Level6::resetAllForTests();
+        game::Globe6().reset_fun();
+        if (!game::Art::loaded()) {
+            game::Art::setDirectory(ESCAPE_SOURCE_DIR "/art");
+            game::Art::load();
+        }
+        game::registerLevels();
+        pf::ClassRegistry::add("MainClass", [] { return std::make_shared<MainClass>(); });
+        // The main clip on the hub's frame, without its start-up: the level
+        // is made the way a level button makes it.
+        main_ = std::dynamic_pointer_cast<MainClass>(game::Art::clip("MainClass"));
+        ASSERT_TRUE(main_);
+        MainClass::MainMC = main_;
+        MainClass::FrameClip = main_;
+        pf::Engine::stage().addChild(main_);
+        main_->gotoAndStop("a4");
+        button_ = std::make_shared<pf::Clip>();
+        button_->setProp("num", 1);
+        MainClass::LevelClip = button_;
+    }
+    void TearDown() override {
+        MainClass::resetAllForTests();
+        pf::Engine::reset();
+        pf::Store::setDirectory("");
+        std::filesystem::remove_all(dir_);
+    }
+
+    LevelRecord& rec() { return game::Globe6(); }
+
+    // Level select: the art clip and level-script object are made and added;
+    // the level start runs, and the shown view's script at the next frame.
+    void start(int frame = 0) {
+        // A level made earlier in the test leaves the holder first.
+        for (Ref<pf::Clip> old : {MainClass::currentArtClip, MainClass::currentClassClip})
+            if (auto* holder = old->parentPtr()) holder->removeChild(old.get());
+        MainClass::CurFrame = frame;
+        MainClass::writePositionRow();
+        MainClass::makeLevelClips(1);
+        pf::Engine::stepFrame();
+    }
+    // Re-registering the view scripts refreshes the view shown.
+    void refresh() {
+        Level6::LevelMC6InitCallFun();
+        pf::Engine::stepFrame();
+    }
+
+    Ref<pf::Clip> art() { return MainClass::currentArtClip; }
+    Ref<pf::Clip> view(int v) { return art()->clip("Clip" + std::to_string(v)); }
+    Ref<pf::Clip> spot(int n) { return view(Level6::viewOfSpot(n))->clip("m" + std::to_string(n)); }
+    Ref<pf::Clip> gate() { return view(3)->clip("gate"); }
+    Ref<pf::Clip> ladder() { return view(4)->clip("ladder"); }
+    bool shown(const char* button) { return art()->child(button)->visible(); }
+    static bool armed(const Ref<pf::DisplayObject>& o, pf::HandlerFn fn) {
+        return o->handCursor() && o->hasEventListener(pf::ev::Tap, reinterpret_cast<const void*>(fn));
+    }
+    // A real touch on a point where the object is drawn (pictures need not
+    // cover their centre); fails the test when no such point exists.
+    static void tap(const Ref<pf::DisplayObject>& o) {
+        auto& stage = pf::Engine::stage();
+        const pf::Rect b = o->stageBounds();
+        for (int i = 1; i < 16; ++i)
+            for (int j = 1; j < 16; ++j) {
+                const double x = b.x + b.w * i / 16, y = b.y + b.h * j / 16;
+                auto hit = stage.hitTarget(x, y);
+                auto* c = dynamic_cast<pf::Container*>(o.get());
+                if (hit.get() != o.get() && !(c && c->contains(hit.get()))) continue;
+                stage.touchDown(x, y);
+                stage.touchUp(x, y);
+                return;
+            }
+        ADD_FAILURE() << "nothing of '" << o->name() << "' can be touched";
+    }
+    // Puts an item into the inventory as a direct grant does.
+    void hold(int id) {
+        rec().ObjectTakeArr.set(id, 1);
+        rec().frontInsert(id);
+        MainClass::funloop();
+    }
+    // Presses an inventory slot, drags the flying item over `target` and lets go.
+    static void dragOnto(const Ref<pf::DisplayObject>& slot, const Ref<pf::DisplayObject>& target) {
+        auto& stage = pf::Engine::stage();
+        const pf::Point from = slot->stageBounds().centre(), to = target->stageBounds().centre();
+        stage.touchDown(from.x, from.y);
+        stage.touchMove(to.x, to.y);
+        frames(4);
+        stage.touchUp(to.x, to.y);
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) pf::Engine::stepFrame();
+    }
+
+    std::string dir_;
+    std::shared_ptr<MainClass> main_;
+    std::shared_ptr<pf::Clip> button_;
+};
+
+
