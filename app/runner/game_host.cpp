@@ -5,6 +5,7 @@
 #include "levels/Levels.h"
 #include "platform/engine.h"
 #include "shell/Art.h"
+#include "shell/EditorClips.h"
 #include "shell/MainClass.h"
 
 namespace app {
@@ -19,14 +20,7 @@ public:
         game::Art::load();
         game::registerLevels();
         pf::ClassRegistry::add("MainClass", [] { return std::make_shared<game::MainClass>(); });
-        // An editor clip that takes no touches, for itself or anything in it,
-        // from its first frame on.
-        pf::ClassRegistry::add("Symbol1copy3_173", [] {
-            auto c = std::make_shared<pf::Clip>();
-            c->setMouseEnabled(false);
-            c->setMouseChildren(false);
-            return c;
-        });
+        game::registerEditorClips();
         auto main = std::dynamic_pointer_cast<game::MainClass>(game::Art::clip(kMainSymbol));
         if (!main)
             throw pf::ArtError(game::Art::directory() + "/main.json: symbol '" + kMainSymbol +
