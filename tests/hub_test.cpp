@@ -9,6 +9,8 @@
 #include "shell/MainClass.h"
 #include "shell/TimerClass.h"
 
+#include "tests/game_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,57 +22,8 @@ using game::TimerClass;
 
 namespace {
 
-class Hub : public ::testing::Test {
+class Hub : public GameTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/escape-hub-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        pf::Clock::useVirtual(0);
-        pf::Engine::reset();
-        pf::Store::setDirectory(dir_);
-        pf::Browser::setMode(pf::Browser::Mode::Record);
-        pf::Browser::clearRecord();
-        pf::Device::setCpuArchitecture("ARM");
-        MainClass::resetAllForTests();
-        TimerClass::resetAllForTests();
-        game::Level6::resetAllForTests();
-    }
-    void TearDown() override {
-        pf::Engine::reset();
-        pf::Store::setDirectory("");
-        std::filesystem::remove_all(dir_);
-    }
-
-    static pf::Ref<pf::DisplayObject> obj(const std::string& path) { return pf::findPath(*MainClass::MainMC, path); }
-    static pf::Ref<pf::Clip> clip(const std::string& path) { return obj(path).as<pf::Clip>(); }
-    static std::string label(const std::string& path) { return clip(path)->currentLabel(); }
-    static bool armed(const std::string& path, pf::HandlerFn fn) {
-        return obj(path)->hasEventListener(pf::ev::Tap, reinterpret_cast<const void*>(fn));
-    }
-    static void tap(const std::string& path) { tapObject(obj(path), path); }
-    static void tapObject(const pf::Ref<pf::DisplayObject>& o, const std::string& what) {
-        ASSERT_TRUE(o && o->onStage()) << what << " is not on the stage";
-        pf::Point c = o->stageBounds().centre();
-        auto hit = pf::Engine::stage().hitTarget(c.x, c.y);
-        auto box = o.as<pf::Container>();
-        ASSERT_TRUE(hit.get() == o.get() || (box && box->contains(hit.get()))) << "a touch on " << what << " goes elsewhere";
-        pf::Engine::stage().touchDown(c.x, c.y);
-        pf::Engine::stage().touchUp(c.x, c.y);
-    }
-    static void settle() {
-        for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();
-        ASSERT_FALSE(MainClass::inputLocked() || pf::Engine::busy()) << "the game never settled";
-    }
-
-    void toHub() {
-        host_ = app::makeGameHost();
-        host_->boot();
-        settle();
-        tap("play_btn");
-        tap("next_btns");
-        settle();
-    }
     void selectLevel1() {
         tap("LevelSelectMc.l1");
         settle();
@@ -85,9 +38,6 @@ protected:
         tap("HomeMc.hmeYesBtn");
     }
 
-    bool written(const std::string& store) const {
-        return std::filesystem::exists(std::filesystem::path(dir_) / pf::Store::fileNameFor(store));
-    }
     // Row k of the position table as the main store holds it on disk.
     static FrameRow storedRow(int k) {
         pf::Store::closeAll();
@@ -97,9 +47,6 @@ protected:
         MainClass::FrameArr = saved;
         return r;
     }
-
-    std::string dir_;
-    std::unique_ptr<app::Host> host_;
 };
 
 TEST_F(Hub, ContinueIsOfferedForASavedViewOrALoadedGame) {

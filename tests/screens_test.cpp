@@ -8,6 +8,8 @@
 #include "shell/MainClass.h"
 #include "shell/TimerClass.h"
 
+#include "tests/game_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,72 +22,7 @@ using game::MainClass;
 
 namespace {
 
-class Screens : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/escape-screens-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        pf::Clock::useVirtual(0);
-        pf::Engine::reset();
-        pf::Store::setDirectory(dir_);
-        pf::Browser::setMode(pf::Browser::Mode::Record);
-        pf::Browser::clearRecord();
-        pf::Device::setCpuArchitecture("ARM");
-        MainClass::resetAllForTests();
-        game::TimerClass::resetAllForTests();
-    }
-    void TearDown() override {
-        pf::Engine::reset();
-        pf::Store::setDirectory("");
-        std::filesystem::remove_all(dir_);
-    }
-
-    void boot() {
-        host_ = app::makeGameHost();
-        host_->boot();
-    }
-    static pf::Ref<pf::DisplayObject> obj(const std::string& path) { return pf::findPath(*MainClass::MainMC, path); }
-    static pf::Ref<pf::Clip> clip(const std::string& path) { return obj(path).as<pf::Clip>(); }
-    static std::string text(const std::string& path) { return obj(path).as<pf::TextField>()->text(); }
-    static std::string label(const std::string& path) {
-        return path.empty() ? MainClass::MainMC->currentLabel() : clip(path)->currentLabel();
-    }
-
-    // Would a finger on the object's centre reach it?
-    static bool reaches(const std::string& path) {
-        auto o = obj(path);
-        if (!o || !o->onStage()) return false;
-        pf::Point c = o->stageBounds().centre();
-        auto hit = pf::Engine::stage().hitTarget(c.x, c.y);
-        auto box = o.as<pf::Container>();
-        return hit.get() == o.get() || (box && box->contains(hit.get()));
-    }
-    static void tap(const std::string& path) {
-        ASSERT_TRUE(reaches(path)) << "a touch on " << path << " goes elsewhere";
-        pf::Point c = obj(path)->stageBounds().centre();
-        pf::Engine::stage().touchDown(c.x, c.y);
-        pf::Engine::stage().touchUp(c.x, c.y);
-    }
-    static void settle() {
-        for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();
-        ASSERT_FALSE(MainClass::inputLocked() || pf::Engine::busy()) << "the game never settled";
-    }
-    void toHub() {
-        boot();
-        settle();
-        tap("play_btn");
-        tap("next_btns");
-        settle();
-        ASSERT_EQ(label(""), "a4");
-    }
-    bool mainStoreWritten() const {
-        return std::filesystem::exists(std::filesystem::path(dir_) / pf::Store::fileNameFor("mainshardgthsdfsd"));
-    }
-
-    std::string dir_;
-    std::unique_ptr<app::Host> host_;
-};
+using Screens = GameTest;
 
 TEST_F(Screens, LoaderIgnoresTouchesUntilItsAnimationEnds) {
     boot();

@@ -10,6 +10,8 @@
 #include "shell/ResetClass.h"
 #include "shell/TimerClass.h"
 
+#include "tests/game_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/inotify.h>
@@ -27,35 +29,13 @@ using game::TimerClass;
 
 namespace {
 
-class ShellState : public ::testing::Test {
+class ShellState : public GameTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/escape-state-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        pf::Clock::useVirtual(0);
-        pf::Engine::reset();
-        pf::Store::setDirectory(dir_);
-        pf::Browser::setMode(pf::Browser::Mode::Record);
-        pf::Device::setCpuArchitecture("ARM");
-        MainClass::resetAllForTests();
-        TimerClass::resetAllForTests();
-        game::Level6::resetAllForTests();
-    }
-    void TearDown() override {
-        pf::Engine::reset();
-        pf::Store::setDirectory("");
-        std::filesystem::remove_all(dir_);
-    }
-
     // A level button for level k, as the hub's buttons carry it.
     void pick(int k) {
         button_ = std::make_shared<pf::Clip>();
         button_->setProp("num", k);
         MainClass::LevelClip = button_;
-    }
-    bool mainStoreWritten() const {
-        return std::filesystem::exists(std::filesystem::path(dir_) / pf::Store::fileNameFor("mainshardgthsdfsd"));
     }
     static void storeTable(const pf::Value& v) {
         MainClass::Main_SO().set("FrameArr", v);
@@ -66,7 +46,6 @@ protected:
         return pf::Value::array({"", r.CurFrame, r.IdNum, r.TopCount, r.DOWNPRESSED});
     }
 
-    std::string dir_;
     std::shared_ptr<pf::Clip> button_;
 };
 

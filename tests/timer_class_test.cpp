@@ -8,6 +8,8 @@
 #include "shell/MainClass.h"
 #include "shell/TimerClass.h"
 
+#include "tests/game_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,59 +23,15 @@ using game::TimerClass;
 
 namespace {
 
-class Countdown : public ::testing::Test {
+class Countdown : public GameTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/escape-timers-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        pf::Clock::useVirtual(0);
-        pf::Engine::reset();
-        pf::Store::setDirectory(dir_);
-        pf::Browser::setMode(pf::Browser::Mode::Record);
-        pf::Device::setCpuArchitecture("ARM");
-        MainClass::resetAllForTests();
-        TimerClass::resetAllForTests();
-        game::Level6::resetAllForTests();
-    }
-    void TearDown() override {
-        pf::Engine::reset();
-        pf::Store::setDirectory("");
-        std::filesystem::remove_all(dir_);
-    }
-
-    static pf::Ref<pf::DisplayObject> obj(const std::string& path) { return pf::findPath(*MainClass::MainMC, path); }
-    static std::string text(const std::string& path) { return obj(path).as<pf::TextField>()->text(); }
-    static std::string label(const std::string& path) { return obj(path).as<pf::Clip>()->currentLabel(); }
-    static void tap(const std::string& path) {
-        auto o = obj(path);
-        ASSERT_TRUE(o && o->onStage()) << path;
-        pf::Point c = o->stageBounds().centre();
-        pf::Engine::stage().touchDown(c.x, c.y);
-        pf::Engine::stage().touchUp(c.x, c.y);
-    }
-    static void settle() {
-        for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();
-        ASSERT_FALSE(MainClass::inputLocked() || pf::Engine::busy()) << "the game never settled";
-    }
     // From start-up to a new game of level 1, the clock standing at the tap.
     void play() {
-        host_ = app::makeGameHost();
-        host_->boot();
-        settle();
-        tap("play_btn");
-        tap("next_btns");
-        settle();
+        toHub();
         tap("LevelSelectMc.l1");
         settle();
         tap("SelectionMc.play_btn");
     }
-    bool mainStoreWritten() const {
-        return std::filesystem::exists(std::filesystem::path(dir_) / pf::Store::fileNameFor("mainshardgthsdfsd"));
-    }
-
-    std::string dir_;
-    std::unique_ptr<app::Host> host_;
 };
 
 TEST_F(Countdown, FirstTickOfANewGameShowsTheCountdownAndTheScore) {
