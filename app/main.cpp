@@ -3,7 +3,10 @@
 #include "app/window.h"
 
 #include "platform/engine.h"
+#include "platform/services.h"
+#include "platform/settings.h"
 #include "platform/store.h"
+#include "shell/MainClass.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,8 +27,9 @@ constexpr int kExitFailed = 1;  // the script failed, or the game could not star
 constexpr int kExitUsage = 2;   // bad command line or unreadable/bad script
 
 const char* kUsage =
-    "usage: escape [--data-dir DIR] [--art-dir DIR] [--art FILE]\n"
+    "usage: escape [--data-dir DIR] [--art-dir DIR] [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
     "       escape --headless --script FILE [--data-dir DIR] [--screenshots DIR] [--art-dir DIR] [--art FILE]\n"
+    "              [--services MODE] [--setting KEY=VALUE]...\n"
     "\n"
     "Plays the game in a window, or with --headless plays a script of input against it\n"
     "on a virtual clock with no window, as fast as the machine allows.\n"
@@ -36,12 +40,20 @@ const char* kUsage =
     "  --headless         no window: play --script and exit 0 when it passes, 1 when it fails\n"
     "  --script FILE      the script to play (see app/runner/SCRIPTS.md)\n"
     "  --screenshots DIR  where the script's screenshots go (none are written without it)\n"
-    "  --help             this text\n";
+    "  --services MODE    unsupported (the default: no adverts, push or rating prompt, as on a\n"
+    "                     device without them) or simulated (stand-ins that behave like them)\n"
+    "  --setting KEY=VALUE  one setting for this run, over the settings file; may be repeated\n"
+    "  --help             this text\n"
+    "\n"
+    "Settings are read from DIR/settings.json with --data-dir, else from\n"
+    "$XDG_CONFIG_HOME/escape-rooms/settings.json (or ~/.config/escape-rooms/settings.json);\n"
+    "the README lists the keys.\n";
 
 struct Args {
     bool headless = false;
     bool help = false;
     std::string script, dataDir, artDir, art, shots;
+    std::vector<std::string> settings;  // KEY=VALUE, in command-line order (--services included)
     int startLine = 1;  // hidden: a restarted process continues from here
 };
 
@@ -75,6 +87,25 @@ bool parseArgs(int argc, char** argv, Args& a) {
             if (!value(a.art)) return false;
         } else if (opt == "--screenshots") {
             if (!value(a.shots)) return false;
+        } else if (opt == "--services") {
+            std::string mode;
+            if (!value(mode)) return false;
+            if (mode != "unsupported" && mode != "simulated") {
+                std::cerr << "escape: --services takes unsupported or simulated, got '" << mode << "'\n";
+                return false;
+            }
+            pf::Settings::set("services", mode);
+            a.settings.push_back("services=" + mode);
+        } else if (opt == "--setting") {
+            std::string kv, why;
+            if (!value(kv)) return false;
+            // A typo stops the run before anything starts. The message does
+            // not repeat the value: it may be an identifier.
+            if (!pf::Settings::setFromArgument(kv, &why)) {
+                std::cerr << "escape: --setting: " << why << "\n";
+                return false;
+            }
+            a.settings.push_back(kv);
         } else if (opt == "--start-line") {
             std::string v;
             if (!value(v)) return false;
@@ -121,6 +152,7 @@ int restartAt(const Args& a, int line, const char* argv0) {
     pass("--art-dir", a.artDir);
     pass("--art", a.art);
     pass("--screenshots", a.shots);
+    for (const std::string& kv : a.settings) pass("--setting", kv);
     args.push_back("--start-line");
     args.push_back(std::to_string(line));
 
@@ -154,6 +186,20 @@ int restartAt(const Args& a, int line, const char* argv0) {
     return kExitFailed;
 }
 
+// The settings file: in the data directory when one is given, else in the
+// user's config directory. The command line's settings stay over it.
+void loadSettings(const Args& a) {
+    pf::Settings::loadFile(a.dataDir.empty() ? pf::Settings::defaultFile() : a.dataDir + "/settings.json");
+}
+
+// Installs the services and reads the game's identifiers and addresses.
+// Headless, after the runner's own set-up, so a "network" setting wins over
+// its simulated online network.
+void applySettings() {
+    pf::Services::applySettings();
+    game::MainClass::readSettings();
+}
+
 int runHeadless(const Args& a, const char* argv0) {
     namespace r = app::runner;
     r::Script script;
@@ -164,6 +210,7 @@ int runHeadless(const Args& a, const char* argv0) {
         return kExitUsage;
     }
     r::setUpHeadless();
+    applySettings();
     pf::Engine::reset();
     std::unique_ptr<app::Host> host;
     try {
@@ -192,6 +239,7 @@ int runHeadless(const Args& a, const char* argv0) {
 }
 
 int runWindowed(const Args& a) {
+    applySettings();
     std::unique_ptr<app::Host> host;
     try {
         host = makeHost(a);
@@ -214,5 +262,6 @@ int main(int argc, char** argv) {
     }
     if (!a.dataDir.empty()) pf::Store::setDirectory(a.dataDir);
     if (!a.artDir.empty()) app::setArtDirectory(a.artDir);
+    loadSettings(a);
     return a.headless ? runHeadless(a, argv[0]) : runWindowed(a);
 }

@@ -105,17 +105,6 @@ void viewScript(int v) {
     MainClass::ZoomCallFun(r.first, r.last);
 }
 
-// Inner-window page k: the window stays on the page's label and the page
-// clip is kept. The page's own steps hang on it.
-void pageScript(int k) {
-    static Ref<Clip>* const kPages[] = {nullptr, &Level6::LEVEL6_INNERWINDOWMC_IN1, &Level6::LEVEL6_INNERWINDOWMC_IN2,
-                                        &Level6::LEVEL6_INNERWINDOWMC_IN3, &Level6::LEVEL6_INNERWINDOWMC_IN4};
-    Ref<Clip> wind = Level6::LEVEL6_INNERWINDOWMC;
-    if (!wind) return;
-    wind->gotoAndStop("a" + std::to_string(k));
-    *kPages[k] = Art::clipIn(*wind, "in_" + std::to_string(k));
-}
-
 TimerFields timerFields() {
     return {&Level6::timeCnt, &Level6::score, &Level6::gametimeStart, &Level6::gameStatus};
 }
@@ -147,6 +136,9 @@ pf::Store& Level6::SUBLEVEL_SO() { return pf::Store::open("sublevel6shared"); }
 void Level6::LEVEL6_GOFUN() {
     const std::string page = "a" + std::to_string(kLevel);
     Ref<Clip> pannals = MainClass::child("pannals");
+    // Through "empty": the page is made anew, every slot back where the art
+    // keeps it out of sight, so the last game's items do not stay in view.
+    pannals->gotoAndStop("empty");
     pannals->gotoAndStop(page);
     MainClass::ContentClip = Art::clipIn(*pannals, "content6");
     Ref<Clip> called = MainClass::child("called");
@@ -193,11 +185,6 @@ void Level6::LevelMC6InitInWindCallFun() {
                                                 {"a3", &LEVEL6_INNERWINDOWMC_FUN3},
                                                 {"a4", &LEVEL6_INNERWINDOWMC_FUN4}});
 }
-
-void Level6::LEVEL6_INNERWINDOWMC_FUN1() { pageScript(1); }
-void Level6::LEVEL6_INNERWINDOWMC_FUN2() { pageScript(2); }
-void Level6::LEVEL6_INNERWINDOWMC_FUN3() { pageScript(3); }
-void Level6::LEVEL6_INNERWINDOWMC_FUN4() { pageScript(4); }
 
 void Level6::BtnVisibleFun() { showArrows(*LevelMC6, BtnVisibleArray, &LEVEL6_Label); }
 
@@ -257,7 +244,17 @@ void Level6::LEVEL6_FRAMEMC4_ladderFUN_1() {
     }
     l->gotoAndStop("a1");
     l->stop();
-    MainClass::armTarget(Art::clipIn(*l, "hitMc"), l, kItemLadder);
+    // Under an open zoom spot (a continued game reopens one) the drop area
+    // lies beneath the close-up and takes nothing; closing the spot
+    // refreshes the view, which arms it.
+    if (!MainClass::DOWNPRESSED) MainClass::armTarget(Art::clipIn(*l, "hitMc"), l, kItemLadder);
+}
+
+// A zoom spot opening over view a4 takes the ladder's target away.
+void Level6::ladderAside() {
+    Ref<Clip> view = LEVEL6_FRAMEMC4;
+    if (view && MainClass::HIT_PARENT_CLIP && MainClass::HIT_PARENT_CLIP.get() == view->child("ladder").get())
+        MainClass::clearTarget();
 }
 
 void Level6::LEVEL6_FRAMEMC4_ladderFUN_2() {

@@ -1,6 +1,7 @@
 #include "levels/Steps.h"
 
 #include "platform/timer.h"
+#include "shell/Art.h"
 
 namespace game::step {
 
@@ -173,6 +174,115 @@ bool turnDial(Event& e, const DialLock& lock, pf::HandlerFn tap) {
     for (int k = 1; k <= lock.dials; ++k) MainClass::disarm(dial(content, k), tap);
     clearNested();
     return true;
+}
+
+// ================================================================ view a1
+
+Ref<Clip> openSpot(const Ref<Clip>& spot, int n, Ref<Clip>& field, const StepScripts& steps) {
+    if (!spot) return {};  // the view has gone: nothing to open
+    spot->gotoAndStop("a2");
+    field = Art::clipIn(*spot, "m" + std::to_string(n) + "_1");
+    field->registerLabelScripts(steps);
+    return field;
+}
+
+void closeSpot(const Ref<Clip>& spot) { spot->gotoAndStop("a1"); }
+
+void awaitItem(const Ref<Clip>& content, const char* label, int doneFlag, const char* doneLabel, const char* area,
+               int id, Arm when) {
+    if (skipIf(content, doneFlag, doneLabel)) return;
+    stopOn(content, label);
+    armTarget(content, area, id, when);
+}
+
+void reveal(const Ref<Clip>& content, const char* label, int give) {
+    endStep(content, label);
+    if (give > 0) offer(content, give);
+}
+
+void closedReward(const Ref<Clip>& spot, int n, int done, int give) {
+    closeSpot(spot);
+    auto pic = closedPicture(spot, n, {{done, "a2"}});
+    if (give > 0 && flag(done)) showUntilTaken(pic, give);
+}
+
+void itemTargetClosed(const Ref<Clip>& spot, int n, const ItemTarget& t) {
+    closedReward(spot, n, t.flag, t.pictureDrawsItem ? t.give : 0);
+}
+
+void itemTargetWait(const Ref<Clip>& content, const ItemTarget& t) {
+    awaitItem(content, "a1", t.flag, "a3", "hitMc", t.expect, t.when);
+}
+
+void itemTargetPlaced(const ItemTarget& t) { lockStep(t.flag); }
+
+void itemTargetReveal(const Ref<Clip>& content, const ItemTarget& t) { reveal(content, "a3", t.give); }
+
+void stagedFirst(const Ref<Clip>& content, const StagedTarget& t) {
+    awaitItem(content, "a1", t.flag1, "a2", "hitMc", t.expect1, t.when);
+}
+
+void stagedSecond(const Ref<Clip>& content, const StagedTarget& t, const char* doneLabel) {
+    set(t.flag1);
+    awaitItem(content, "a2", t.flag2, doneLabel, "hitMc1", t.expect2, t.when);
+}
+
+void stagedPlaced(const StagedTarget& t) { lockStep(t.flag2); }
+
+void stagedReveal(const Ref<Clip>& content, const StagedTarget& t) { reveal(content, "a4", t.give); }
+
+void awaitTap(const Ref<Clip>& content, const char* label, int doneFlag, const char* doneLabel, const char* button,
+              pf::HandlerFn fn) {
+    if (skipIf(content, doneFlag, doneLabel)) return;
+    stopOn(content, label);
+    armButton(content, button, fn);
+}
+
+void awaitDials(const Ref<Clip>& content, const char* label, int doneFlag, const char* doneLabel, const DialLock& lock,
+                pf::HandlerFn tap) {
+    if (skipIf(content, doneFlag, doneLabel)) return;
+    stopOn(content, label);
+    armDials(content, lock, tap);
+}
+
+void afterSolving(const Ref<Clip>& content, const char* label) {
+    MainClass::DisabledFunc();
+    Ref<Clip> c = content;
+    std::string l = label;
+    after(kSolveDelayMs, [c, l] {
+        if (c)
+            c->gotoAndPlay(l);
+        else
+            MainClass::EnabledFunc();  // nothing left to play: never leave input locked
+    });
+}
+
+void autoClose(const Ref<Clip>& content, const char* label, int done) {
+    endStep(content, label);
+    closeUnless(done);
+}
+
+Ref<Clip> closedWithReveal(const Ref<Clip>& spot, int n, const StepScripts& pictureScripts) {
+    closeSpot(spot);
+    auto pic = picture(spot, n);
+    if (pic) pic->registerLabelScripts(pictureScripts);
+    return pic;
+}
+
+void revealWaits(const Ref<Clip>& picture, const PictureReveal& r) {
+    if (skipIf(picture, r.done, "a3")) return;
+    stopOn(picture, "a1");
+    if (flag(r.trigger)) playFrom(picture, "a2");
+}
+
+void revealPlays(const PictureReveal& r) { lockStep(r.done); }
+
+// ================================================================ view a2
+
+void closedStages(const Ref<Clip>& spot, int n, std::initializer_list<PictureRule> rules, int done, int give) {
+    closeSpot(spot);
+    auto pic = closedPicture(spot, n, rules);
+    if (flag(done)) showUntilTaken(pic, give);
 }
 
 }  // namespace game::step

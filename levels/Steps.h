@@ -112,4 +112,97 @@ void armDials(const Ref<Clip>& content, const DialLock& lock, pf::HandlerFn tap)
 // is, the dials are already disarmed and the nested zoom cleared.
 bool turnDial(Event& e, const DialLock& lock, pf::HandlerFn tap);
 
+// ================================================================ view a1
+// Spot scripts and step forms that every view's spots share.
+
+// The open script of a spot: the spot stands on "a2", its zoom content
+// m<n>_1 is kept in `field` (it stays there after the spot closes) and the
+// steps are registered on the content's labels. The content shows "a1", so
+// step "a1" runs at the next frame. Returns the content.
+using StepScripts = std::vector<std::pair<std::string, Clip::Script>>;
+Ref<Clip> openSpot(const Ref<Clip>& spot, int n, Ref<Clip>& field, const StepScripts& steps);
+// The closed script's first step: the spot stands on "a1".
+void closeSpot(const Ref<Clip>& spot);
+
+// A step that waits for an item: when `doneFlag` is set it goes on to
+// `doneLabel`; otherwise it stops on `label` and arms the drop area `area`
+// of the content for item `id`, at once or after the arm delay.
+void awaitItem(const Ref<Clip>& content, const char* label, int doneFlag, const char* doneLabel, const char* area,
+               int id, Arm when);
+// The last step of a reveal: input unlocked, stopped on `label`, item `give`
+// offered (0 = nothing to offer).
+void reveal(const Ref<Clip>& content, const char* label, int give);
+
+// The simple item target: content "a1" waits for item `expect` on `hitMc`;
+// the hit plays on to "a2", which sets `flag` and locks input while the
+// content animates to "a3"; "a3" unlocks and offers item `give`. The closed
+// picture m<n>_2 shows "a2" once the flag is set, else "a1"; when
+// `pictureDrawsItem`, its "a2" draws the item, hidden once taken.
+struct ItemTarget {
+    int flag;
+    int expect;
+    int give;
+    Arm when = Arm::Now;
+    bool pictureDrawsItem = true;
+};
+void itemTargetClosed(const Ref<Clip>& spot, int n, const ItemTarget& t);  // closed script
+void itemTargetWait(const Ref<Clip>& content, const ItemTarget& t);        // step "a1"
+void itemTargetPlaced(const ItemTarget& t);                                // step "a2"
+void itemTargetReveal(const Ref<Clip>& content, const ItemTarget& t);      // step "a3"
+
+// A closed picture that shows "a2" once flag `done` is set, else "a1"; its "a2"
+// draws item `give` (0 = none), hidden once taken. The spot stands on "a1".
+void closedReward(const Ref<Clip>& spot, int n, int done, int give);
+
+// The staged target: "a1" waits for `expect1` on hitMc; the hit reaches
+// "a2", which sets `flag1` and waits for `expect2` on hitMc1 (or goes on to
+// `doneLabel` once `flag2` is set); "a3" sets `flag2` and locks input while
+// the content animates to "a4", which unlocks and offers `give`.
+struct StagedTarget {
+    int flag1, expect1;
+    int flag2, expect2;
+    int give;
+    Arm when = Arm::AfterDelay;
+};
+void stagedFirst(const Ref<Clip>& content, const StagedTarget& t);                               // "a1"
+void stagedSecond(const Ref<Clip>& content, const StagedTarget& t, const char* doneLabel = "a4");  // "a2"
+void stagedPlaced(const StagedTarget& t);                                                        // "a3"
+void stagedReveal(const Ref<Clip>& content, const StagedTarget& t);                              // "a4"
+
+// A step that waits for a tap: when `doneFlag` is set it goes on to
+// `doneLabel`; otherwise it stops on `label` and arms the content's button.
+void awaitTap(const Ref<Clip>& content, const char* label, int doneFlag, const char* doneLabel, const char* button,
+              pf::HandlerFn fn);
+// The step that shows a dial lock: when the solved flag is set it goes on
+// to `doneLabel`; otherwise it stops on `label` with every dial armed.
+void awaitDials(const Ref<Clip>& content, const char* label, int doneFlag, const char* doneLabel, const DialLock& lock,
+                pf::HandlerFn tap);
+// A solved puzzle: input locked, and 300 ms later the content plays from
+// `label`; input stays locked for the steps that follow, which unlock it.
+constexpr double kSolveDelayMs = 300;
+void afterSolving(const Ref<Clip>& content, const char* label);
+
+// Auto-close reveal. The content's last step stops on `label`, unlocks, and
+// closes the zoom while the closed picture's reveal (flag `done`) has not
+// played; the closed picture m<n>_2 then plays it from "a2" once `trigger`
+// is set, with input locked, and rests on "a3".
+struct PictureReveal {
+    int trigger;
+    int done;
+};
+void autoClose(const Ref<Clip>& content, const char* label, int done);
+// The closed script: the spot stands on "a1" and the picture's scripts are
+// registered ("a1", "a2", "a3"); the picture shows "a1", so its "a1" script
+// runs at the next frame. Returns the picture.
+Ref<Clip> closedWithReveal(const Ref<Clip>& spot, int n, const StepScripts& pictureScripts);
+void revealWaits(const Ref<Clip>& picture, const PictureReveal& r);  // picture "a1"
+void revealPlays(const PictureReveal& r);                            // picture "a2"
+// Picture "a3" is `reveal(picture, "a3", item)`.
+
+// ================================================================ view a2
+// A closed picture of several stages: the label of the first rule whose flag
+// is set, else "a1"; once `done` is set the picture draws item `give`,
+// hidden once taken. The spot stands on "a1".
+void closedStages(const Ref<Clip>& spot, int n, std::initializer_list<PictureRule> rules, int done, int give);
+
 }  // namespace game::step

@@ -563,6 +563,15 @@ private:
             return p;
         };
         using PK = Primitive::Kind;
+        {
+            // An unseen pad under the picture and its caption: a finger on
+            // the middle of the item takes it, whatever its outline.
+            const double padW = caption.empty() ? w : std::max(w, 100.0);
+            auto pad = prim(PK::Rect, -padW / 2, -h / 2, padW, h + (caption.empty() ? 0.0 : 18.0));
+            pad.alpha = 0;
+            pad.stroke.reset();
+            pic->prims.push_back(pad);
+        }
         if (kind == "rect") {
             pic->prims.push_back(prim(PK::Rect, -w / 2, -h / 2, w, h));
         } else if (kind == "roundrect") {

@@ -137,9 +137,9 @@ void Clip::gotoAndStop(const std::string& label) {
 void Clip::gotoAndPlay(int f) {
     if (inert()) return;
     playing_ = true;
-    f = std::clamp(f, 1, totalFrames());
-    if (f != frame_) moveTo(f, true);
     movedAt_ = g_tick;  // shows this frame for one tick before advancing
+    f = std::clamp(f, 1, totalFrames());
+    if (f != frame_) moveTo(f, true);  // its script may remove this clip: touch nothing after
 }
 void Clip::gotoAndPlay(const std::string& label) {
     if (inert()) return;
@@ -348,9 +348,11 @@ Stage::~Stage() {
 }
 
 void Stage::schedule(const std::shared_ptr<Clip>& c, int frame) {
+    if (!c) return;
+    const uint64_t moves = c->moveCount_;
     for (auto& p : g_pending)
-        if (p.frame == frame && p.clip.lock() == c && p.moveCount == c->moveCount_) return;  // already due: runs once
-    g_pending.push_back({c, frame, c->moveCount_});
+        if (p.frame == frame && p.moveCount == moves && p.clip.lock() == c) return;  // already due: runs once
+    g_pending.push_back({c, frame, moves});
 }
 bool Stage::hasPending() { return !g_pending.empty(); }
 void Stage::clearPending() { g_pending.clear(); }

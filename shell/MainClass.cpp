@@ -2,25 +2,30 @@
 // store, the input lock and the small helpers every screen and script uses.
 #include "shell/MainClass.h"
 
+#include "platform/device.h"
+#include "platform/settings.h"
 #include "shell/Art.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace game {
 
 namespace {
 
-// Addresses and identifiers the services and pages use. Placeholders until a
-// settings file exists; they are never logged.
-void applyDefaultSettings() {
-    MainClass::bta = "banner-unit-placeholder";
-    MainClass::ita = "interstitial-unit-placeholder";
-    MainClass::android_app_id = "video-app-placeholder";
-    MainClass::android_video_zone = "video-zone-placeholder";
-    MainClass::PUSH_APP_ID = "00000000-0000-0000-0000-000000000000";
-    MainClass::PUSH_PROJECT_NUMBER = "000000000000";
-    MainClass::privacyUrl = "https://example.org/escape/privacy";
-    MainClass::rateUrl = "https://example.org/escape/rate";
+// Addresses and identifiers the services and pages use: placeholders, or
+// what the settings file and the command line give (read again by main once
+// it has loaded them). They are never logged.
+void applyDefaultSettings() { MainClass::readSettings(); }
+
+// A page address that is not one the browser would open is dropped with one
+// message, so the button that would open it does nothing.
+std::string pageAddress(const char* key, const char* page) {
+    std::string url = pf::Settings::get(key);
+    std::string why;
+    if (pf::Browser::validUrl(url, &why)) return url;
+    std::fprintf(stderr, "settings: '%s' is not a web address (%s); the %s does not open\n", key, why.c_str(), page);
+    return "";
 }
 
 // The one table that changes during play, at its start values.
@@ -84,6 +89,18 @@ pf::Value rowValue(const FrameRow& r) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- settings
+void MainClass::readSettings() {
+    bta = pf::Settings::get("ads.banner_unit");
+    ita = pf::Settings::get("ads.interstitial_unit");
+    android_app_id = pf::Settings::get("video.app_id");
+    android_video_zone = pf::Settings::get("video.zone");
+    PUSH_APP_ID = pf::Settings::get("push.app_id");
+    PUSH_PROJECT_NUMBER = pf::Settings::get("push.sender");
+    privacyUrl = pageAddress("privacy.url", "privacy policy");
+    rateUrl = pageAddress("rating.url", "store's rating page");
+}
 
 // ---------------------------------------------------------------- tables
 const std::vector<std::vector<int>> MainClass::INWINDArr = {
@@ -315,6 +332,8 @@ void MainClass::resetAllForTests() {
     cur_app_id.clear();
     cur_video_zone.clear();
     zoneStr.clear();
+    options = {};
+    interstitialVideoAd.reset();
     sharedObj = nullptr;
     applyDefaultSettings();
     SAMEOBJHITVALArr = declaredPieceFlags();

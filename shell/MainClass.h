@@ -6,6 +6,7 @@
 
 #include "Globe/LevelRecord.h"
 #include "platform/display.h"
+#include "platform/services.h"
 #include "platform/store.h"
 #include "platform/timer.h"
 #include "shell/Tables.h"
@@ -114,9 +115,13 @@ public:
     static inline std::string cur_app_id;
     static inline std::string cur_video_zone;
     static inline std::string zoneStr;
+    static inline pf::VideoOptions options;                  // the video network's consent options
+    static inline std::optional<pf::VideoAd> interstitialVideoAd;  // the held video advert; never cleared
     static inline std::string privacyUrl;  // the privacy-policy address (a setting)
     static inline std::string rateUrl;     // the store's rating page (a setting)
     static inline pf::Store* sharedObj = nullptr;
+    // The settings above from pf::Settings (placeholders where none is given).
+    static void readSettings();
 
     // ------------------------------------------------------------ per-level tables
     // Rows by level number 1 .. 6 (row 0 unused).

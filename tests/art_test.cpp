@@ -118,16 +118,22 @@ TEST(Art, ItemExpandsIntoPictureAndCaption) {
     ASSERT_EQ(item->numChildren(), 2);
     auto pic = std::dynamic_pointer_cast<Shape>(item->childAt(0));
     ASSERT_TRUE(pic);
-    EXPECT_FALSE(pic->prims.empty());
-    EXPECT_EQ(pic->prims[0].fill, 0xc08040u);
-    // Centred on the origin, the caption just below.
-    Rect b = pic->localBounds();
+    ASSERT_GE(pic->prims.size(), 2u);
+    // First an unseen pad under picture and caption, so the middle of the
+    // item always takes a touch (a key's middle is empty space).
+    EXPECT_EQ(pic->prims[0].alpha, 0);
+    EXPECT_EQ(pic->prims[1].fill, 0xc08040u);
+    Shape seen;
+    seen.prims.assign(pic->prims.begin() + 1, pic->prims.end());
+    // The picture centred on the origin, the caption just below.
+    Rect b = seen.localBounds();
     EXPECT_NEAR(b.x + b.w / 2, 0, 1);
     EXPECT_NEAR(b.y + b.h / 2, 0, 1);
     auto caption = item->text("caption");
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->text(), "Old key");
     EXPECT_GE(caption->y(), b.y + b.h);
+    EXPECT_TRUE(pic->containsLocal(item->localBounds().centre()));
 
     ArtLibrary bare;
     bare.addString(R"({"symbols":{"Gem":{"type":"item","id":1,"shape":"diamond","color":"#4080c0"}}})", "i.json");

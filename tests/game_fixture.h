@@ -8,6 +8,7 @@
 #include "levels/Level6.h"
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/network.h"
 #include "platform/store.h"
 #include "platform/timer.h"
 #include "shell/MainClass.h"
@@ -32,6 +33,8 @@ protected:
         pf::Browser::setMode(pf::Browser::Mode::Record);
         pf::Browser::clearRecord();
         pf::Device::setCpuArchitecture("ARM");
+        // The game follows the network; a build machine may have none.
+        pf::Network::simulateOnline(true);
         game::MainClass::resetAllForTests();
         game::TimerClass::resetAllForTests();
         game::Level6::resetAllForTests();

@@ -8,6 +8,7 @@
 #include "platform/art.h"
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/network.h"
 #include "platform/store.h"
 #include "platform/timer.h"
 #include "shell/Art.h"
@@ -38,6 +39,8 @@ protected:
         pf::Engine::reset();
         pf::Store::setDirectory(dir_);
         pf::Browser::setMode(pf::Browser::Mode::Record);
+        // The game follows the network; a build machine may have none.
+        pf::Network::simulateOnline(true);
         MainClass::resetAllForTests();
         game::TimerClass::resetAllForTests();
         Level6::resetAllForTests();
@@ -137,3 +140,35 @@ protected:
 };
 
 
+
+// A point where `o` itself is reached by a touch (a picture need not cover
+// the centre of its bounds, an item's caption widens them); the centre when
+// there is none.
+inline pf::Point touchPointOf(const Ref<pf::DisplayObject>& o) {
+    auto& stage = pf::Engine::stage();
+    const pf::Rect b = o->stageBounds();
+    auto* c = dynamic_cast<pf::Container*>(o.get());
+    for (int i = 1; i < 16; ++i)
+        for (int j = 1; j < 16; ++j) {
+            const double x = b.x + b.w * i / 16, y = b.y + b.h * j / 16;
+            auto hit = stage.hitTarget(x, y);
+            if (hit.get() == o.get() || (c && c->contains(hit.get()))) return {x, y};
+        }
+    return b.centre();
+}
+// Presses an inventory slot where its picture is drawn and lets go: an
+// opener shows its page.
+inline void pressSlot(const Ref<pf::DisplayObject>& slot) {
+    const pf::Point p = touchPointOf(slot);
+    pf::Engine::stage().touchDown(p.x, p.y);
+    pf::Engine::stage().touchUp(p.x, p.y);
+}
+// As Level6Test::dragOnto, but the slot is pressed where its picture is drawn.
+inline void dragItemOnto(const Ref<pf::DisplayObject>& slot, const Ref<pf::DisplayObject>& target) {
+    auto& stage = pf::Engine::stage();
+    const pf::Point from = touchPointOf(slot), to = target->stageBounds().centre();
+    stage.touchDown(from.x, from.y);
+    stage.touchMove(to.x, to.y);
+    for (int i = 0; i < 4; ++i) pf::Engine::stepFrame();
+    stage.touchUp(to.x, to.y);
+}

@@ -3,6 +3,8 @@
 # The scratch dir is made anew, so every run starts with no saved data.
 # A script whose first line is "# art: <path>" plays that art file (relative
 # to the source tree) instead of the game.
+# A script whose first line is "# options: <options>" passes those options
+# (for instance --services simulated) to the game.
 foreach(var GAME SCRIPT WORK)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "run_script.cmake needs -D${var}=...")
@@ -20,6 +22,8 @@ string(REGEX MATCH "^[^\n]*" first "${head}")
 if(first MATCHES "^#[ \t]*art:[ \t]*([^ \t\r][^\r]*)")
   string(STRIP "${CMAKE_MATCH_1}" art)
   set(extra --art "${SOURCE_DIR}/${art}")
+elseif(first MATCHES "^#[ \t]*options:[ \t]*([^\r]*)")
+  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
 
 execute_process(

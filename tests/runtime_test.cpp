@@ -295,6 +295,14 @@ TEST_F(RuntimeTest, AScriptThatRemovesItsOwnClipFinishesSafely) {
     EXPECT_EQ(handle->numChildren(), 0);
     EXPECT_FALSE(handle->child("kid"));
     EXPECT_FALSE(handle->playing());
+    // The same through gotoAndPlay, which marks its clip after the move.
+    auto c2 = lib.clip("strip");
+    stage->addChild(c2);
+    c2->addFrameScript(4, [&, raw = c2.get()] { stage->removeChild(raw); });
+    Ref<Clip> h2 = c2;
+    c2.reset();
+    h2->gotoAndPlay(4);
+    EXPECT_FALSE(h2);
     Ref<Clip> never;
     never->gotoAndPlay(2);
     EXPECT_EQ(never->currentFrame(), 1);

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/network.h"
 #include "platform/render.h"
+#include "platform/services.h"
 #include "platform/timer.h"
 #include "platform/tween.h"
 
@@ -255,6 +256,22 @@ private:
             case Op::Expect:
                 expect(c);
                 break;
+            case Op::ExpectUrl:
+                expectUrl(c);
+                break;
+            case Op::ExpectUrls: {
+                size_t n = pf::Browser::opened().size();
+                if (n != static_cast<size_t>(c.count))
+                    fail(c.source + " (expected " + std::to_string(c.count) + ", got " + std::to_string(n) + ")");
+                break;
+            }
+            case Op::ExpectAdvert: {
+                std::string now = pf::Services::videoAds().videoShowing()      ? "video"
+                                  : pf::Services::ads().interstitialShowing() ? "interstitial"
+                                                                               : "none";
+                if (now != c.text) fail(c.source + " (expected " + c.text + ", got " + now + ")");
+                break;
+            }
             case Op::Screenshot:
                 screenshot(c.text);
                 break;
@@ -398,6 +415,17 @@ private:
             case Prop::Exists:
                 break;
         }
+    }
+
+    // The addresses opened (recorded in a headless run), from 1; 0 is the last.
+    void expectUrl(const Command& c) {
+        const std::vector<std::string>& urls = pf::Browser::opened();
+        if (urls.empty()) fail(c.source + " (expected \"" + c.value + "\", got no address opened)");
+        if (static_cast<size_t>(c.count) > urls.size())
+            fail(c.source + " (expected \"" + c.value + "\", got only " + std::to_string(urls.size()) +
+                 (urls.size() == 1 ? " address" : " addresses") + " opened)");
+        const std::string& got = c.count == 0 ? urls.back() : urls[static_cast<size_t>(c.count) - 1];
+        if (got != c.value) fail(c.source + " (expected \"" + c.value + "\", got \"" + got + "\")");
     }
 
     void screenshot(const std::string& name) {

@@ -32,6 +32,7 @@ enum class Op {
     Wait, Frames, Idle,
     Background, Foreground, KeyBack, Network,
     Expect, Screenshot, Print, Quit, Restart,
+    ExpectUrl, ExpectUrls, ExpectAdvert,
 };
 
 enum class Prop { Label, Frame, Visible, Text, X, Y, Alpha, Exists };
@@ -53,6 +54,8 @@ struct Command {
     std::string value;               // as written, quotes removed
     double number = 0;               // frame/x/y/alpha
     bool flag = false;               // visible/exists
+    // expect-url: `count` is the 1-based index, 0 for `last`, and `value`
+    // the address; expect-urls: `count`; expect-advert: `text` the kind.
 };
 
 struct Script {

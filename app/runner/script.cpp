@@ -118,6 +118,26 @@ public:
                 fail("screenshot NAME must be a plain file name, got '" + c.text + "'");
         } else if (name == "expect") {
             parseExpect(c);
+        } else if (name == "expect-url") {
+            if (toks_.size() < 3) fail("expect-url takes INDEX URL (INDEX a number from 1, or last)");
+            c.op = Op::ExpectUrl;
+            if (toks_[1].text == "last") {
+                c.count = 0;
+            } else {
+                c.count = integer(1);
+                if (c.count < 1) fail("expect-url INDEX counts from 1 (or is last), got " + toks_[1].text);
+            }
+            c.value = restOf(text_, toks_[1].end);
+        } else if (name == "expect-urls") {
+            args(name, 1, "N");
+            c.op = Op::ExpectUrls;
+            c.count = integer(1);
+        } else if (name == "expect-advert") {
+            args(name, 1, "none|interstitial|video");
+            c.op = Op::ExpectAdvert;
+            c.text = toks_[1].text;
+            if (c.text != "none" && c.text != "interstitial" && c.text != "video")
+                fail("expect-advert takes none, interstitial or video, got '" + c.text + "'");
         } else {
             fail("unknown command '" + name + "'");
         }
