@@ -6,6 +6,7 @@
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
 #include "levels/Level6.h"
+#include "levels/Steps.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -84,6 +85,8 @@ protected:
 
     static bool shownOnStage(const pf::DisplayObject& o) {
         if (!o.onStage()) return false;
+        const pf::Point c = o.stageBounds().centre();  // parked clips lie off the stage
+        if (c.x < 0 || c.x > pf::kStageWidth || c.y < 0 || c.y > pf::kStageHeight) return false;
         for (const pf::DisplayObject* p = &o; p; p = p->parentPtr())
             if (!p->visible()) return false;
         return true;
@@ -110,11 +113,20 @@ protected:
         runFor(1500);
         auto load = pf::findPath(*main(), "SelectionMc.loadbtn").as<pf::Clip>();
         const bool offered = load && load->currentFrame() == 2;
-        tapPath(offered && std::uniform_int_distribution<int>(0, 9)(rng_) < 7 ? "SelectionMc.loadbtn"
+        tapPath(offered && std::uniform_int_distribution<int>(0, 19)(rng_) < 19 ? "SelectionMc.loadbtn"
                                                                              : "SelectionMc.play_btn");
         runFor(300);
         ASSERT_TRUE(MainClass::currentArtClip) << "level 1 did not start";
         ++entries_;
+        // Random taps rarely solve the way out of view a1; half the time the
+        // player has, and holds a few items, so the other views get played.
+        if (std::uniform_int_distribution<int>(0, 1)(rng_)) {
+            game::Globe6().setFlag(59, 1);
+            const int n = std::uniform_int_distribution<int>(0, 6)(rng_);
+            for (int i = 0; i < n; ++i) game::step::grant(std::uniform_int_distribution<int>(1, 40)(rng_));
+            game::Level6::LevelMC6InitCallFun();  // the view refreshes with its Right arrow
+            runFor(100);
+        }
     }
 
     void drag(std::mt19937& rng) {
@@ -173,10 +185,10 @@ TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
     const int steps = 2500;
     for (int step = 0; step < steps; ++step) {
         const int p = pick(rng_);
-        if (p < 35) {
+        if (p < 50) {
             auto t = targets();
             if (!t.empty()) tapObject(t[std::uniform_int_distribution<size_t>(0, t.size() - 1)(rng_)]);
-        } else if (p < 60) {
+        } else if (p < 65) {
             tapAt(X(rng_), Y(rng_));
         } else if (p < 80) {
             drag(rng_);
