@@ -137,9 +137,12 @@ void Level6::LEVEL6_FRAMEMC6_SUB39FUN_1() {
     LEVEL6_THANKYOUMC->registerLabelScripts({{"a1", &LEVEL6_THANKYOUMC_1}, {"a2", &LEVEL6_THANKYOUMC_2}});
 }
 
+// A game saved during the ending is made again at level select, behind the
+// selection panel: the ending waits there for continue, whose refresh of the
+// view runs this again, so the level does not end unseen under the panel.
 void Level6::LEVEL6_THANKYOUMC_1() {
     step::stopOn(LEVEL6_THANKYOUMC, "a1");
-    if (!step::flag(kM39Ended)) return;
+    if (!step::flag(kM39Ended) || MainClass::child("SelectionMc")->currentLabel() == "a1") return;
     MainClass::DisabledFunc();
     LEVEL6_THANKYOUMC->gotoAndPlay(2);
 }

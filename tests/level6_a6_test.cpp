@@ -267,4 +267,43 @@ TEST_F(Level6Ending, Item40EndsTheLevelOnceAndTheHubOffersNoContinue) {
     }
 }
 
+// The app went to the background while the ending played. The next start
+// makes level 1 at level select, behind the selection panel: the ending
+// waits there, so continue can be tapped and shows it, instead of the level
+// ending unseen with the finish page over the panel.
+TEST_F(Level6Ending, AnEndingSavedMidwayWaitsForContinueAndThenPlays) {
+    toTheDoor();
+    dragItemOnto(MainClass::slot(40), door()->clip("m39_1")->child("hitMc"));
+    for (int i = 0; i < 60 && !Level6::LEVEL6_THANKYOUMC->playing(); ++i) frames(1);
+    ASSERT_TRUE(Level6::LEVEL6_THANKYOUMC->playing());
+    pf::Engine::stage().deactivate();  // saves, as on the device
+
+    // A new process on the same data directory.
+    host_.reset();
+    pf::Engine::reset();
+    MainClass::resetAllForTests();
+    TimerClass::resetAllForTests();
+    Level6::resetAllForTests();
+    game::Globe6().reset_fun();
+    pf::Store::closeAll();
+    toHub();
+    tap("LevelSelectMc.l1");
+    settle();
+    EXPECT_EQ(art()->currentLabel(), "a6");
+    EXPECT_EQ(door()->clip("m39_2")->currentLabel(), "a2");
+    EXPECT_FALSE(Level6::LEVEL6_THANKYOUMC->playing());
+    EXPECT_EQ(label("FinPage"), "empty");
+    EXPECT_EQ(game::Globe6().flag(57), 1);
+    ASSERT_TRUE(reaches("SelectionMc.loadbtn"));
+    EXPECT_EQ(clip("SelectionMc.loadbtn")->currentFrame(), 2);
+
+    tap("SelectionMc.loadbtn");
+    frames(2);
+    EXPECT_TRUE(Level6::LEVEL6_THANKYOUMC->playing());
+    EXPECT_TRUE(MainClass::inputLocked());
+    settle();
+    EXPECT_EQ(label("FinPage"), "a1");
+    EXPECT_EQ(game::Globe6().flag(57), 0);
+}
+
 }  // namespace
