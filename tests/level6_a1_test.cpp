@@ -8,15 +8,9 @@ namespace {
 
 class Level6A1 : public Level6Test {
 protected:
-    Ref<pf::Clip> content(int n) { return spot(n)->clip("m" + std::to_string(n) + "_1"); }
-    Ref<pf::Clip> picture(int n) { return spot(n)->clip("m" + std::to_string(n) + "_2"); }
     // Opens a closed spot; its content's step "a1" runs at the next frame.
     void open(int n) {
         tap(picture(n));
-        frames(1);
-    }
-    void down() {
-        tap(art()->child("DownBtn"));
         frames(1);
     }
     bool targets(const Ref<pf::DisplayObject>& area, int id) {

@@ -9,11 +9,6 @@ protected:
     static std::string name(const char* prefix, int n, const char* suffix = "") {
         return prefix + std::to_string(n) + suffix;
     }
-    Ref<pf::Clip> content(int n) { return spot(n)->clip(name("m", n, "_1")); }
-    Ref<pf::Clip> picture(int n) { return spot(n)->clip(name("m", n, "_2")); }
-    Ref<pf::DisplayObject> item(const Ref<pf::Clip>& where, int id, int k = 0) {
-        return where->child("obj" + std::to_string(id) + "_" + std::to_string(k));
-    }
     void enter() {
         start(2);
         frames(1);  // the spots' closed scripts
@@ -22,10 +17,6 @@ protected:
         ASSERT_TRUE(armed(spot(n), &MainClass::ZoomPressedFun)) << "m" << n << " cannot be opened";
         tap(picture(n));
         frames(1);  // the content's first step
-    }
-    void down() {
-        tap(art()->child("DownBtn"));
-        frames(1);
     }
     // The item is put in hand and dragged from its slot onto the area.
     void drop(int id, const Ref<pf::DisplayObject>& area) {

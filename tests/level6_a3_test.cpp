@@ -11,11 +11,6 @@ protected:
     static std::string name(const char* prefix, int n, const char* suffix = "") {
         return prefix + std::to_string(n) + suffix;
     }
-    Ref<pf::Clip> content(int n) { return spot(n)->clip(name("m", n, "_1")); }
-    Ref<pf::Clip> picture(int n) { return spot(n)->clip(name("m", n, "_2")); }
-    Ref<pf::DisplayObject> item(const Ref<pf::Clip>& where, int id) {
-        return where->child("obj" + std::to_string(id) + "_0");
-    }
     void enter() {
         start(3);
         frames(1);  // the spots' closed scripts
@@ -24,10 +19,6 @@ protected:
         ASSERT_TRUE(armed(spot(n), &MainClass::ZoomPressedFun)) << "m" << n << " cannot be opened";
         tap(picture(n));
         frames(1);  // the content's first step
-    }
-    void down() {
-        tap(art()->child("DownBtn"));
-        frames(1);
     }
     void take(const Ref<pf::DisplayObject>& o) {
         tap(o);

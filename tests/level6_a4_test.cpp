@@ -20,16 +20,10 @@ protected:
         Level6::ResetVariableFun();
     }
 
-    Ref<pf::Clip> content(int n) { return spot(n)->clip("m" + std::to_string(n) + "_1"); }
-    Ref<pf::Clip> picture(int n) { return spot(n)->clip("m" + std::to_string(n) + "_2"); }
     // Opens a spot by a real tap; its step "a1" runs at the next frame.
     void open(int n) {
         tap(picture(n));
         ASSERT_EQ(spot(n)->currentLabel(), "a2");
-        frames(1);
-    }
-    void down() {
-        tap(art()->child("DownBtn"));
         frames(1);
     }
     bool targetIs(const Ref<pf::DisplayObject>& area, int id) {

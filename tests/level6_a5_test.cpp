@@ -10,18 +10,12 @@ namespace {
 
 class Level6A5 : public Level6Test {
 protected:
-    Ref<pf::Clip> content(int n) { return spot(n)->clip("m" + std::to_string(n) + "_1"); }
-    Ref<pf::Clip> picture(int n) { return spot(n)->clip("m" + std::to_string(n) + "_2"); }
     // Opens a spot by a touch on its closed picture; its first step runs at
     // the next frame.
     Ref<pf::Clip> open(int n) {
         tap(picture(n));
         frames(1);
         return content(n);
-    }
-    void down() {
-        tap(art()->child("DownBtn"));
-        frames(1);
     }
     void drop(int id, const Ref<pf::Clip>& c, const char* area) { dragItemOnto(MainClass::slot(id), c->child(area)); }
     // Frames until input is live and no animation, timer or tween is due.

@@ -11,16 +11,10 @@ namespace {
 
 class Level6A6 : public Level6Test {
 protected:
-    Ref<pf::Clip> content(int n) { return spot(n)->clip("m" + std::to_string(n) + "_1"); }
-    Ref<pf::Clip> picture(int n) { return spot(n)->clip("m" + std::to_string(n) + "_2"); }
     Ref<pf::Clip> open(int n) {
         tap(picture(n));
         frames(1);
         return content(n);
-    }
-    void down() {
-        tap(art()->child("DownBtn"));
-        frames(1);
     }
     static void settle() {
         for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();

@@ -2,6 +2,8 @@
 // frame, level 1 made the way a level button makes it, and real touches.
 #pragma once
 
+#include "tests/game_fixture.h"
+
 #include "Globe/LevelRecord.h"
 #include "levels/Level6.h"
 #include "levels/Levels.h"
@@ -29,21 +31,10 @@ using game::LevelRecord;
 using game::MainClass;
 using pf::Ref;
 
-class Level6Test : public ::testing::Test {
+class Level6Test : public GameTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/escape-level6-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        pf::Clock::useVirtual(0);
-        pf::Engine::reset();
-        pf::Store::setDirectory(dir_);
-        pf::Browser::setMode(pf::Browser::Mode::Record);
-        // The game follows the network; a build machine may have none.
-        pf::Network::simulateOnline(true);
-        MainClass::resetAllForTests();
-        game::TimerClass::resetAllForTests();
-        Level6::resetAllForTests();
+        GameTest::SetUp();
         game::Globe6().reset_fun();
         if (!game::Art::loaded()) {
             game::Art::setDirectory(ESCAPE_SOURCE_DIR "/art");
@@ -65,9 +56,7 @@ protected:
     }
     void TearDown() override {
         MainClass::resetAllForTests();
-        pf::Engine::reset();
-        pf::Store::setDirectory("");
-        std::filesystem::remove_all(dir_);
+        GameTest::TearDown();
     }
 
     LevelRecord& rec() { return game::Globe6(); }
@@ -92,6 +81,15 @@ protected:
     Ref<pf::Clip> art() { return MainClass::currentArtClip; }
     Ref<pf::Clip> view(int v) { return art()->clip("Clip" + std::to_string(v)); }
     Ref<pf::Clip> spot(int n) { return view(Level6::viewOfSpot(n))->clip("m" + std::to_string(n)); }
+    Ref<pf::Clip> content(int n) { return spot(n)->clip("m" + std::to_string(n) + "_1"); }
+    Ref<pf::Clip> picture(int n) { return spot(n)->clip("m" + std::to_string(n) + "_2"); }
+    static Ref<pf::DisplayObject> item(const Ref<pf::Clip>& where, int id, int k = 0) {
+        return where->child("obj" + std::to_string(id) + "_" + std::to_string(k));
+    }
+    void down() {
+        tap(art()->child("DownBtn"));
+        frames(1);
+    }
     Ref<pf::Clip> gate() { return view(3)->clip("gate"); }
     Ref<pf::Clip> ladder() { return view(4)->clip("ladder"); }
     bool shown(const char* button) { return art()->child(button)->visible(); }
@@ -134,7 +132,6 @@ protected:
         for (int i = 0; i < n; ++i) pf::Engine::stepFrame();
     }
 
-    std::string dir_;
     std::shared_ptr<MainClass> main_;
     std::shared_ptr<pf::Clip> button_;
 };
