@@ -208,6 +208,7 @@ public:
     static void FinpagerateBtnFun(Event& e);
     static void hintBtnFun(Event& e);
     static void FinLevelFun();
+    static void storeFinishedLevel();  // the closing sequence of a finished level
     static void playagainBtnFun(Event& e);
 
     // ------------------------------------------------------------ views, arrows, zoom spots

@@ -214,19 +214,25 @@ void MainClass::SelectionrateBtnFun(Event&) { Ads::showRatingsPageNow(); }
 void MainClass::FinpagerateBtnFun(Event&) { Ads::showRatingsPageNow(); }
 
 // ---------------------------------------------------------------- level end
+// A finished level is reset and stored fresh: its record and timer stores
+// first, the position table last, so a kill between the writes leaves a
+// position no newer than its level's record.
+void MainClass::storeFinishedLevel() {
+    ResetClass::RESETFUN();
+    TimerClass::TIMERSTARTFUN();
+    clearMainStore();
+    ResetClass::LEVELSCLEARFUNC();
+    ResetClass::LEVELSSAVEFUNC();
+    MainSaveFun();
+}
+
 void MainClass::FinLevelFun() {
     GAME_LOADED = false;
     TimerClass::TIMERCLEARFUN();
     Ref<Clip> fin = child("FinPage");
     setText(Art::textIn(*fin, "total_txt"), std::to_string(TimerClass::Tscore));
     zeroPositionFields();
-    ResetClass::RESETFUN();
-    TimerClass::TIMERSTARTFUN();
-    clearMainStore();
-    ResetClass::LEVELSCLEARFUNC();
-    // Level stores before the position table (see handleDeactivate).
-    ResetClass::LEVELSSAVEFUNC();
-    MainSaveFun();
+    storeFinishedLevel();
     arm(Art::clipIn(*fin, "rateBtn"), &FinpagerateBtnFun);
     arm(Art::clipIn(*fin, "again_btn"), &playagainBtnFun);
     arm(Art::clipIn(*fin, "hm_btn"), &SelecthmbtnFun);

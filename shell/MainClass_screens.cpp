@@ -122,12 +122,7 @@ void MainClass::handleDeactivate(Event&) {
     // The level's stores go first and the position table last, so that a
     // kill between the two leaves a position no newer than its level's record.
     if (child("FinPage")->currentLabel() != "empty") {
-        ResetClass::RESETFUN();
-        TimerClass::TIMERSTARTFUN();
-        clearMainStore();
-        ResetClass::LEVELSCLEARFUNC();
-        ResetClass::LEVELSSAVEFUNC();
-        MainSaveFun();
+        storeFinishedLevel();
     } else {
         ResetClass::LEVELSSAVEFUNC();
         MainSaveFun();
