@@ -1,19 +1,58 @@
 """What level 1 (class number 6) holds, shared by both generators: the 40
 item pictures and the 41 zoom spots of its six views."""
 
-# Where each item of level 1 is found, as its caption shows it: a zoom spot,
-# a view (lying loose), the gate of view a3, or an inner-window page.
-ITEM_FOUND = {
-    1: "m1", 2: "m37", 3: "m3", 4: "m9", 5: "view a5", 6: "m38", 7: "m16", 8: "m21",
-    9: "m26", 10: "view a6", 11: "page 1", 12: "m33", 13: "m11", 14: "m19", 15: "m28",
-    16: "m32", 17: "m23", 18: "m5", 19: "m29", 20: "m40", 21: "m34", 22: "m34", 23: "page 3",
-    24: "m18", 25: "m8", 26: "gate", 27: "view a2", 28: "m14", 29: "m10", 30: "m25",
-    31: "m35", 32: "m6", 33: "m12", 34: "page 2", 35: "m36", 36: "m17", 37: "m20",
-    38: "m27", 39: "m15", 40: "m4",
+# Each item of level 1: its name (the caption under its picture; short enough
+# for an inventory slot), where it is found and what it is for.
+ITEMS = {
+    1: ("Crank", "m1 drawer", "turns the globe, m17"),
+    2: ("Pull knob", "m37 statue", "opens the drawer, m1"),
+    3: ("Bulb", "m3 box", "lights the lamp, m11"),
+    4: ("Crystal", "m9 jar", "two pieces for the sockets, m29"),
+    5: ("Flint", "lying in view a5", "the stove's spark, m32"),
+    6: ("Calendar", "m38 rug", "hangs on the painting's hook, m2"),
+    7: ("Mail key", "m16 lockbox", "opens the mailbox, m21"),
+    8: ("Tin box", "m21 mailbox", "opens inner-window page 1"),
+    9: ("Tin lid", "m26 puzzle", "first part of the tin, page 1"),
+    10: ("Tin clasp", "lying in view a6", "second part of the tin, page 1"),
+    11: ("Pull bar", "page 1", "the fridge's handle, m33"),
+    12: ("Ticket", "m33 fridge", "the box's slot, m3"),
+    13: ("Lever", "m11 lamp", "lifts the bench's board, m19"),
+    14: ("Ladder", "m19 bench", "reaches the top shelf, view a4"),
+    15: ("Burner", "m28 top shelf", "the stove's missing part, m32"),
+    16: ("Push pin", "m32 stove", "pins the loose notice, m41"),
+    17: ("Weight", "m23 shed lock", "tips the vase over, m5"),
+    18: ("Lid grip", "m5 vase", "the jar lid's handle, m9"),
+    19: ("Hook", "m29 sockets", "the coat rack's hook, m40"),
+    20: ("Tap knob", "m40 coat rack", "the sink's tap, m34"),
+    21: ("Tile", "m34 sink", "fills the gap on page 3"),
+    22: ("Old page", "m34 sink", "opens inner-window page 3"),
+    23: ("T-handle", "page 3", "the well's winch, m18"),
+    24: ("Blueprint", "m18 well", "hangs on the chart, m24"),
+    25: ("Case key", "m8 books", "opens the case, page 2"),
+    26: ("Token", "the gate, view a3", "the cabinet's right lock, m10"),
+    27: ("Key fob", "lying in view a2", "the cabinet's left lock, m10"),
+    28: ("Case", "m14 niche", "opens inner-window page 2"),
+    29: ("Lock bolt", "m10 cabinet", "the toolbox's lock, m25"),
+    30: ("Key card", "m25 toolbox", "opens the cupboard, m35"),
+    31: ("Note", "m35 cupboard", "opens page 4: the safe's code, m6"),
+    32: ("Dial hand", "m6 safe", "the clock's hand, m12"),
+    33: ("Lock chip", "m12 clock", "the chest's lock, m4"),
+    34: ("Fuse", "page 2", "the fuse box, m30"),
+    35: ("Ingot", "m36 pantry", "for the statue's hand, m37"),
+    36: ("Seeds", "m17 globe", "the planter's soil, m20"),
+    37: ("Latch key", "m20 planter", "the crate's latch, m27"),
+    38: ("Old coin", "m27 crate", "the desk drawer's slot, m15"),
+    39: ("Clasp pin", "m15 desk", "the chest's clasp, m4"),
+    40: ("Door key", "m4 chest", "opens the exit door, m39"),
 }
 
 ITEM_SHAPES = ["key", "ellipse", "roundrect", "diamond", "bar", "rect"]
 ITEM_COLOURS = ["#c08a4b", "#6f9bb8", "#8fb07a", "#c27b7b", "#9a86b5", "#d1b35a", "#6aa6a0", "#a0826d"]
+
+
+# Pictures that would contradict their names drawn otherwise: the note is a
+# card, not a key; the door key a key (in a colour no other key has).
+ITEM_LOOKS = {31: ("roundrect", "#c27b7b"), 40: ("key", "#6f9bb8")}
 
 
 def item_look(item_id):
@@ -22,13 +61,13 @@ def item_look(item_id):
     i = item_id - 1
     kind = ITEM_SHAPES[i % 6]
     colour = ITEM_COLOURS[(7 * (i // 6) + i % 6) % 8]
+    kind, colour = ITEM_LOOKS.get(item_id, (kind, colour))
     w, h = {"key": (50, 28), "bar": (48, 30)}.get(kind, (42, 36))
     return kind, colour, w, h
 
 
 def item_caption(item_id):
-    where = ITEM_FOUND[item_id].replace("view ", "in ").replace("page ", "pg")
-    return "#%d %s" % (item_id, where)
+    return ITEMS[item_id][0]
 
 
 def item_symbol(item_id):

@@ -37,7 +37,7 @@ def build(ctx):
     # Page 1: the case of item 8.
     drop_area(ctx, "Hit6_in1a", 9, "first part here")
     drop_area(ctx, "Hit6_in1b", 10, "second part here")
-    ctx.add("Page6_1", clip(card(ctx, 1, "inside item #8", "Two parts are missing before it opens.", 3) + [
+    ctx.add("Page6_1", clip(card(ctx, 1, "inside the %s" % ctx.L6.item_caption(8).lower(), "Two parts are missing before it opens.", 3) + [
         [*opener(ctx, 8, 3)],
         [place("Hit6_in1a", "hitMc", 1, 1, at(365, 190)),
          place("Hit6_in1b", "hitMc1", 2, 2, at(365, 190)),
@@ -49,7 +49,7 @@ def build(ctx):
     # Pages 2 and 3: one item each.
     for k, iid, expect, give in ((2, 28, 25, 34), (3, 22, 21, 23)):
         drop_area(ctx, "Hit6_in%d" % k, expect)
-        ctx.add("Page6_%d" % k, clip(card(ctx, k, "inside item #%d" % iid, "Something is missing here.", 2) + [
+        ctx.add("Page6_%d" % k, clip(card(ctx, k, "inside the %s" % ctx.L6.item_caption(iid).lower(), "Something is missing here.", 2) + [
             [*opener(ctx, iid, 2)],
             [place("Hit6_in%d" % k, "hitMc", 1, 1, at(365, 190)),
              place(ctx.L6.item_symbol(expect), None, 2, 2, at(280, 330, scaleX=0.9, scaleY=0.9)),
@@ -64,6 +64,6 @@ def build(ctx):
         dials.append(place(shape(ellipse(x, 190, r, r, fill=WHITE, stroke=SLATE, sw=3))))
         dials.append(big_number(str(d), x, 190, r, r, 44, SLATE))
         dials.append(centred_text("dial %d" % (i + 1), x, 280, r, 20, 12, INK_SOFT))
-    ctx.add("Page6_4", clip(card(ctx, 4, "a note in item #31", "The safe's dials, left to right:", 1) + [
+    ctx.add("Page6_4", clip(card(ctx, 4, "the %s" % ctx.L6.item_caption(31).lower(), "The safe's dials, left to right:", 1) + [
         dials,
     ], labels={"a1": 1}))

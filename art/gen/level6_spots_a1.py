@@ -241,8 +241,9 @@ def m5(ctx):
                keys=[{"frame": 2, "props": {"rotation": 0}},
                      {"frame": end, "props": {"rotation": 60, "x": 75, "y": 5}, "tween": True, "ease": "in"}])],
         ctx.caption_plate(ctx.spot_title(n), -8, chh + 4, cw + 16, frames=end),
-        # Over the caption, so nothing covers the item where it is touched.
-        [item_at(ctx, 18, cw / 2 - 6, chh - 12, end, end, scale=0.8)],
+        # On the floor below the caption, clear of it and of the fallen vase,
+        # so all of the item's pad can be touched.
+        [item_at(ctx, 18, cw / 2 - 6, chh + 50, end, end, scale=0.8)],
     ], labels={"a1": 1, "a2": 2, "a3": end}, frames=end))
 
 

@@ -2,6 +2,7 @@
 spots m32 .. m36. The drawing helpers come from view a2's module."""
 
 from artlib import *  # noqa: F401,F403
+import level6_data as L6  # noqa: E402
 from level6_spots_a2 import (ANIM, CENTRE_X, CENTRE_Y, backdrop, badge, closed_picture, cover_lifts, dial_row,
                              drop_area, furniture, glow_ring, hint, item_at, item_target_zoom, nothing, plain_target,
                              press_button, small_item)
@@ -49,7 +50,7 @@ def build(ctx):
     layers, a3 = item_target_zoom(ctx, 34, 20, [(21, 0)], "the tap has no knob")
     layers.append([place(shape(rrect(CENTRE_X - 170, 318, 340, 26, 8, fill="#e9e4da", stroke=SAND_DARK, sw=1)),
                          None, a3),
-                   place(text("a loose page slipped into your bag (#22)", 13, INK, "center", 340, 20, True), None,
+                   place(text("an %s slipped into your bag" % L6.item_caption(22).lower(), 13, INK, "center", 340, 20, True), None,
                          a3, a3, at(CENTRE_X - 170, 321))])
     ctx.add("Zoom6_m34", clip(layers, labels={"a1": 1, "a2": 2, "a3": a3}, frames=a3))
     closed_picture(ctx, 34, [("a1", nothing), ("a2", lambda f: badge("open", f) + [small_item(ctx, 21, f)])])
