@@ -17,11 +17,6 @@ bool taken(int id) { return rec() && rec()->taken(id) == 1; }
 bool piece(int id, int k) {
     return rec() && rec()->counter("OBJECT" + std::to_string(id) + "COUNT_" + std::to_string(k)) == 1;
 }
-bool allFlags(std::initializer_list<int> flags) {
-    for (int f : flags)
-        if (!flag(f)) return false;
-    return true;
-}
 
 std::string itemName(int id, int k) { return "obj" + std::to_string(id) + "_" + std::to_string(k); }
 
@@ -33,9 +28,6 @@ bool skipIf(const Ref<Clip>& c, int done, const char* label) {
 
 void stopOn(const Ref<Clip>& c, const char* label) { c->gotoAndStop(label); }
 void playFrom(const Ref<Clip>& c, const char* label) { c->gotoAndPlay(label); }
-void playOn(const Ref<Clip>& c) {
-    if (c->currentFrame() < c->totalFrames()) c->gotoAndPlay(c->currentFrame() + 1);
-}
 
 static bool isTaken(int id, int k) { return k == 0 ? taken(id) : piece(id, k); }
 

@@ -22,7 +22,6 @@ bool flag(int n);                  // progress flag n is 1
 void set(int n);                   // progress flag n := 1
 bool taken(int id);                // taken flag of item id is 1
 bool piece(int id, int k);         // piece flag OBJECT<id>COUNT_<k> is 1
-bool allFlags(std::initializer_list<int> flags);
 
 // ---------------------------------------------------------------- clips
 std::string itemName(int id, int k = 0);  // "obj<id>_<k>"
@@ -31,7 +30,6 @@ std::string itemName(int id, int k = 0);  // "obj<id>_<k>"
 bool skipIf(const Ref<Clip>& c, int done, const char* label);
 void stopOn(const Ref<Clip>& c, const char* label);
 void playFrom(const Ref<Clip>& c, const char* label);
-void playOn(const Ref<Clip>& c);  // from the frame after the one shown
 
 // ---------------------------------------------------------------- items
 // Offer an item clip `obj<id>_<k>` lying in `where`: armed for pickup while
