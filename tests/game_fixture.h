@@ -61,6 +61,17 @@ protected:
         ASSERT_EQ(label(""), "a4");
     }
 
+    // From the hub: level 1's button, then the selection panel's play.
+    void selectLevel1() {
+        tap("LevelSelectMc.l1");
+        settle();
+    }
+    void newGame() {
+        selectLevel1();
+        tap("SelectionMc.play_btn");
+        settle();
+    }
+
     static pf::Ref<pf::DisplayObject> obj(const std::string& path) {
         return pf::findPath(*game::MainClass::MainMC, path);
     }

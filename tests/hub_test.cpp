@@ -24,15 +24,6 @@ namespace {
 
 class Hub : public GameTest {
 protected:
-    void selectLevel1() {
-        tap("LevelSelectMc.l1");
-        settle();
-    }
-    void newGame() {
-        selectLevel1();
-        tap("SelectionMc.play_btn");
-        settle();
-    }
     void quitToMenu() {
         tap(label("FinPage") == "a1" ? "FinPage.hm_btn" : "SelectionMc.hm_btn");
         tap("HomeMc.hmeYesBtn");

@@ -6,9 +6,6 @@ namespace {
 
 class Level6A2 : public Level6Test {
 protected:
-    static std::string name(const char* prefix, int n, const char* suffix = "") {
-        return prefix + std::to_string(n) + suffix;
-    }
     void enter() {
         start(2);
         frames(1);  // the spots' closed scripts

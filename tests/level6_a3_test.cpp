@@ -8,9 +8,6 @@ namespace {
 
 class Level6A3 : public Level6Test {
 protected:
-    static std::string name(const char* prefix, int n, const char* suffix = "") {
-        return prefix + std::to_string(n) + suffix;
-    }
     void enter() {
         start(3);
         frames(1);  // the spots' closed scripts

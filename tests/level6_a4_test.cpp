@@ -39,23 +39,9 @@ protected:
             for (int id = 1; id <= rec().total; ++id) MainClass::slot(id)->setX(1500);
     }
 
-    // A point where a touch reaches the object (its picture need not cover
-    // the centre of its bounds).
-    static std::optional<pf::Point> touchPoint(const Ref<pf::DisplayObject>& o) {
-        auto& stage = pf::Engine::stage();
-        const pf::Rect r = o->stageBounds();
-        auto* c = dynamic_cast<pf::Container*>(o.get());
-        for (int i = 1; i < 16; ++i)
-            for (int j = 1; j < 16; ++j) {
-                const double x = r.x + r.w * i / 16, y = r.y + r.h * j / 16;
-                auto hit = stage.hitTarget(x, y);
-                if (hit.get() == o.get() || (c && c->contains(hit.get()))) return pf::Point{x, y};
-            }
-        return std::nullopt;
-    }
     // Drags item `id` from its inventory slot onto `target` and lets go.
     void dragItem(int id, const Ref<pf::DisplayObject>& target) {
-        const auto from = touchPoint(MainClass::slot(id));
+        const auto from = findTouchPoint(MainClass::slot(id));
         ASSERT_TRUE(from) << "the slot of item " << id << " cannot be pressed";
         dragFromTo(*from, target->stageBounds().centre());
     }
@@ -510,7 +496,7 @@ TEST_F(Level6A4, ADropOnTheLadderAfterViewA4WasLeftIsAMiss) {
     tap(art()->child("RightBtn"));
     frames(1);
     ASSERT_EQ(art()->currentLabel(), "a5");
-    const auto from = touchPoint(MainClass::slot(14));
+    const auto from = findTouchPoint(MainClass::slot(14));
     ASSERT_TRUE(from);
     dragFromTo(*from, where);
     EXPECT_TRUE(rec().holds(14));

@@ -24,12 +24,29 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
 using game::Level6;
 using game::LevelRecord;
 using game::MainClass;
 using pf::Ref;
+
+// A point where a touch reaches `o` itself (a picture need not cover the
+// centre of its bounds, an item's caption widens them); none when nothing of
+// it can be touched.
+inline std::optional<pf::Point> findTouchPoint(const Ref<pf::DisplayObject>& o) {
+    auto& stage = pf::Engine::stage();
+    const pf::Rect b = o->stageBounds();
+    auto* c = dynamic_cast<pf::Container*>(o.get());
+    for (int i = 1; i < 16; ++i)
+        for (int j = 1; j < 16; ++j) {
+            const double x = b.x + b.w * i / 16, y = b.y + b.h * j / 16;
+            auto hit = stage.hitTarget(x, y);
+            if (hit.get() == o.get() || (c && c->contains(hit.get()))) return pf::Point{x, y};
+        }
+    return std::nullopt;
+}
 
 class Level6Test : public GameTest {
 protected:
@@ -99,19 +116,13 @@ protected:
     // A real touch on a point where the object is drawn (pictures need not
     // cover their centre); fails the test when no such point exists.
     static void tap(const Ref<pf::DisplayObject>& o) {
-        auto& stage = pf::Engine::stage();
-        const pf::Rect b = o->stageBounds();
-        for (int i = 1; i < 16; ++i)
-            for (int j = 1; j < 16; ++j) {
-                const double x = b.x + b.w * i / 16, y = b.y + b.h * j / 16;
-                auto hit = stage.hitTarget(x, y);
-                auto* c = dynamic_cast<pf::Container*>(o.get());
-                if (hit.get() != o.get() && !(c && c->contains(hit.get()))) continue;
-                stage.touchDown(x, y);
-                stage.touchUp(x, y);
-                return;
-            }
-        ADD_FAILURE() << "nothing of '" << o->name() << "' can be touched";
+        const auto p = findTouchPoint(o);
+        if (!p) {
+            ADD_FAILURE() << "nothing of '" << o->name() << "' can be touched";
+            return;
+        }
+        pf::Engine::stage().touchDown(p->x, p->y);
+        pf::Engine::stage().touchUp(p->x, p->y);
     }
     // Puts an item into the inventory as a direct grant does.
     void hold(int id) {
@@ -142,16 +153,7 @@ protected:
 // the centre of its bounds, an item's caption widens them); the centre when
 // there is none.
 inline pf::Point touchPointOf(const Ref<pf::DisplayObject>& o) {
-    auto& stage = pf::Engine::stage();
-    const pf::Rect b = o->stageBounds();
-    auto* c = dynamic_cast<pf::Container*>(o.get());
-    for (int i = 1; i < 16; ++i)
-        for (int j = 1; j < 16; ++j) {
-            const double x = b.x + b.w * i / 16, y = b.y + b.h * j / 16;
-            auto hit = stage.hitTarget(x, y);
-            if (hit.get() == o.get() || (c && c->contains(hit.get()))) return {x, y};
-        }
-    return b.centre();
+    return findTouchPoint(o).value_or(o->stageBounds().centre());
 }
 // Presses an inventory slot where its picture is drawn and lets go: an
 // opener shows its page.

@@ -81,15 +81,6 @@ protected:
         pf::Settings::reset();
     }
 
-    void selectLevel1() {
-        tap("LevelSelectMc.l1");
-        settle();
-    }
-    void newGame() {
-        selectLevel1();
-        tap("SelectionMc.play_btn");
-        settle();
-    }
     void network(bool up) {
         pf::Network::simulateOnline(up);
         pf::Engine::stage().networkChanged();

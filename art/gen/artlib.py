@@ -167,3 +167,14 @@ def write(path, doc, header, generator):
 
 def here(*parts):
     return os.path.join(os.path.dirname(os.path.abspath(__file__)), *parts)
+
+
+def on(p, frm, to=None):
+    """The placement p spanning frames frm..to instead."""
+    p = dict(p)
+    p["from"] = frm
+    if to is not None and to != frm:
+        p["to"] = to
+    else:
+        p.pop("to", None)
+    return p

@@ -31,17 +31,6 @@ M22_CODE = [2, 4, 1, 3]
 M36_CODE = [6, 3, 1, 5]
 
 
-def on(p, frm, to=None):
-    """The placement p spanning frames frm..to."""
-    p = dict(p)
-    p["from"] = frm
-    if to is not None and to != frm:
-        p["to"] = to
-    else:
-        p.pop("to", None)
-    return p
-
-
 def words(s, x, y, w, size=14, color=INK, bold=False, frm=1, to=None, h=None):
     """Centred text in a box of width w, touch-transparent."""
     return place(text(s, size, color, "center", w, h, bold), None, frm, to, at(x, y, mouseEnabled=False))

@@ -51,17 +51,6 @@ def btn(name, caption, x, y, w, h, frm=1, to=None, style="plain", size=15, **pro
     return place(sym, name, frm, to, at(x, y, **props))
 
 
-def on(p, frm, to=None):
-    """The placement p spanning frames frm..to instead."""
-    p = dict(p)
-    p["from"] = frm
-    if to is not None and to != frm:
-        p["to"] = to
-    else:
-        p.pop("to", None)
-    return p
-
-
 def label(s, x, y, w, size=14, color=INK, align="left", bold=False, frm=1, to=None, h=None):
     return place(text(s, size, color, align, w, h, bold), None, frm, to, at(x, y, mouseEnabled=False))
 
