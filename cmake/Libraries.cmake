@@ -19,6 +19,13 @@ target_include_directories(escape_platform SYSTEM PUBLIC ${TWEENY_INCLUDE})
 target_link_libraries(escape_platform PUBLIC PkgConfig::CAIRO nlohmann_json::nlohmann_json Threads::Threads)
 target_compile_definitions(escape_platform PUBLIC ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
+# Test builds only: lets a test stop the store layer's file operations after
+# the Nth, as a crash would (see pf::faults in platform/store.h).
+option(ESCAPE_FAULT_INJECTION "Build the store layer's crash simulation for tests" OFF)
+if(ESCAPE_FAULT_INJECTION)
+  target_compile_definitions(escape_platform PUBLIC ESCAPE_FAULT_INJECTION)
+endif()
+
 add_library(escape_game STATIC ${ESCAPE_GAME_SOURCES})
 target_link_libraries(escape_game PUBLIC escape_platform)
 
