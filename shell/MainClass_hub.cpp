@@ -2,9 +2,7 @@
 // and in-game bar, new game, continue, the level end and play again.
 #include "shell/MainClass.h"
 
-#include "services/Ads.h"
-#include "services/InternetClass.h"
-#include "services/WalkClass.h"
+#include "shell/ServiceCalls.h"
 #include "shell/Art.h"
 #include "shell/HomeClass.h"
 #include "shell/LevelScript.h"
@@ -31,9 +29,7 @@ void removeLevelClips() {
 // ---------------------------------------------------------------- hub set-up
 void MainClass::LdoorFunMain() {
     MainMC->gotoAndStop("a4");
-    InternetClass::INTERNETCHECKFUN();
-    InternetClass::isConnectionOn();
-    WalkClass::WALKCHECKFUN();
+    services::wireHub();
     HomeClass::HOMECHECKFUN();
     LOADPANCLIP = child("Loadpan_mc");
     LOADPANCLIP->gotoAndStop("a1");
@@ -105,7 +101,7 @@ void MainClass::LOADPANCLIP_2() {
 void MainClass::LOADPANCLIP_3() {
     EnabledFunc();
     LOADPANCLIP->gotoAndStop("a3");
-    Ads::showPendingInterstitial();
+    services::showPendingInterstitial();
     LOADPANCLIP->gotoAndStop("a1");
 }
 
@@ -127,7 +123,7 @@ void MainClass::ADSCLIP_2() {
 
 void MainClass::ADS_SUBCLIP_1() { ADS_SUBCLIP->gotoAndStop("a1"); }
 void MainClass::ADS_SUBCLIP_2() { DisabledFunc(); }
-void MainClass::ADS_SUBCLIP_3() { Ads::VideoAdFun(); }
+void MainClass::ADS_SUBCLIP_3() { services::showVideoAd(); }
 
 void MainClass::ADS_SUBCLIP_4() {
     EnabledFunc();
@@ -210,8 +206,8 @@ void MainClass::SelecthmbtnFun(Event&) {
     child("HomeMc")->setVisible(true);
 }
 
-void MainClass::SelectionrateBtnFun(Event&) { Ads::showRatingsPageNow(); }
-void MainClass::FinpagerateBtnFun(Event&) { Ads::showRatingsPageNow(); }
+void MainClass::SelectionrateBtnFun(Event&) { services::showRatingsPage(); }
+void MainClass::FinpagerateBtnFun(Event&) { services::showRatingsPage(); }
 
 // ---------------------------------------------------------------- level end
 // A finished level is reset and stored fresh: its record and timer stores
