@@ -249,6 +249,12 @@ private:
             case Op::KeyBack:
                 s.keyDown(pf::Key::Back);
                 break;
+            case Op::KeyBackspace: {
+                auto f = s.focus();
+                if (!f) fail("key backspace: no text field has the focus (tap one first)");
+                f->userBackspace();
+                break;
+            }
             case Op::Network:
                 pf::Network::simulateOnline(c.on);
                 s.networkChanged();
@@ -412,6 +418,11 @@ private:
             case Prop::Alpha:
                 checkNumber(o.alpha());
                 break;
+            case Prop::Glow: {
+                bool g = !o.filters().empty();
+                if ((g == c.flag) != c.equal) mismatch(g ? "true" : "false");
+                break;
+            }
             case Prop::Exists:
                 break;
         }

@@ -132,14 +132,14 @@ def dial_symbol(lv, positions):
     return name
 
 
-def dial_row(lv, positions, frm, to=None, y=170, note=None, count=4):
-    """Dials c1..c<count> in a row on a plate (frames frm..to of a content)."""
+def dial_row(lv, positions, frm, to=None, y=170, note=None, count=4, prefix="c"):
+    """Dials <prefix>1..<prefix><count> in a row on a plate (frames frm..to of a content)."""
     sym = dial_symbol(lv, positions)
     step = 100
     xs = [CENTRE_X - count * step / 2 + 12 + step * i for i in range(count)]
     out = [place(shape(rrect(xs[0] - 24, y - 26, xs[-1] - xs[0] + DIAL + 48, DIAL + 80, 14, fill=shade(PAPER, 0.93),
                              stroke=GREY_DARK, sw=1.5)), None, frm, to)]
-    out += [place(sym, "c%d" % (i + 1), frm, to, at(x, y)) for i, x in enumerate(xs)]
+    out += [place(sym, "%s%d" % (prefix, i + 1), frm, to, at(x, y)) for i, x in enumerate(xs)]
     out += [words("dial %d" % (i + 1), x, y + DIAL + 6, DIAL, 12, INK_SOFT, False, frm, to, 18)
             for i, x in enumerate(xs)]
     if note:

@@ -16,6 +16,7 @@ from kit.parts import button, centred_text
 from kit.steps import span as on
 
 from level1 import data as level1_data
+from level2 import data as level2_data
 
 S = {}  # symbol name -> symbol
 
@@ -67,6 +68,12 @@ add("Obj6_4_43", clip([[place(L1.item_symbol(4))],
 # Flying item of level 1: frame n shows item n.
 add("Called6", clip([[place(L1.item_symbol(i), None, i) for i in range(1, 41)]], frames=40))
 
+L2 = level2_data.level()
+for name, sym in L2.item_pictures().items():
+    add(name, sym)
+# Flying item of level 2: frame n shows item n (ids 23 and 28 are never taken).
+add("Called7", clip([[place(L2.item_symbol(i), None, i) for i in sorted(L2.items)]], frames=47))
+
 # ------------------------------------------------------------------ inventory
 COL_X = (712, 770)          # slot centres of the two columns
 ROW_Y0, ROW_STEP, PAGE_STEP = 86, 99.75, 399
@@ -84,6 +91,14 @@ slots = [place("Obj6_4_43" if i == 4 else L1.item_symbol(i), "md%d" % i, props=a
          for i in range(1, 41)]
 add("Content6", clip([markers, slots], labels={"a1": 1}))
 
+# Level 2's page: a marker for each of its 47 slots; ids 23 and 28 have an
+# empty slot, since the shell walks every id.
+add("SlotEmpty", clip([[place(shape(rect(-20, -20, 40, 40, fill=WHITE, alpha=0)))]]))
+markers7 = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(47)]
+slots7 = [place(L2.item_symbol(i) if i in L2.items else "SlotEmpty", "md%d" % i, props=at(1500, 0))
+          for i in range(1, 48)]
+add("Content7", clip([markers7, slots7], labels={"a1": 1}))
+
 add("ArrowUp", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SLATE_LINE, sw=1),
                                   poly([(28, 7), (42, 25), (14, 25)], fill=WHITE)))]]))
 add("ArrowDown", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SLATE_LINE, sw=1),
@@ -92,7 +107,7 @@ add("ArrowDown", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SL
 PANEL_LABELS = {"empty": 1, "a1": 2, "a2": 3, "a3": 4, "a4": 5, "a5": 6, "a6": 7}
 add("Pannals", clip([
     [place(shape(rect(680, 0, 120, 480, fill="#d5dde3"), line([(680.5, 0), (680.5, 480)], GREY_DARK)), frm=2, to=7)],
-    [place("Content6", "content6", 2)],
+    [place("Content6", "content6", 2), place("Content7", "content7", 3)],
     # Head and foot of the column lie over the page, so slots scrolled out of
     # the window are neither seen nor touched.
     [place(shape(rect(680, 0, 120, 44, fill="#c7d1d8"), rect(680, 440, 120, 40, fill="#c7d1d8"),
@@ -104,7 +119,7 @@ add("Pannals", clip([
      place("ArrowDown", "Down_Arr", 1, 7, at(1200, 444), keys=[{"frame": 2, "props": {"x": 712}}])],
 ], labels=PANEL_LABELS, frames=7))
 
-add("Called", clip([[place("Called6", "called6", 2)]], labels=PANEL_LABELS, frames=7))
+add("Called", clip([[place("Called6", "called6", 2), place("Called7", "called7", 3)]], labels=PANEL_LABELS, frames=7))
 
 # ------------------------------------------------------------------ screens
 add("ScreenLoader", clip([[
