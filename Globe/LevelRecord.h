@@ -3,7 +3,7 @@
 // through MainClass::ClassRef. One record per level, Globe6 .. Globe11.
 #pragma once
 
-#include "shell/Tables.h"
+#include "Globe/Table.h"
 
 #include <map>
 #include <string>

@@ -206,7 +206,8 @@ private:
 
     void keys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const std::string& where,
               int frame = 0, const char* word = "key") const {
-        for (auto& [k, v] : j.items()) {
+        for (const auto& item : j.items()) {
+            const std::string& k = item.key();
             bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; });
             if (!ok) fail(where + "unknown " + word + " " + inQuotes(k), frame);
         }

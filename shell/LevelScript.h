@@ -6,7 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/store.h"
-#include "shell/Tables.h"
+#include "Globe/Table.h"
 
 #include <memory>
 #include <string>

@@ -9,7 +9,7 @@
 #include "platform/services.h"
 #include "platform/store.h"
 #include "platform/timer.h"
-#include "shell/Tables.h"
+#include "Globe/Table.h"
 
 #include <memory>
 #include <string>

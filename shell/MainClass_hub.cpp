@@ -2,9 +2,7 @@
 // and in-game bar, new game, continue, the level end and play again.
 #include "shell/MainClass.h"
 
-#include "services/Ads.h"
-#include "services/InternetClass.h"
-#include "services/WalkClass.h"
+#include "shell/ServiceCalls.h"
 #include "shell/Art.h"
 #include "shell/HomeClass.h"
 #include "shell/LevelScript.h"
@@ -31,9 +29,7 @@ void removeLevelClips() {
 // ---------------------------------------------------------------- hub set-up
 void MainClass::LdoorFunMain() {
     MainMC->gotoAndStop("a4");
-    InternetClass::INTERNETCHECKFUN();
-    InternetClass::isConnectionOn();
-    WalkClass::WALKCHECKFUN();
+    services::wireHub();
     HomeClass::HOMECHECKFUN();
     LOADPANCLIP = child("Loadpan_mc");
     LOADPANCLIP->gotoAndStop("a1");
@@ -105,7 +101,7 @@ void MainClass::LOADPANCLIP_2() {
 void MainClass::LOADPANCLIP_3() {
     EnabledFunc();
     LOADPANCLIP->gotoAndStop("a3");
-    Ads::showPendingInterstitial();
+    services::showPendingInterstitial();
     LOADPANCLIP->gotoAndStop("a1");
 }
 
@@ -127,7 +123,7 @@ void MainClass::ADSCLIP_2() {
 
 void MainClass::ADS_SUBCLIP_1() { ADS_SUBCLIP->gotoAndStop("a1"); }
 void MainClass::ADS_SUBCLIP_2() { DisabledFunc(); }
-void MainClass::ADS_SUBCLIP_3() { Ads::VideoAdFun(); }
+void MainClass::ADS_SUBCLIP_3() { services::showVideoAd(); }
 
 void MainClass::ADS_SUBCLIP_4() {
     EnabledFunc();
@@ -153,6 +149,8 @@ void MainClass::SELECTIONCLIP_1() {
 }
 
 void MainClass::SelectplayBtnFun(Event&) {
+    // The reset level and the position table reach the disk as one save.
+    pf::StoreBatch save;
     const int k = level();
     TimerClass::TIMERLOADFUN();
     TimerClass::TIMERVALCHECKFUN();
@@ -186,7 +184,10 @@ void MainClass::SelectloadbtnFun(Event&) {
     TimerClass::TIMERCLEARFUN();
     TimerClass::TIMERCHECKFUN();
     child("PalImg")->gotoAndStop("empty");
-    currentArtClip->gotoAndStop(std::max(CurFrame, 1));
+    // A saved frame the art does not have (a damaged save) is view a1, as
+    // at level select, so both show the same view.
+    if (CurFrame < 1 || CurFrame > currentArtClip->totalFrames()) CurFrame = 1;
+    currentArtClip->gotoAndStop(CurFrame);
     ResetClass::ZOOMSCRIPTCALLFUN();
     ResetClass::SameObjectFun();
     funloop();
@@ -210,14 +211,14 @@ void MainClass::SelecthmbtnFun(Event&) {
     child("HomeMc")->setVisible(true);
 }
 
-void MainClass::SelectionrateBtnFun(Event&) { Ads::showRatingsPageNow(); }
-void MainClass::FinpagerateBtnFun(Event&) { Ads::showRatingsPageNow(); }
+void MainClass::SelectionrateBtnFun(Event&) { services::showRatingsPage(); }
+void MainClass::FinpagerateBtnFun(Event&) { services::showRatingsPage(); }
 
 // ---------------------------------------------------------------- level end
-// A finished level is reset and stored fresh: its record and timer stores
-// first, the position table last, so a kill between the writes leaves a
-// position no newer than its level's record.
+// A finished level is reset and stored fresh; its record, timer store and
+// the position table reach the disk as one save.
 void MainClass::storeFinishedLevel() {
+    pf::StoreBatch save;
     ResetClass::RESETFUN();
     TimerClass::TIMERSTARTFUN();
     clearMainStore();
@@ -239,6 +240,7 @@ void MainClass::FinLevelFun() {
 }
 
 void MainClass::playagainBtnFun(Event&) {
+    pf::StoreBatch save;
     GAME_LOADED = false;
     zeroPositionFields();
     clearMainStore();

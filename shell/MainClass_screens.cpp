@@ -4,7 +4,7 @@
 
 #include "platform/device.h"
 #include "platform/engine.h"
-#include "services/Ads.h"
+#include "shell/ServiceCalls.h"
 #include "shell/Art.h"
 #include "shell/ResetClass.h"
 #include "shell/TimerClass.h"
@@ -28,12 +28,7 @@ void MainClass::init(Event&) {
         stage.addEventListener(pf::ev::KeyDown, &MainClass::handleKeys);
     }
     sharedObj = &pf::Store::open("adFreeQDG");
-    Ads::BannerAdsExample();
-    Ads::PushSetupExample();
-    Ads::RatePromptExample();
-    Ads::VideoAdsExample();
-    Ads::preloadInterstitialAd();
-    Ads::VideoAdRequestFun();
+    services::startAll();
     MainMC->removeEventListener(pf::ev::AddedToStage, &MainClass::init);
     LevelStartFun();
 }
@@ -76,7 +71,7 @@ void MainClass::playBtnFun(Event&) {
 // Works once per visit of the page that shows it.
 void MainClass::rateBtnFun(Event&) {
     disarm(child("rateBtn"), &rateBtnFun);
-    Ads::showRatingsPageNow();
+    services::showRatingsPage();
 }
 
 // ---------------------------------------------------------------- instructions page
@@ -119,8 +114,8 @@ void MainClass::handleDeactivate(Event&) {
         timedeactive = true;
     }
     if (!currentArtClip || MainMC->currentFrame() < 4) return;
-    // The level's stores go first and the position table last, so that a
-    // kill between the two leaves a position no newer than its level's record.
+    // The level's stores and the position table reach the disk as one save.
+    pf::StoreBatch save;
     if (child("FinPage")->currentLabel() != "empty") {
         storeFinishedLevel();
     } else {
@@ -147,7 +142,7 @@ void MainClass::handleKeys(Event& e) {
 }
 
 void MainClass::banner_new() {
-    if (gametimeStart) Ads::showSmartBanner();
+    if (gametimeStart) services::showBanner();
 }
 
 void MainClass::soundFun_new() {}

@@ -277,15 +277,16 @@ TEST_F(Dispatch, TimerStoreNeverHoldsNaNAndClearsInOneReplace) {
     ASSERT_TRUE(again.get("timeCnt"));
     EXPECT_EQ(*again.get("timeCnt"), 0.0);
 
-    // Cleared, then saved: the file goes from the old values to the new.
-    clearTimerStore(again);
-    pf::Store::closeAll();
-    EXPECT_EQ(*pf::Store::open("subtest").get("score"), 21);
-    auto& third = pf::Store::open("subtest");
-    clearTimerStore(third);
-    t = 470;
-    score = 70;
-    saveTimerStore(third, {&t, &score, &started, &status});
+    // Cleared and saved in one save: the file goes from the old values to the new.
+    {
+        pf::StoreBatch save;
+        clearTimerStore(again);
+        t = 470;
+        score = 70;
+        saveTimerStore(again, {&t, &score, &started, &status});
+        pf::Store::closeAll();
+        EXPECT_EQ(*pf::Store::open("subtest").get("score"), 21);
+    }
     pf::Store::closeAll();
     EXPECT_EQ(*pf::Store::open("subtest").get("score"), 70);
     EXPECT_EQ(*pf::Store::open("subtest").get("timeCnt"), 470.0);

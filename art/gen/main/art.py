@@ -1,7 +1,6 @@
-#!/usr/bin/env python3
-"""Writes art/main.json: the main clip (screens, game hub, panels, dialogs,
-advert overlay), the inventory panel with level 1's page, the flying item and
-level 1's item pictures.
+"""The main clip of the game (art/main.json): screens, game hub, panels,
+dialogs, advert overlay, the inventory panel with each level's page, the
+flying item and the levels' item pictures.
 
 Stage layout (800 x 480):
   - view area 0..680 x 0..480: the level's art; the in-game bar lies over
@@ -11,13 +10,12 @@ Stage layout (800 x 480):
     Down_Arr in its foot (y 440..480).
 """
 
-import sys
+from kit.doc import (DIM, GREY_DARK, INK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SKY, SLATE, SLATE_LINE, WHITE, at, clip,
+                     ellipse, line, place, poly, rect, render, rrect, shape, text)
+from kit.parts import button, centred_text
+from kit.steps import span as on
 
-sys.dont_write_bytecode = True  # keep the source tree free of caches
-
-from artlib import *  # noqa: F401,F403,E402
-import artlib as A  # noqa: E402
-import level6_data as L6  # noqa: E402
+from level1 import data as level1_data
 
 S = {}  # symbol name -> symbol
 
@@ -56,18 +54,18 @@ def label(s, x, y, w, size=14, color=INK, align="left", bold=False, frm=1, to=No
 
 
 # ------------------------------------------------------------------ items
-for i in range(1, 41):
-    kind, colour, w, h = L6.item_look(i)
-    add(L6.item_symbol(i), item(i, kind, colour, L6.item_caption(i), w, h))
+L1 = level1_data.level()
+for name, sym in L1.item_pictures().items():
+    add(name, sym)
 
 # The counted-item slot of item 4: its picture and the count in hand.
-add("Obj6_4_43", clip([[place(L6.item_symbol(4))],
+add("Obj6_4_43", clip([[place(L1.item_symbol(4))],
                        [place(text("", 13, "#a0473a", "center", 24, 18, True), "stxt",
                               props=at(4, -28))]],
                       cls="Obj6_4_43"))
 
 # Flying item of level 1: frame n shows item n.
-add("Called6", clip([[place(L6.item_symbol(i), None, i) for i in range(1, 41)]], frames=40))
+add("Called6", clip([[place(L1.item_symbol(i), None, i) for i in range(1, 41)]], frames=40))
 
 # ------------------------------------------------------------------ inventory
 COL_X = (712, 770)          # slot centres of the two columns
@@ -82,7 +80,7 @@ def marker_pos(i):
 
 add("SlotWell", clip([[place(shape(rrect(-27, -25, 54, 64, 8, fill="#eef2f5", stroke="#c5cfd6", sw=1)))]]))
 markers = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(N_MARKERS)]
-slots = [place("Obj6_4_43" if i == 4 else L6.item_symbol(i), "md%d" % i, props=at(1500, 0))
+slots = [place("Obj6_4_43" if i == 4 else L1.item_symbol(i), "md%d" % i, props=at(1500, 0))
          for i in range(1, 41)]
 add("Content6", clip([markers, slots], labels={"a1": 1}))
 
@@ -329,5 +327,6 @@ inventory column 680..800 with Up_Arr at its head, slots in two columns at
 x 712 and 770 from y 86 every 99.75 (eight in view), pages 399 apart, and
 Down_Arr at its foot."""
 
-if __name__ == "__main__":
-    A.write(A.here("..", "main.json"), {"root": "MainClass", "symbols": S}, HEADER, "main_art.py")
+
+def document():
+    return {"root": "MainClass", "symbols": S}

@@ -1,5 +1,8 @@
-"""What level 1 (class number 6) holds, shared by both generators: the 40
-item pictures and the 41 zoom spots of its six views."""
+"""What level 1 (class number 6) holds, shared by the main clip's
+generator (its item pictures) and its own: the 40 items and the 41 zoom
+spots of its six views."""
+
+from kit.level import Level
 
 # Each item of level 1: its name (the caption under its picture; short enough
 # for an inventory slot), where it is found and what it is for.
@@ -66,14 +69,6 @@ def item_look(item_id):
     return kind, colour, w, h
 
 
-def item_caption(item_id):
-    return ITEMS[item_id][0]
-
-
-def item_symbol(item_id):
-    return "Item6_%d" % item_id
-
-
 # The six views: label, view clip, name and the colours of wall and floor.
 VIEWS = [
     (1, "hall", "#dde3e0", "#c9bfae"),
@@ -130,4 +125,7 @@ SPOTS = {
     41: (6, "notices", "frame", "#b9a27c", 0, 1),
 }
 
-VIEW_SPOTS = {v: [n for n, s in SPOTS.items() if s[0] == v] for v in range(1, 7)}
+
+def level():
+    """A fresh assembler for level 1."""
+    return Level(1, VIEWS, SPOTS, {i: v[0] for i, v in ITEMS.items()}, item_look)

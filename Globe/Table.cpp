@@ -1,4 +1,4 @@
-#include "shell/Tables.h"
+#include "Globe/Table.h"
 
 #include <cmath>
 

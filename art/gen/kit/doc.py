@@ -1,12 +1,12 @@
-"""Small helpers that build art documents (see art/FORMAT.md) as plain
-Python data and write them as readable JSON.
+"""The art document's building blocks as plain Python data (see
+art/FORMAT.md): the palette, shape primitives, text fields, placements,
+clips, items, and the writer that lays the JSON out readably.
 
-Only the standard library is used, so the generators run anywhere Python 3
-does:  python3 art/gen/main_art.py && python3 art/gen/level6_art.py
+Only the standard library is used, so the generators run wherever Python 3
+does.
 """
 
 import json
-import os
 
 # ------------------------------------------------------------------ palette
 # A calm, light palette: muted blue-greys, sage and sand, dark slate text.
@@ -21,10 +21,24 @@ SAGE_DARK = "#5f8361"
 SAND = "#d9c7a3"
 SAND_DARK = "#a88f62"
 ROSE = "#c98f87"
+GOLD = "#e3c77a"
 GREY = "#b9c2c8"
 GREY_DARK = "#8a969e"
 WHITE = "#ffffff"
 DIM = "#1d262c"        # dim backdrops behind dialogs
+
+
+def shade(colour, f):
+    """The colour with each channel scaled by f (darker below 1)."""
+    c = int(colour[1:], 16)
+    ch = [min(255, max(0, int(((c >> s) & 255) * f))) for s in (16, 8, 0)]
+    return "#%02x%02x%02x" % tuple(ch)
+
+
+def luma(colour):
+    c = int(colour[1:], 16)
+    r, g, b = (c >> 16) & 255, (c >> 8) & 255, c & 255
+    return (0.299 * r + 0.587 * g + 0.114 * b) / 255
 
 
 # ------------------------------------------------------------------ shapes
@@ -55,11 +69,11 @@ def ellipse(x, y, w, h, fill=None, stroke=None, sw=None, alpha=None):
 
 
 def poly(points, fill=None, stroke=None, sw=None, alpha=None):
-    return _prim("polygon", fill, stroke, sw, alpha, points=[list(p) for p in points])
+    return _prim("polygon", fill, stroke, sw, alpha, points=[[round(a, 2), round(b, 2)] for a, b in points])
 
 
 def line(points, stroke, sw=None, alpha=None):
-    return _prim("line", None, stroke, sw, alpha, points=[list(p) for p in points])
+    return _prim("line", None, stroke, sw, alpha, points=[[round(a, 2), round(b, 2)] for a, b in points])
 
 
 def shape(*prims):
@@ -71,7 +85,25 @@ def hit_area(x, y, w, h):
     return shape(rect(x, y, w, h, fill=WHITE, alpha=0))
 
 
+def dashed_rect(x, y, w, h, colour=GREY_DARK, dash=10, gap=6, sw=2):
+    """The outline of a box as short strokes: the look of "something goes here"."""
+    out = []
+    for (x0, y0, x1, y1) in ((x, y, x + w, y), (x + w, y, x + w, y + h), (x + w, y + h, x, y + h), (x, y + h, x, y)):
+        length = abs(x1 - x0) + abs(y1 - y0)
+        t = 0.0
+        while t < length:
+            a, b = t / length, min(t + dash, length) / length
+            out.append(line([(x0 + (x1 - x0) * a, y0 + (y1 - y0) * a), (x0 + (x1 - x0) * b, y0 + (y1 - y0) * b)],
+                            colour, sw))
+            t += dash + gap
+    return out
+
+
 # ------------------------------------------------------------------ text
+def line_height(size):
+    return size * 1.17 + 4
+
+
 def text(s="", size=14, color=INK, align="left", width=100, height=None, bold=False, **extra):
     t = {"type": "text", "text": s, "size": size, "color": color, "align": align,
          "width": width, "height": height if height is not None else round(size * 1.45 + 4, 1)}
@@ -81,12 +113,15 @@ def text(s="", size=14, color=INK, align="left", width=100, height=None, bold=Fa
     return t
 
 
-def line_height(size):
-    return size * 1.17 + 4
-
-
 # ------------------------------------------------------------------ clips
+def at(x, y, **more):
+    d = {"x": x, "y": y}
+    d.update(more)
+    return d
+
+
 def place(symbol, name=None, frm=1, to=None, props=None, keys=None, **kw):
+    """A placement of symbol on frames frm..to (just frm when to is None)."""
     p = {"symbol": symbol}
     if name:
         p["name"] = name
@@ -101,12 +136,6 @@ def place(symbol, name=None, frm=1, to=None, props=None, keys=None, **kw):
     if keys:
         p["keys"] = keys
     return p
-
-
-def at(x, y, **more):
-    d = {"x": x, "y": y}
-    d.update(more)
-    return d
 
 
 def clip(layers, labels=None, frames=None, cls=None, autoplay=False):
@@ -128,19 +157,17 @@ def item(item_id, shape_kind, color, caption, w=44, h=36):
             "caption": caption, "w": w, "h": h}
 
 
-def centred_text(s, x, y, w, h, size, color=INK, bold=False, **extra):
-    """A placement of an inline text field whose one line sits centred in the
-    box (x, y, w, h)."""
-    lh = line_height(size)
-    return place(text(s, size, color, "center", w, round(lh + 2, 1), bold, **extra),
-                 props=at(x, round(y + (h - lh) / 2 - 1, 1)))
+def tween(frame, ease=None, **props):
+    """A key that moves the motion props to these values by frame."""
+    k = {"frame": frame, "props": props, "tween": True}
+    if ease:
+        k["ease"] = ease
+    return k
 
 
-def button(caption, w, h, face=PAPER, edge=GREY_DARK, ink=INK, size=15, bold=True, radius=8):
-    """A button: a rounded face and its caption; the caption is static text,
-    so a touch on it reaches the button clip itself."""
-    return clip([[place(shape(rrect(0, 0, w, h, radius, fill=face, stroke=edge, sw=1.5)))],
-                 [centred_text(caption, 0, 0, w, h, size, ink, bold)]])
+def hold(frame, **props):
+    """A key that sets props at frame (the start of a later tween)."""
+    return {"frame": frame, "props": props}
 
 
 # ------------------------------------------------------------------ writing
@@ -157,24 +184,8 @@ def _fmt(v, indent, width=110):
     return "{\n" + ",\n".join(inner) + "\n" + " " * indent + "}"
 
 
-def write(path, doc, header, generator):
-    body = _fmt(doc, 0)
+def render(doc, header):
+    """The text of an art file: a comment header, then the document."""
     lines = ["// " + l if l else "//" for l in header.strip("\n").split("\n")]
-    lines.append("// Generated by art/gen/%s; edit the generator and run it again, not this file." % generator)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n" + body + "\n")
-
-
-def here(*parts):
-    return os.path.join(os.path.dirname(os.path.abspath(__file__)), *parts)
-
-
-def on(p, frm, to=None):
-    """The placement p spanning frames frm..to instead."""
-    p = dict(p)
-    p["from"] = frm
-    if to is not None and to != frm:
-        p["to"] = to
-    else:
-        p.pop("to", None)
-    return p
+    lines.append("// Generated by art/gen/build.py; edit the generators and run it again, not this file.")
+    return "\n".join(lines) + "\n" + _fmt(doc, 0) + "\n"

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Regenerates every art file: art/main.json and art/level<c>.json for each
+level that has a generator package here (level1/ writes level6.json).
+
+    python3 art/gen/build.py              # into art/
+    python3 art/gen/build.py --out DIR    # into DIR (the round-trip test)
+"""
+
+import argparse
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from kit.doc import render  # noqa: E402
+
+LEVELS = ["level1"]
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--out", default=os.path.normpath(os.path.join(HERE, "..")), help="folder to write into")
+    args = ap.parse_args(argv)
+    os.makedirs(args.out, exist_ok=True)
+
+    import importlib
+    from main import art as main_art
+    written = []
+    path = os.path.join(args.out, "main.json")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(render(main_art.document(), main_art.HEADER))
+    written.append(path)
+    for pkg in LEVELS:
+        art = importlib.import_module(pkg + ".art")
+        lv = art.build()
+        written.append(lv.write(args.out, art.HEADER))
+    for p in written:
+        print("wrote", os.path.relpath(p))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,136 @@
+"""View a1 (the hall): spots m1 .. m7."""
+
+from kit import answers, forms, parts
+from kit.doc import (INK, PAPER, SAGE, SAGE_DARK, SAND, SAND_DARK, SLATE, WHITE, at, clip, hold, place, rect, rrect,
+                     shade, shape, tween)
+from kit.level import CELL_H, CELL_W
+from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
+from kit.steps import ANIM, Steps, span
+
+
+def m2(lv):
+    """The painting: item 6 on its hook, then a tap on the loose corner
+    lifts it and shows the clue of m16's dial lock."""
+    n, col = 2, lv.spots[2][3]
+    code = answers.dials(1, 16)
+    drop = parts.drop_area(lv, "m2", 150, 110, "something hangs\non this hook")
+    t = Steps()
+    a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
+    clue = [words(str(d), 196 + 76 * i, 182, 60, 44, SLATE, True, a3, a4) for i, d in enumerate(code)]
+    lv.content(n, [
+        lv.backdrop(n, a4),
+        [place(shape(rrect(180, 150, 320, 130, 12, fill=PAPER, stroke=SAND_DARK, sw=2)), None, a3, a4), *clue,
+         words("lock box code", 180, 256, 320, 12, INK, False, a3, a4)],
+        # The painting: on the wall for "a1" and "a2"; slides down from "a3".
+        [place(shape(*lv.look(n, 180, 130, 320, 190)), None, 1, a4 - 1,
+               keys=[hold(a3, y=0), tween(a4 - 1, "inout", y=160, alpha=0.2)])],
+        [place(drop, "hitMc", a1, a1, at(508, 150)),
+         lv.item_at(6, 583, 200, a2, a4, named=False, scale=1.0),
+         parts.button_at(lv, "m2", "lift the painting", "clickmc", a2, y=340)],
+        hint("a painting; an empty hook beside it", a1) + hint("the calendar hangs; a corner of the painting is loose", a2)
+        + hint("numbers were hidden behind the painting", a3, a4),
+    ], t)
+    small = [words(str(d), 10 + 24 * i, 24, 22, 20, SLATE, True, 3, 3) for i, d in enumerate(code)]
+    lv.closed(n, [
+        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2),
+         place(shape(rrect(4, 14, CELL_W - 8, CELL_H - 20, 6, fill=PAPER, stroke=SAND_DARK)), None, 3)],
+        [lv.item_at(6, CELL_W - 12, 12, 2, 3, named=False, scale=0.5)],
+        small,
+    ], {"a1": 1, "a2": 2, "a3": 3}, 3)
+
+
+def m4(lv):
+    """The chest: item 39 opens the clasp, item 33 the lock; item 40 inside."""
+    n, col = 4, lv.spots[4][3]
+    first = parts.drop_area(lv, "m4a", 150, 100, "the clasp wants\na small part")
+    second = parts.drop_area(lv, "m4b", 150, 100, "the lock wants\na small part")
+    t = Steps()
+    a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
+    lv.content(n, [
+        lv.backdrop(n, a4),
+        lv.furniture(n, 1, a4, (180, 140, 320, 180)),
+        [lv.item_at(39, 250, 230, a2, a4, named=False, scale=1.1)],
+        [place(first, "hitMc", a1, a1, at(420, 150)), place(second, "hitMc1", a2, a2, at(420, 150))],
+        # The lid swings up while the last step plays.
+        [place(shape(rect(180, 140, 320, 60, fill=shade(col, 0.8), stroke=shade(col, 0.55), sw=3)), None, a3, a4,
+               keys=[tween(a4, "out", y=-60, alpha=0.35)])],
+        [lv.item_at(40, CX, 190, a4)],
+        hint("a heavy chest with a clasp and a lock", a1) + hint("the clasp is open; the lock still holds", a2)
+        + hint("the chest is open", a3, a4),
+    ], t)
+    lv.closed(n, [[place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)))]])
+
+
+def m5(lv):
+    """The vase: item 17 goes in; the zoom closes and the vase, in the view,
+    tips over and leaves item 18 on the floor."""
+    n = 5
+    drop = parts.drop_area(lv, "m5", 150, 110, "something heavy\ncould go in")
+    t = Steps()
+    a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
+    # The dropped weight sinks out of sight.
+    weight = lv.item_at(17, 340, 120, a2, a3, named=False, scale=0.8)
+    weight["keys"] = [tween(a3, "in", y=200, alpha=0)]
+    lv.content(n, [
+        lv.backdrop(n, a3),
+        [place(shape(*lv.look(n, 250, 110, 180, 220)), None, 1, a3, keys=[hold(2, rotation=0), tween(a3, rotation=6)])],
+        [place(drop, "hitMc", a1, a1, at(430, 140))],
+        [weight] + hint("a tall vase; something rattles deep inside", a1)
+        + hint("the weight drops in: the vase wobbles", a2, a3),
+    ], t)
+    c = Steps()
+    c.wait("a1"), c.hit("a2"), c.settle("a3", ANIM + 2)
+    end = c.frames
+    lv.closed(n, [
+        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, end,
+               keys=[hold(2, rotation=0), tween(end, "in", rotation=60, x=75, y=5)])],
+        # On the floor below the caption, clear of it and of the fallen vase,
+        # so all of the item's pad can be touched.
+        [lv.item_at(18, CELL_W / 2 - 6, CELL_H + 50, end, end, scale=0.8)],
+    ], dict(c.labels), end)
+
+
+def m7(lv):
+    """The floor tiles: tap each of the four; once all four have turned the
+    way out of the hall opens and the zoom closes by itself."""
+    n, col = 7, lv.spots[7][3]
+    w = h = 90
+    flip = 2 + ANIM
+    tile = lv.add(lv.name("Tile", "m7"), clip([
+        [place(shape(rrect(0, 0, w, h, 10, fill=SAND, stroke=SAND_DARK, sw=2)), None, 1, flip - 1,
+               keys=[hold(2, scaleX=1, x=0), tween(flip - 1, "in", scaleX=0.05, x=w / 2)]),
+         place(shape(rrect(0, 0, w, h, 10, fill=SAGE, stroke=SAGE_DARK, sw=2)), None, flip),
+         parts.centred_text("\u2713", 0, 0, w, h, 36, WHITE, True, flip, flip)],
+    ], frames=flip))
+    mark = lv.add(lv.name("Mark", "m7"), clip([[place(shape(rrect(0, 0, 220, 28, 8, fill=PAPER, stroke=parts.GREY, sw=1))),
+                                               parts.centred_text("tap every tile once", 0, 0, 220, 28, 14, INK, True)]]))
+    t = Steps()
+    a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
+    lv.content(n, [
+        lv.backdrop(n, a3),
+        [place(shape(rect(140, 165, 400, 120, fill=shade(col, 0.8), stroke=shade(col, 0.55), sw=2)), None, 1, a3)],
+        [place(tile, "d%d" % k, a1, a1, at(155 + 100 * (k - 1), 180)) for k in range(1, 5)],
+        [place(mark, "mm", a1, a1, at(230, 300))],
+        [place(shape(*[rrect(155 + 100 * i, 180, 90, 90, 10, fill=SAGE, stroke=SAGE_DARK, sw=2) for i in range(4)]),
+               None, a2, a3, keys=[tween(a3, "in", y=60, alpha=0.1)])],
+        hint("four loose floor tiles", a1) + hint("the tiles sink: a passage opens to the right \u2192", a2, a3),
+    ], t)
+    lv.closed(n, [
+        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, a3)],
+        [place(shape(rect(10, 8, CELL_W - 20, CELL_H - 16, fill=shade(col, 0.4))), None, a2, a3, at(0, 0, alpha=0),
+               keys=[tween(a3, alpha=1)]),
+         parts.centred_text("open \u2192", 0, CELL_H / 2 - 12, CELL_W, 24, 14, WHITE, True, a3, a3)],
+    ], dict(t.labels), a3)
+
+
+def build(lv):
+    forms.item_target(lv, 1, 2, [(1, 0)], "a handle\nfits here", "a stuck drawer with no pull", "the drawer is open")
+    m2(lv)
+    forms.item_target(lv, 3, 12, [(3, 0)], "a thin slot:\na card fits", "a locked box with a small slot",
+                      "the box is open")
+    m4(lv)
+    m5(lv)
+    forms.dial_lock(lv, 6, 6, 32, "#8c979e", "a small safe with four number dials",
+                    "the safe's code is written down somewhere", "the safe is open",
+                    button="look at the dials")
+    m7(lv)

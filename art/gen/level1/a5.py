@@ -1,0 +1,57 @@
+"""View a5 (the kitchen): spots m32 .. m36."""
+
+from kit import forms, parts
+from kit.doc import INK, SAND_DARK, at, place, poly, rrect, shape, tween
+from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
+from kit.steps import Steps
+
+
+def flame(frm, to, x, y):
+    """A small flame that flares up while the stove lights."""
+    return place(shape(poly([(0, -34), (14, -6), (9, 10), (-9, 10), (-14, -6)], fill="#e39b4f", stroke="#b8672e", sw=2),
+                       poly([(0, -18), (6, -2), (0, 8), (-6, -2)], fill="#f3d27a")), None, frm, to,
+                 at(x, y, scaleX=0.2, scaleY=0.2, alpha=0.4), keys=[tween(to, "out", scaleX=1.4, scaleY=1.4, alpha=1)])
+
+
+def m32(lv):
+    """The stove needs two parts, item 15 and then item 5; lit, it gives
+    item 16. The second drop area waits on "a3", the frame its hit leaves."""
+    t = Steps()
+    a1, a2, a3, a4, a5 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4"), t.settle("a5")
+    first = parts.drop_area(lv, "m32a", 150, 100, "the burner\nlacks a part")
+    second = parts.drop_area(lv, "m32b", 150, 100, "now it needs\na spark")
+    left, right = CX - 95, CX + 95
+    lv.content(32, [
+        lv.backdrop(32, a5),
+        lv.furniture(32, 1, a5),
+        [place(first, "hitMc", a1, a1, at(left - 75, CY - 50))] + hint("the stove is cold: two parts are missing", a1),
+        [lv.item_at(15, left, CY, a2, a5 - 1, named=False, scale=1.3), parts.glow_ring(a2, a3 - 1, x=left)]
+        + hint("one part is in", a2, a3 - 1),
+        [place(second, "hitMc1", a3, a3, at(right - 75, CY - 50))] + hint("one part is in, one to go", a3),
+        [lv.item_at(5, right, CY, a4, a5 - 1, named=False, scale=1.3), flame(a4, a5 - 1, CX, 150),
+         parts.glow_ring(a4, a5 - 1)],
+        [lv.item_at(16, CX, CY, a5)] + hint("the stove is lit", a4, a5),
+    ], t)
+    lv.closed_picture(32, [("a1", forms.nothing), ("a2", forms.two_stage_badge),
+                           ("a3", lambda f: parts.badge("lit", f) + [lv.small_item(16, f)])])
+
+
+def m34(lv):
+    """The sink gives item 21; a loose page (item 22, the opener of the inner
+    window's page 3) goes straight into the bag."""
+    t = forms.item_target(lv, 34, 20, [(21, 0)], "the tap has\nno knob", "a sink with a bare tap", "the water runs")
+    zoom = lv.S[lv.name("Zoom", "m34")]
+    a3 = t.frame("a3")
+    zoom["layers"].append([
+        place(shape(rrect(CX - 170, 318, 340, 26, 8, fill="#e9e4da", stroke=SAND_DARK, sw=1)), None, a3),
+        words("an %s washed out: it is in your bag" % lv.caption(22).lower(), CX - 170, 321, 340, 13, INK, True, a3, a3, 20)])
+
+
+def build(lv):
+    m32(lv)
+    forms.item_target(lv, 33, 11, [(12, 0)], "the door\nhas no handle", "the fridge's handle is missing",
+                      "the fridge is open")
+    m34(lv)
+    forms.item_target(lv, 35, 30, [(31, 0)], "a card slot", "the cupboard is locked", "the cupboard is open")
+    forms.dial_lock(lv, 36, 6, 35, "#9d9384", "the pantry door has a lock with four dials",
+                    "the hatch in the workshop knows the numbers", "the pantry is open")

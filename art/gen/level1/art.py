@@ -1,0 +1,67 @@
+"""Level 1 (class number 6): its art clip LevelMClip6 with six views a1..a6,
+their zoom spots m1..m41, the loose items, the view props gate (view a3)
+and ladder (view a4), the arrows and the inner window with four pages.
+The item pictures Item6_<id> are written into the main art file."""
+
+from kit import parts
+from kit.doc import GREY_DARK, INK_SOFT, WHITE, at, clip, hold, place, rect, rrect, shape, text, tween
+from kit.steps import ANIM
+
+from . import a1, a2, a3, a4, a5, a6, data, pages
+
+HEADER = """Level 1 (class number 6): the art clip LevelMClip6, six views a1..a6 with
+their zoom spots m1..m41, the loose items, the gate (view a3), the ladder
+(view a4), the arrows and the inner window with its four pages.
+Item pictures Item6_<id> come from main.json."""
+
+# Items lying loose in a view: view -> [(item, (column, row))].
+LOOSE = {2: [(27, (2, 2))], 5: [(5, (2, 1))], 6: [(10, (2, 1))]}
+
+
+def gate(lv):
+    """The gate of view a3: closed on "a1"; its doors fold aside from "a2"
+    to "a3", where item 26 lies in the alcove."""
+    w = 240
+    opened = 2 + ANIM + 6
+    door = lv.add(lv.name("Gate", "door"), clip([[place(shape(
+        rect(0, 0, 104, 150, fill="#7b8a91", stroke="#55636a", sw=2),
+        *[rect(10 + 20 * i, 8, 8, 134, fill="#55636a") for i in range(5)]))]]))
+    return lv.add(lv.name("Gate", "prop"), clip([
+        [place(shape(rect(0, 0, w, 170, fill="#9aa29a", stroke="#6d756e", sw=2), rect(16, 14, 208, 156, fill="#7d8a84")),
+               None, 1, opened)],
+        [lv.item_at(26, w / 2, 100, opened, scale=1.0)],
+        [place(door, None, 1, opened, at(16, 18), keys=[hold(2, scaleX=1), tween(opened, "inout", scaleX=0.12)]),
+         place(door, None, 1, opened, at(224, 18, scaleX=-1), keys=[hold(2, scaleX=-1), tween(opened, "inout", scaleX=-0.12)])],
+        parts.caption_plate("gate", w / 2 - 50, 174, 100, frames=opened),
+    ], labels={"a1": 1, "a2": 2, "a3": opened}, frames=opened))
+
+
+def ladder(lv):
+    """The ladder of view a4: "a1" waits on its drop area; the ladder slides
+    into place and rests on "a2" (the label ends the placing animation)."""
+    w, h = 112, 200
+    done = 2 + ANIM + 1
+    drop = lv.add(lv.name("Drop", "ladder"), clip([
+        [place(shape(rrect(0, 0, w, h, 10, fill=WHITE, alpha=0.35), rrect(0, 0, w, h, 10, stroke=GREY_DARK, sw=2)))],
+        [place(text("something to\nclimb up to\nthe shelf", 13, INK_SOFT, "center", w, 60), props=at(0, 70))]]))
+    body = lv.add(lv.name("Ladder", "body"), clip([[place(shape(
+        rect(10, 0, 10, h, fill="#a0826d", stroke="#6f5a4a"),
+        rect(w - 20, 0, 10, h, fill="#a0826d", stroke="#6f5a4a"),
+        *[rect(20, 14 + 30 * i, w - 40, 7, fill="#b89a74", stroke="#6f5a4a") for i in range(7)]))]]))
+    return lv.add(lv.name("Ladder", "prop"), clip([
+        [place(drop, "hitMc", 1)],
+        [place(body, None, 2, done, at(0, -150, alpha=0.2), keys=[tween(done, "out", y=0, alpha=1)])],
+        parts.caption_plate("ladder", w / 2 - 45, h + 4, 90, frames=done),
+    ], labels={"a1": 1, "a2": done}, frames=done))
+
+
+def build():
+    lv = data.level()
+    for view in (a1, a2, a3, a4, a5, a6):
+        view.build(lv)
+    pages.build(lv)
+    gx, gy = lv.cell(1, 1)
+    props = {3: [place(gate(lv), "gate", props=at(gx + 4, gy + 4))],
+             4: [place(ladder(lv), "ladder", props=at(*lv.cell(3, 1)))]}
+    lv.assemble(loose=LOOSE, props=props, pages=4)
+    return lv
