@@ -32,7 +32,8 @@ def item_target(lv, n, expect, gives, kind, waiting, done, box=(150, 110, 380, 2
     """An item target: "a1" arms the drop area hitMc, "a2" (the hit's frame)
     starts the opening, "a3" shows what it gave, [(id, k)]. The closed
     picture shows "a1" waiting and "a2" open with the items lying in it
-    (unless pictured is False)."""
+    (unless pictured is False; a list names the given items it draws)."""
+    drawn = gives if pictured is True else list(pictured or [])
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     drop = parts.drop_area(lv, "m%d" % n, 200, 110, kind)
@@ -47,7 +48,7 @@ def item_target(lv, n, expect, gives, kind, waiting, done, box=(150, 110, 380, 2
         gives_row(lv, gives, a3),
     ], t)
     lv.closed_picture(n, [("a1", nothing),
-                          ("a2", lambda f: closed_gives(lv, gives, f) if pictured else parts.badge("open", f))])
+                          ("a2", lambda f: closed_gives(lv, drawn, f) if drawn else parts.badge("open", f))])
     return t
 
 

@@ -17,6 +17,7 @@ from kit.steps import span as on
 
 from level1 import data as level1_data
 from level2 import data as level2_data
+from level3 import data as level3_data
 
 S = {}  # symbol name -> symbol
 
@@ -54,30 +55,10 @@ def label(s, x, y, w, size=14, color=INK, align="left", bold=False, frm=1, to=No
     return place(text(s, size, color, align, w, h, bold), None, frm, to, at(x, y, mouseEnabled=False))
 
 
-# ------------------------------------------------------------------ items
-L1 = level1_data.level()
-for name, sym in L1.item_pictures().items():
-    add(name, sym)
-
-# The counted-item slot of item 4: its picture and the count in hand.
-add("Obj6_4_43", clip([[place(L1.item_symbol(4))],
-                       [place(text("", 13, "#a0473a", "center", 24, 18, True), "stxt",
-                              props=at(4, -28))]],
-                      cls="Obj6_4_43"))
-
-# Flying item of level 1: frame n shows item n.
-add("Called6", clip([[place(L1.item_symbol(i), None, i) for i in range(1, 41)]], frames=40))
-
-L2 = level2_data.level()
-for name, sym in L2.item_pictures().items():
-    add(name, sym)
-# Flying item of level 2: frame n shows item n (ids 23 and 28 are never taken).
-add("Called7", clip([[place(L2.item_symbol(i), None, i) for i in sorted(L2.items)]], frames=47))
-
 # ------------------------------------------------------------------ inventory
 COL_X = (712, 770)          # slot centres of the two columns
 ROW_Y0, ROW_STEP, PAGE_STEP = 86, 99.75, 399
-N_MARKERS = 40              # level 1 holds at most its 40 items
+N_MARKERS = 40              # the most items a level holds (level 1's 40)
 
 
 def marker_pos(i):
@@ -87,17 +68,43 @@ def marker_pos(i):
 
 add("SlotWell", clip([[place(shape(rrect(-27, -25, 54, 64, 8, fill="#eef2f5", stroke="#c5cfd6", sw=1)))]]))
 markers = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(N_MARKERS)]
-slots = [place("Obj6_4_43" if i == 4 else L1.item_symbol(i), "md%d" % i, props=at(1500, 0))
-         for i in range(1, 41)]
-add("Content6", clip([markers, slots], labels={"a1": 1}))
 
-# Level 2's page: a marker for each of its 47 slots; ids 23 and 28 have an
-# empty slot, since the shell walks every id.
+
+# An empty slot, for the ids of a level that are never taken (the shell
+# walks every id from 1 to the level's total).
 add("SlotEmpty", clip([[place(shape(rect(-20, -20, 40, 40, fill=WHITE, alpha=0)))]]))
-markers7 = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(47)]
-slots7 = [place(L2.item_symbol(i) if i in L2.items else "SlotEmpty", "md%d" % i, props=at(1500, 0))
-          for i in range(1, 48)]
-add("Content7", clip([markers7, slots7], labels={"a1": 1}))
+
+
+def level_items(lv, counted):
+    """One level's item pictures, the slots of its counted items (picture and
+    the count in hand), its flying item Called<c> (frame n shows item n) and
+    its inventory page Content<c> (the slot markers and one slot md<id> per
+    id, parked off the page)."""
+    for name, sym in lv.item_pictures().items():
+        add(name, sym)
+    slot = {}
+    for iid in counted:
+        # Level 1's one counted slot keeps the name its art always had.
+        slot[iid] = "Obj6_4_43" if (lv.c, iid) == (6, 4) else lv.name("Obj", "%d_count" % iid)
+        add(slot[iid], clip([[place(lv.item_symbol(iid))],
+                             [place(text("", 13, "#a0473a", "center", 24, 18, True), "stxt", props=at(4, -28))]],
+                            cls="Obj6_4_43"))
+    total = max(lv.items)
+    add("Called%d" % lv.c, clip([[place(lv.item_symbol(i), None, i) for i in range(1, total + 1) if i in lv.items]],
+                                frames=total))
+    wells = markers if total <= N_MARKERS else [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i)))
+                                               for i in range(total)]
+    add("Content%d" % lv.c, clip([wells, [place(slot.get(i, lv.item_symbol(i) if i in lv.items else "SlotEmpty"),
+                                                "md%d" % i, props=at(1500, 0)) for i in range(1, total + 1)]],
+                                 labels={"a1": 1}))
+    # The panel and the flying-item holder show this level's on "a<k>".
+    return lv.number + 1
+
+
+PAGE_FRAMES = {lv.c: level_items(lv, counted)
+               for lv, counted in ((level1_data.level(), [4]), (level2_data.level(), []),
+                                   (level3_data.level(), sorted(level3_data.COUNTED)))}
+
 
 add("ArrowUp", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SLATE_LINE, sw=1),
                                   poly([(28, 7), (42, 25), (14, 25)], fill=WHITE)))]]))
@@ -107,7 +114,7 @@ add("ArrowDown", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SL
 PANEL_LABELS = {"empty": 1, "a1": 2, "a2": 3, "a3": 4, "a4": 5, "a5": 6, "a6": 7}
 add("Pannals", clip([
     [place(shape(rect(680, 0, 120, 480, fill="#d5dde3"), line([(680.5, 0), (680.5, 480)], GREY_DARK)), frm=2, to=7)],
-    [place("Content6", "content6", 2), place("Content7", "content7", 3)],
+    [place("Content%d" % c, "content%d" % c, f) for c, f in PAGE_FRAMES.items()],
     # Head and foot of the column lie over the page, so slots scrolled out of
     # the window are neither seen nor touched.
     [place(shape(rect(680, 0, 120, 44, fill="#c7d1d8"), rect(680, 440, 120, 40, fill="#c7d1d8"),
@@ -119,7 +126,8 @@ add("Pannals", clip([
      place("ArrowDown", "Down_Arr", 1, 7, at(1200, 444), keys=[{"frame": 2, "props": {"x": 712}}])],
 ], labels=PANEL_LABELS, frames=7))
 
-add("Called", clip([[place("Called6", "called6", 2), place("Called7", "called7", 3)]], labels=PANEL_LABELS, frames=7))
+add("Called", clip([[place("Called%d" % c, "called%d" % c, f) for c, f in PAGE_FRAMES.items()]],
+                   labels=PANEL_LABELS, frames=7))
 
 # ------------------------------------------------------------------ screens
 add("ScreenLoader", clip([[
