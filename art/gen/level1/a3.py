@@ -1,8 +1,8 @@
 """View a3 (the courtyard): spots m18 .. m23."""
 
 from kit import forms, parts
-from kit.doc import INK, SAGE_DARK, place, rrect, shape
-from kit.parts import hint, words
+from kit.doc import INK, SAGE_DARK, at, line, place, poly, rrect, shape, tween
+from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps
 
 
@@ -23,10 +23,18 @@ def m22(lv):
 
 
 def build(lv):
-    forms.item_target(lv, 18, 23, [(24, 0)], "the winch lacks\na handle", "a well with a winch", "the winch turns")
+    def bucket(frm, to):
+        """The bucket wound up out of the well."""
+        return [place(shape(line([(-30, -40), (0, -70), (30, -40)], "#6f6656", 3),
+                            poly([(-34, -40), (34, -40), (26, 20), (-26, 20)], fill="#a0826d", stroke="#6f5a4a", sw=3)),
+                      None, frm, to, at(CX - 110, CY + 140), keys=[tween(to, "out", y=CY + 20)])]
+
+    forms.item_target(lv, 18, 23, [(24, 0)], "the winch has\nnothing to turn it by", "a well with a winch",
+                      "the bucket comes up", inside=bucket)
     forms.item_target(lv, 19, 13, [(14, 0)], "a loose board:\nsomething to lift it", "a bench with a loose board",
                       "the board comes up")
-    forms.item_target(lv, 20, 36, [(37, 0)], "a hollow in the soil", "a planter of bare soil", "something grew")
+    forms.item_target(lv, 20, 36, [(37, 0)], "a hollow in the soil", "a planter of bare soil", "something grew",
+                      inside="sprout")
     forms.item_target(lv, 21, 7, [(8, 0)], "a keyhole", "the mailbox is locked", "the mailbox is open")
     m22(lv)
     forms.dial_lock(lv, 23, 6, 17, "#9a8f7d", "the shed's lock has four dials",

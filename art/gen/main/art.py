@@ -10,8 +10,8 @@ Stage layout (800 x 480):
     Down_Arr in its foot (y 440..480).
 """
 
-from kit.doc import (DIM, GREY_DARK, INK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SKY, SLATE, SLATE_LINE, WHITE, at, clip,
-                     ellipse, line, place, poly, rect, render, rrect, shape, text)
+from kit.doc import (DIM, GREY, GREY_DARK, INK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SKY, SLATE, SLATE_LINE, WHITE, at, clip,
+                     ellipse, line, place, poly, rect, rrect, shape, text)
 from kit.parts import button, centred_text
 from kit.steps import span as on
 
@@ -289,7 +289,7 @@ status = [
     label("Score", 540, 12, 46, 13, "#d8e2e8", "right", frm=HUB),
     place(text("0", 15, WHITE, "left", 86, 24, True), "scoretxt", HUB, None, at(590, 9, mouseEnabled=False)),
 ]
-debug = [place(text("", 9, GREY_DARK, "left", 34, 13), "f%d" % i, 1, 4, at(2 + 36 * (i - 1), 466, mouseEnabled=False))
+debug = [place(text("", 8, GREY, "left", 34, 12), "f%d" % i, 1, 4, at(2 + 36 * (i - 1), 466, mouseEnabled=False))
          for i in range(1, 5)]
 
 add("MainClass", clip([
