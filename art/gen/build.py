@@ -40,7 +40,8 @@ def main(argv=None):
     written = []
     path = os.path.join(args.out, "main.json")
     with open(path, "w", encoding="utf-8") as f:
-        f.write(render(main_art.document(), main_art.HEADER))
+        f.write(render(main_art.document([importlib.import_module(pkg + ".data").level() for pkg in LEVELS]),
+                       main_art.HEADER))
     written.append(path)
     for pkg in LEVELS:
         art = importlib.import_module(pkg + ".art")

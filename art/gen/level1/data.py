@@ -109,6 +109,10 @@ SPOTS = {
 }
 
 
+# Counted items (picked up in pieces) and the class of their inventory slot.
+COUNTED = {4: "Obj6_4_43"}
+
+
 def level():
     """A fresh assembler for level 1."""
-    return Level(1, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()})
+    return Level(1, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
