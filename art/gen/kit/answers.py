@@ -17,9 +17,21 @@ def load(level):
         return json.load(f)
 
 
-def dials(level, spot):
-    """The dial code of spot m<spot>: one position per dial, first dial first."""
-    code = load(level)["dials"]["m%d" % spot]
-    if not all(isinstance(d, int) and d >= 1 for d in code):
-        raise ValueError("%s: the code of m%d must be positions from 1: %r" % (path(level), spot, code))
+def check_code(code, positions, count, where):
+    """The code as a list, or ValueError when its dials cannot show it: it
+    needs `count` whole positions from 1 to `positions`."""
+    if (not isinstance(code, list) or len(code) != count
+            or not all(isinstance(d, int) and not isinstance(d, bool) and 1 <= d <= positions for d in code)):
+        raise ValueError("%s: needs %d dial positions from 1 to %d, not %r" % (where, count, positions, code))
     return list(code)
+
+
+def dials(level, spot, positions, count=4):
+    """The dial code of spot m<spot>, first dial first, checked against the
+    dials that take it (`count` dials of `positions` positions)."""
+    where = "%s: the code of m%d" % (path(level), spot)
+    try:
+        code = load(level)["dials"]["m%d" % spot]
+    except KeyError:
+        raise ValueError(where + " is missing") from None
+    return check_code(code, positions, count, where)

@@ -1,18 +1,20 @@
 """View a1 (the hall): spots m1 .. m7."""
 
-from kit import answers, forms, parts
-from kit.doc import (INK, PAPER, line, SAGE, SAGE_DARK, SAND, SAND_DARK, SLATE, WHITE, at, clip, hold, place, rect, rrect,
-                     shade, shape, tween)
+from kit import forms, parts
+from kit.doc import (INK, PAPER, SAGE, SAGE_DARK, SAND, SAND_DARK, SLATE, WHITE, at, clip, hold, line, place, rect,
+                     rrect, shade, shape, tween)
 from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, hint, words
 from kit.steps import ANIM, Steps
+
+from . import data
 
 
 def m2(lv):
     """The painting: item 6 on its hook, then a tap on the loose corner
     lifts it and shows the clue of m16's dial lock."""
     n, col = 2, lv.spots[2][3]
-    code = answers.dials(1, 16)
+    code = data.code(16)
     drop = parts.drop_area(lv, "m2", 150, 110, "something hangs\non this hook")
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
@@ -133,7 +135,7 @@ def build(lv):
                       "the box is open")
     m4(lv)
     m5(lv)
-    forms.dial_lock(lv, 6, 6, 32, "#8c979e", "a small safe with four number dials",
+    forms.dial_lock(lv, 6, data.DIAL_POSITIONS[6], 32, "#8c979e", "a small safe with four number dials",
                     "the safe's code is written down somewhere", "the safe is open",
                     button="look at the dials")
     m7(lv)

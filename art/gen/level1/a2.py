@@ -6,6 +6,8 @@ from kit.doc import (GOLD, INK_SOFT, ROSE, SAND_DARK, WHITE, at, clip, hold, pla
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, button_at, hint
 from kit.steps import Steps, nested
 
+from . import data
+
 
 def m8(lv):
     """A loose book: pulling it shows item 25 (no animation)."""
@@ -142,6 +144,6 @@ def build(lv):
     m13(lv)
     m14(lv)
     m15(lv)
-    forms.dial_lock(lv, 16, 6, 7, "#8e9aa6", "a lockbox with four dials",
+    forms.dial_lock(lv, 16, data.DIAL_POSITIONS[16], 7, "#8e9aa6", "a lockbox with four dials",
                     "the painting in the hall knows the numbers", "the lockbox is open")
     m17(lv)

@@ -5,6 +5,8 @@ from kit.doc import INK, SAGE_DARK, at, line, place, poly, rrect, shape, tween
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps
 
+from . import data
+
 
 def m22(lv):
     """Four dials of four positions on the first step; solving them lets the
@@ -13,7 +15,7 @@ def m22(lv):
     a1, a2 = t.wait("a1"), t.hit("a2")
     lv.content(22, [
         lv.backdrop(22, a2),
-        parts.dial_row(lv, 4, a1, note="the chart in the workshop knows the numbers")
+        parts.dial_row(lv, data.DIAL_POSITIONS[22], a1, note="the chart in the workshop knows the numbers")
         + hint("tap a dial to turn it on by one", a1),
         [place(shape(rrect(170, 140, 340, 150, 14, fill="#a9c2a2", stroke=SAGE_DARK, sw=3)), None, a2, a2),
          words("click! the gate's bolt slides back", 170, 200, 340, 16, INK, True, a2, a2, 24)]
@@ -37,5 +39,5 @@ def build(lv):
                       inside="sprout")
     forms.item_target(lv, 21, 7, [(8, 0)], "a keyhole", "the mailbox is locked", "the mailbox is open")
     m22(lv)
-    forms.dial_lock(lv, 23, 6, 17, "#9a8f7d", "the shed's lock has four dials",
+    forms.dial_lock(lv, 23, data.DIAL_POSITIONS[23], 17, "#9a8f7d", "the shed's lock has four dials",
                     "the notices in the exit hall know the numbers", "the shed lock is open")

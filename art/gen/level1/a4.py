@@ -18,12 +18,14 @@ from kit.level import CELL_H as CH, CELL_W as CW
 from kit.parts import hint, words
 from kit.steps import Steps
 
+from . import data
+
 WALL = "#dcdcd6"
 
 
 # ------------------------------------------------------------------ m24 chart
 def m24(lv):
-    code = answers.dials(1, 22)
+    code = data.code(22)
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
     drop = parts.drop_area(lv, "m24", 150, 110, "something\nhangs here")
@@ -97,7 +99,11 @@ def node_centres():
 def goal():
     """The goal arrangement: node -> token kind, shared with the puzzle's test."""
     g = answers.load(1)["m26"]
-    return dict(zip(g["nodes"], g["kinds"]))
+    nodes, kinds = g["nodes"], g["kinds"]
+    if len(nodes) != len(kinds) or not set(nodes) <= set(node_centres()) or not set(kinds) <= set(KIND_COLOUR):
+        raise ValueError("%s: m26 needs nodes 1 to 10 and token kinds 1 to 3, one kind a node, not %r"
+                         % (answers.path(1), g))
+    return dict(zip(nodes, kinds))
 
 
 def token_prims(kind, cx=0, cy=0, s=17, fill=None, stroke=None, sw=2):
@@ -274,7 +280,7 @@ def m31(lv):
     lv.content(31, [
         lv.backdrop(31, a1),
         [place(shape(rrect(150, 140, 380, 232, 14, fill="#5f5a52", stroke="#3e3a34", sw=4)))],
-        parts.code_card(180, 180, answers.dials(1, 36), "code of the pantry lock (kitchen)", 320)
+        parts.code_card(180, 180, data.code(36), "code of the pantry lock (kitchen)", 320)
         + hint("inside the hatch, scratched on the wall", a1),
     ], t)
     lv.closed(31, [[place(shape(*lv.look(31, 0, 0, CW, CH)))]])

@@ -5,6 +5,8 @@ from kit.doc import INK, SAND_DARK, at, ellipse, place, poly, rect, rrect, shape
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps
 
+from . import data
+
 
 def flame(frm, to, x, y):
     """A small flame that flares up while the stove lights."""
@@ -59,5 +61,5 @@ def build(lv):
                       "the fridge is open")
     m34(lv)
     forms.item_target(lv, 35, 30, [(31, 0)], "a flat slot", "the cupboard is locked", "the cupboard is open")
-    forms.dial_lock(lv, 36, 6, 35, "#9d9384", "the pantry door has a lock with four dials",
+    forms.dial_lock(lv, 36, data.DIAL_POSITIONS[36], 35, "#9d9384", "the pantry door has a lock with four dials",
                     "the hatch in the workshop knows the numbers", "the pantry is open")

@@ -3,12 +3,14 @@ Thankyoumc that plays in the exit door's closed picture."""
 
 import math
 
-from kit import answers, forms, parts
+from kit import forms, parts
 from kit.doc import (GOLD, GREY_DARK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SAND_DARK, SLATE, SLATE_LINE, at, clip,
                      ellipse, hold, line, place, poly, rect, rrect, shade, shape, text, tween)
 from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import ANIM, Steps
+
+from . import data
 
 # The ending: the clip rests on "a1" (frame 1, nothing drawn) and plays from
 # frame 2 to "a2" on its last frame, two and a half seconds.
@@ -103,7 +105,7 @@ def m39(lv):
 def m41(lv):
     """The notice board takes item 16 (a pin); the pinned notice turns over
     at a tap and shows the code of the shed lock m23."""
-    code = answers.dials(1, 23)
+    code = data.code(23)
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4")
     drop = parts.drop_area(lv, "m41", 170, 110, "a loose notice:\nsomething to fix it with")

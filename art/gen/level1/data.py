@@ -2,6 +2,7 @@
 generator (its item pictures) and its own: the 40 items and the 41 zoom
 spots of its six views."""
 
+from kit import answers
 from kit.level import Level
 
 # Each item of level 1: its name (the caption under its picture; short enough
@@ -107,6 +108,16 @@ SPOTS = {
     40: (6, "coat rack", "rack", "#8e7a62", 3, 0),
     41: (6, "notices", "frame", "#b9a27c", 0, 1),
 }
+
+
+# The dial locks: spot -> positions of each of its four dials.
+DIAL_POSITIONS = {6: 6, 16: 6, 22: 4, 23: 6, 36: 6}
+
+
+def code(n):
+    """The code of dial lock m<n> from the level's answers file, which its
+    lock reads too; a code its dials cannot show stops the build."""
+    return answers.dials(1, n, DIAL_POSITIONS[n])
 
 
 # Counted items (picked up in pieces) and the class of their inventory slot.

@@ -5,10 +5,12 @@ shows item 11 on "a3"; pages 2 and 3 take one item on "a1" and show theirs
 on "a2"; page 4 draws the code of m6's dials.
 """
 
-from kit import answers, parts
+from kit import parts
 from kit.doc import (INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, place, rect, rrect, shade, shape)
 from kit.parts import VIEW_H, VIEW_W
 from kit.steps import Steps
+
+from . import data
 
 
 def card(lv, k, opener, t, notes):
@@ -72,7 +74,7 @@ def build(lv):
     t.wait("a1")
     r = 84
     dials = []
-    for i, d in enumerate(answers.dials(1, 6)):
+    for i, d in enumerate(data.code(6)):
         x = 130 + 110 * i
         dials.append(place(shape(ellipse(x, 190, r, r, fill=WHITE, stroke=SLATE, sw=3))))
         dials.append(parts.centred_text(str(d), x, 190, r, r, 44, SLATE, True))
