@@ -8,7 +8,6 @@ Coordinates are those of the view area, 680 x 480; a close-up fills it.
 
 from .doc import (GOLD, GREY, GREY_DARK, INK, INK_SOFT, PAPER, ROSE, SAND, SAND_DARK, SLATE, SLATE_LINE, WHITE,
                   at, clip, dashed_rect, ellipse, line_height, place, poly, rect, rrect, shade, shape, text)
-from .steps import span
 
 VIEW_W, VIEW_H = 680, 480
 CENTRE_X, CENTRE_Y = 340, 230
@@ -167,7 +166,3 @@ def small_code(code, x, y, w, frm=1, to=None, size=17):
     return [place(shape(rrect(x, y, w, 28, 5, fill=WHITE, stroke=SLATE, sw=1.5)), None, frm, to),
             words(" ".join(str(d) for d in code), x, y + 3, w, size, SLATE, True, frm, to, 24)]
 
-
-def on_frames(placements, frm, to=None):
-    """Placements moved onto frames frm..to."""
-    return [span(p, frm, to) for p in placements]
