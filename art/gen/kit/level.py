@@ -7,7 +7,7 @@ clips against the rules in kit.steps.
 
 A level module fills it:
 
-    lv = Level(1, VIEWS, SPOTS, ITEMS, COUNTED)
+    lv = Level(6, VIEWS, SPOTS, ITEMS, COUNTED)    # class 6: level 1
     ...                      # closed pictures, contents, pages, props
     lv.assemble(loose={2: (27, (2, 2))}, props={3: [...]}, pages=4)
     lv.write(out_dir, header)
@@ -28,12 +28,12 @@ CELL_W, CELL_H = 112, 74          # a closed picture's drawing
 
 
 class Level:
-    def __init__(self, number, views, spots, items, counted=None):
-        """views: [(v, name, wall, floor)]; spots: {n: (view, name, look, colour, column, row)};
+    def __init__(self, c, views, spots, items, counted=None):
+        """c: the class number (level k is class k + 5); views: [(v, name, wall, floor)]; spots: {n: (view, name, look, colour, column, row)};
         items: {id: (caption, drawing, colour)}, drawings from kit.items;
         counted: {id: class name of its inventory slot, or None}."""
-        self.number = number
-        self.c = number + 5
+        self.c = c
+        self.number = c - 5
         self.views = views
         self.spots = spots
         self.items = items

@@ -19,7 +19,7 @@ ITEMS = {1: ("Brass key", "key_round", "#c08a4b"), 2: ("Coin", "coin", "#d1b35a"
 
 
 def document():
-    lv = Level(0, [], {}, ITEMS)
+    lv = Level(5, [], {}, ITEMS)
     tap = lambda label: {"data": {"tapGoes": label}}  # noqa: E731
 
     def put(sym, name, x, y, goes=None, **props):

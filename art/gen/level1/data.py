@@ -126,4 +126,4 @@ COUNTED = {4: "Obj6_4_43"}
 
 def level():
     """A fresh assembler for level 1."""
-    return Level(1, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
+    return Level(6, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
