@@ -80,15 +80,19 @@ def level_inventory(lv, out):
     Returns the page's and the flying item's symbol names."""
     out.update(lv.item_pictures())
     ids = sorted(lv.items)
-    markers = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(len(ids))]
-    slots = [place(counted_slot(lv, i, out) if i in lv.counted else lv.item_symbol(i), "md%d" % i, props=at(1500, 0))
-             for i in ids]
+    # The shell walks every id from 1 to the level's total: an id that is
+    # never taken still has a slot, an empty one.
+    every = range(1, max(ids) + 1)
+    markers = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(len(every))]
+    slots = [place(counted_slot(lv, i, out) if i in lv.counted else lv.item_symbol(i) if i in lv.items else "SlotEmpty",
+                   "md%d" % i, props=at(1500, 0)) for i in every]
     page, flying = lv.name("Content", "page"), lv.name("Called", "item")
     out[page] = clip([markers, slots], labels={"a1": 1})
     out[flying] = clip([[place(lv.item_symbol(i), None, i) for i in ids]], frames=max(ids))
     return page, flying
 
 
+add("SlotEmpty", clip([[place(shape(rect(-20, -20, 40, 40, fill=WHITE, alpha=0)))]]))
 add("SlotWell", clip([[place(shape(rrect(-27, -25, 54, 64, 8, fill="#eef2f5", stroke="#c5cfd6", sw=1)))]]))
 add("ArrowUp", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SLATE_LINE, sw=1),
                                   poly([(28, 7), (42, 25), (14, 25)], fill=WHITE)))]]))
