@@ -8,17 +8,8 @@ namespace {
 
 class Level6A1 : public Level6Test {
 protected:
-    // Opens a closed spot; its content's step "a1" runs at the next frame.
-    void open(int n) {
-        tap(picture(n));
-        frames(1);
-    }
     bool targets(const Ref<pf::DisplayObject>& area, int id) {
         return MainClass::HIT_ID == id && MainClass::HIT_MOVE_CLIP.get() == area.get();
-    }
-    // Frames until the clip rests (stopped), at most `max`.
-    static void settle(const Ref<pf::Clip>& c, int max = 60) {
-        for (int i = 0; i < max && c->playing(); ++i) frames(1);
     }
     static double count() { return Level6::LEVEL6_FRAMEMC1_SUB7_M7_count; }
 };

@@ -6,29 +6,6 @@ namespace {
 
 class Level6A2 : public Level6Test {
 protected:
-    void enter() {
-        start(2);
-        frames(1);  // the spots' closed scripts
-    }
-    void open(int n) {
-        ASSERT_TRUE(armed(spot(n), &MainClass::ZoomPressedFun)) << "m" << n << " cannot be opened";
-        tap(picture(n));
-        frames(1);  // the content's first step
-    }
-    // The item is put in hand and dragged from its slot onto the area.
-    void drop(int id, const Ref<pf::DisplayObject>& area) {
-        if (!rec().holds(id)) hold(id);
-        dragItemOnto(MainClass::slot(id), area);
-    }
-    void take(const Ref<pf::DisplayObject>& o) {
-        tap(o);
-        pf::Engine::runFor(1500);  // the item's flight to the panel
-    }
-    bool targetIs(const Ref<pf::Clip>& c, const char* area, int id) {
-        return MainClass::HIT_ID == id && MainClass::HIT_MOVE_CLIP.get() == c->child(area).get() &&
-               MainClass::HIT_PARENT_CLIP.get() == c.get();
-    }
-    static void wait(double ms) { pf::Engine::runFor(ms); }
     static constexpr int kWrongItem = 5;  // wanted by no spot of this view
 };
 
@@ -45,7 +22,7 @@ class Level6A2Targets : public Level6A2, public ::testing::WithParamInterface<Ta
 
 TEST_P(Level6A2Targets, TakeTheirItemAndOfferTheReward) {
     const TargetCase c = GetParam();
-    enter();
+    enter(2);
     open(c.n);
     auto m = content(c.n);
     ASSERT_TRUE(targetIs(m, "hitMc", c.expect));  // armed at once
@@ -89,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(M11AndM12, Level6A2Targets,
                          targetName);
 
 TEST_F(Level6A2, M9GivesBothPiecesOfItem4OneByOne) {
-    enter();
+    enter(2);
     open(9);
     drop(18, content(9)->child("hitMc"));
     EXPECT_EQ(rec().flag(22), 1);
@@ -124,7 +101,7 @@ TEST_F(Level6A2, M9GivesBothPiecesOfItem4OneByOne) {
 // ---------------------------------------------------------------- m8: tap reveal
 
 TEST_F(Level6A2, M8ShowsItem25AtTheTapWithoutLockingInput) {
-    enter();
+    enter(2);
     open(8);
     auto m = content(8);
     ASSERT_TRUE(armed(m->child("clickmc"), handler("LEVEL6_FRAMEMC2_SUB8_M8_clickmcfun")));
@@ -149,7 +126,7 @@ TEST_F(Level6A2, M8ShowsItem25AtTheTapWithoutLockingInput) {
 // ---------------------------------------------------------------- m10: staged target
 
 TEST_F(Level6A2, M10WaitsForItem27ThenItem26AndResumesAfterReopening) {
-    enter();
+    enter(2);
     open(10);
     auto m = content(10);
     // The arm delay: input locked, no target yet.
@@ -202,7 +179,7 @@ TEST_F(Level6A2, M10WaitsForItem27ThenItem26AndResumesAfterReopening) {
 // ---------------------------------------------------------------- m13 and m14
 
 TEST_F(Level6A2, M13UnlocksM14AndClosesItsZoomOnce) {
-    enter();
+    enter(2);
     EXPECT_FALSE(armed(spot(14), &MainClass::ZoomPressedFun));  // locked
     EXPECT_FALSE(picture(14)->child("d1")->visible());
 
@@ -270,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Level6A2, Level6A2M13Continued, ::testing::Bool(), byUn
 // ---------------------------------------------------------------- m15: nested zoom
 
 TEST_F(Level6A2, M15TargetLiesInsideANestedZoom) {
-    enter();
+    enter(2);
     open(15);
     auto m = content(15);
     ASSERT_TRUE(armed(m->child("clickmc"), handler("LEVEL6_FRAMEMC2_SUB15_M15_ClickFun")));
@@ -321,7 +298,7 @@ protected:
 };
 
 TEST_F(Level6A2Dials, EachDialShowsSixPositionsAndWraps) {
-    enter();
+    enter(2);
     openDials();
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(dial(k)->currentFrame(), 1);
@@ -337,7 +314,7 @@ TEST_F(Level6A2Dials, EachDialShowsSixPositionsAndWraps) {
 }
 
 TEST_F(Level6A2Dials, SolvedOnlyByATapWhileTheClueFlagIsSet) {
-    enter();
+    enter(2);
     openDials();
     setDials(kAnswer);
     // Right without m2's clue: nothing.
@@ -368,7 +345,7 @@ TEST_F(Level6A2Dials, SolvedOnlyByATapWhileTheClueFlagIsSet) {
 }
 
 TEST_F(Level6A2Dials, DownInTheNestedZoomLosesTheDialPositions) {
-    enter();
+    enter(2);
     openDials();
     tap(dial(1));
     tap(dial(1));
@@ -383,7 +360,7 @@ TEST_F(Level6A2Dials, DownInTheNestedZoomLosesTheDialPositions) {
 // ---------------------------------------------------------------- m17: item target, then two taps
 
 TEST_F(Level6A2, M17TakesItem1ThenTwoTaps) {
-    enter();
+    enter(2);
     open(17);
     auto m = content(17);
     EXPECT_TRUE(MainClass::inputLocked());
@@ -423,7 +400,7 @@ class Level6A2M17Reopened : public Level6A2, public ::testing::WithParamInterfac
 TEST_P(Level6A2M17Reopened, ResumesAtTheFirstUnfinishedStage) {
     const M17Case& c = GetParam();
     for (int f : c.flags) rec().setFlag(f);
-    enter();
+    enter(2);
     EXPECT_EQ(picture(17)->currentLabel(), c.closed);
     open(17);
     wait(300);

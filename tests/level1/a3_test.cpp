@@ -8,20 +8,6 @@ namespace {
 
 class Level6A3 : public Level6Test {
 protected:
-    void enter() {
-        start(3);
-        frames(1);  // the spots' closed scripts
-    }
-    void open(int n) {
-        ASSERT_TRUE(armed(spot(n), &MainClass::ZoomPressedFun)) << "m" << n << " cannot be opened";
-        tap(picture(n));
-        frames(1);  // the content's first step
-    }
-    void take(const Ref<pf::DisplayObject>& o) {
-        tap(o);
-        pf::Engine::runFor(1500);
-    }
-    static void wait(double ms) { pf::Engine::runFor(ms); }
 };
 
 // ---------------------------------------------------------------- m18 .. m21
@@ -36,7 +22,7 @@ class Level6A3Targets : public Level6A3, public ::testing::WithParamInterface<Ta
 
 TEST_P(Level6A3Targets, TakeTheirItemAndOfferTheReward) {
     const TargetCase c = GetParam();
-    enter();
+    enter(3);
     EXPECT_EQ(picture(c.n)->currentLabel(), "a1");
     open(c.n);
     auto m = content(c.n);
@@ -109,7 +95,7 @@ class Level6A3Dials : public Level6A3Locks, public ::testing::WithParamInterface
 
 TEST_P(Level6A3Dials, DialsShowTheirPositionsAndWrap) {
     const DialCase& c = GetParam();
-    enter();
+    enter(3);
     showDials(c);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(dial(c.n, k)->currentFrame(), 1);
@@ -126,7 +112,7 @@ TEST_P(Level6A3Dials, DialsShowTheirPositionsAndWrap) {
 
 TEST_P(Level6A3Dials, SolvedOnlyByATapWhileTheClueFlagIsSet) {
     const DialCase& c = GetParam();
-    enter();
+    enter(3);
     showDials(c);
     setDials(c);
     EXPECT_EQ(rec().flag(c.solved), 0);
@@ -151,7 +137,7 @@ TEST_P(Level6A3Dials, SolvedOnlyByATapWhileTheClueFlagIsSet) {
 
 TEST_P(Level6A3Dials, LeavingBeforeSolvingLosesTheDialPositions) {
     const DialCase& c = GetParam();
-    enter();
+    enter(3);
     showDials(c);
     tap(dial(c.n, 2));
     tap(dial(c.n, 2));
@@ -178,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(M22AndM23, Level6A3Dials, ::testing::ValuesIn(kDialLock
 TEST_F(Level6A3Locks, M22OpensTheGateOnceItsZoomHasClosedItself) {
     const DialCase& c = kDialLocks[0];
     rec().setFlag(c.clue);
-    enter();
+    enter(3);
     EXPECT_EQ(gate()->currentLabel(), "a1");
     showDials(c);
     setDials(c);  // the clue is there: the last tap solves
@@ -210,7 +196,7 @@ TEST_F(Level6A3Locks, M22OpensTheGateOnceItsZoomHasClosedItself) {
 TEST_F(Level6A3Locks, M23RevealsItem17AfterItsDialLock) {
     const DialCase& c = kDialLocks[1];
     rec().setFlag(c.clue);
-    enter();
+    enter(3);
     showDials(c);
     setDials(c);
     wait(300);

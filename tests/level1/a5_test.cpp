@@ -10,19 +10,6 @@ namespace {
 
 class Level6A5 : public Level6Test {
 protected:
-    // Opens a spot by a touch on its closed picture; its first step runs at
-    // the next frame.
-    Ref<pf::Clip> open(int n) {
-        tap(picture(n));
-        frames(1);
-        return content(n);
-    }
-    void drop(int id, const Ref<pf::Clip>& c, const char* area) { dragItemOnto(MainClass::slot(id), c->child(area)); }
-    // Frames until input is live and no animation, timer or tween is due.
-    static void settle() {
-        for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();
-        ASSERT_FALSE(MainClass::inputLocked()) << "input never came back";
-    }
     // A fresh level in view v with a fresh record and a fresh inventory page.
     void restart(int v) {
         MainClass::resetAllForTests();
@@ -33,10 +20,6 @@ protected:
         Level6::resetAllForTests();
         rec().reset_fun();
         start(v);
-    }
-    bool targets(const Ref<pf::Clip>& c, const char* area, int id) {
-        return MainClass::HIT_MOVE_CLIP.get() == c->child(area).get() && MainClass::HIT_PARENT_CLIP.get() == c.get() &&
-               MainClass::HIT_ID == id;
     }
 };
 
@@ -57,7 +40,7 @@ TEST_F(Level6A5, ItemTargetsTakeOnlyTheirItemAndOfferTheirReward) {
         hold(c.expect);
         auto m = open(c.n);
         EXPECT_EQ(m->currentLabel(), "a1");
-        EXPECT_TRUE(targets(m, "hitMc", c.expect));  // armed at once
+        EXPECT_TRUE(targetIs(m, "hitMc", c.expect));  // armed at once
         EXPECT_FALSE(MainClass::inputLocked());
 
         drop(wrong, m, "hitMc");
@@ -70,7 +53,7 @@ TEST_F(Level6A5, ItemTargetsTakeOnlyTheirItemAndOfferTheirReward) {
         EXPECT_EQ(rec().flag(c.flag), 1);  // set inside the release
         EXPECT_FALSE(rec().holds(c.expect));
         EXPECT_TRUE(MainClass::inputLocked());
-        settle();
+        settleInput();
         EXPECT_EQ(m->currentLabel(), "a3");
         auto reward = m->child("obj" + std::to_string(c.reward) + "_0");
         EXPECT_TRUE(armed(reward, &MainClass::ObjectTakeClipFun));
@@ -100,7 +83,7 @@ TEST_F(Level6A5, StoveTakesItsPartsInTurnAndResumesAtTheSecondAfterReopening) {
     hold(15);
     hold(5);
     auto m = open(32);
-    ASSERT_TRUE(targets(m, "hitMc", 15));
+    ASSERT_TRUE(targetIs(m, "hitMc", 15));
     drop(5, m, "hitMc");  // the second part first: nothing
     frames(2);
     EXPECT_EQ(m->currentLabel(), "a1");
@@ -108,9 +91,9 @@ TEST_F(Level6A5, StoveTakesItsPartsInTurnAndResumesAtTheSecondAfterReopening) {
 
     drop(15, m, "hitMc");
     EXPECT_EQ(rec().flag(15), 1);
-    settle();
+    settleInput();
     EXPECT_EQ(m->currentLabel(), "a3");
-    EXPECT_TRUE(targets(m, "hitMc1", 5));
+    EXPECT_TRUE(targetIs(m, "hitMc1", 5));
 
     // Closed between the stages, and reopened: the second stage waits at
     // once, without an arm delay.
@@ -118,12 +101,12 @@ TEST_F(Level6A5, StoveTakesItsPartsInTurnAndResumesAtTheSecondAfterReopening) {
     EXPECT_EQ(picture(32)->currentLabel(), "a2");
     m = open(32);
     EXPECT_EQ(m->currentLabel(), "a3");
-    EXPECT_TRUE(targets(m, "hitMc1", 5));
+    EXPECT_TRUE(targetIs(m, "hitMc1", 5));
     EXPECT_FALSE(MainClass::inputLocked());
 
     drop(5, m, "hitMc1");
     EXPECT_EQ(rec().flag(16), 1);
-    settle();
+    settleInput();
     EXPECT_EQ(m->currentLabel(), "a5");
     EXPECT_TRUE(armed(m->child("obj16_0"), &MainClass::ObjectTakeClipFun));
     down();
@@ -250,7 +233,7 @@ TEST_F(Level6Pantry, SolvingLocksInputUntilTheRewardAndSetsItsFlagAfterThePause)
     pf::Engine::runFor(100);
     EXPECT_EQ(rec().flag(47), 1);
     EXPECT_TRUE(MainClass::inputLocked());
-    settle();
+    settleInput();
     EXPECT_EQ(content(36)->currentLabel(), "a4");
     EXPECT_TRUE(armed(content(36)->child("obj35_0"), &MainClass::ObjectTakeClipFun));
 

@@ -11,15 +11,6 @@ namespace {
 
 class Level6A6 : public Level6Test {
 protected:
-    Ref<pf::Clip> open(int n) {
-        tap(picture(n));
-        frames(1);
-        return content(n);
-    }
-    static void settle() {
-        for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();
-        ASSERT_FALSE(MainClass::inputLocked()) << "input never came back";
-    }
     // Every text shown inside a clip, in display order.
     static std::string textsOf(const pf::Container& c) {
         std::string out;
@@ -43,7 +34,7 @@ TEST_F(Level6A6, RugRevealsItem6AtATapWithInputLockedWhileItLifts) {
     tap(lift);
     EXPECT_EQ(rec().flag(1), 1);
     EXPECT_TRUE(MainClass::inputLocked());
-    settle();
+    settleInput();
     EXPECT_EQ(m->currentLabel(), "a3");
     EXPECT_TRUE(armed(m->child("obj6_0"), &MainClass::ObjectTakeClipFun));
 
@@ -66,7 +57,7 @@ TEST_F(Level6A6, NoticeBoardTakesItem16ThenShowsTheShedCodeAtATap) {
     EXPECT_EQ(MainClass::HIT_ID, 16);
     dragItemOnto(MainClass::slot(16), m->child("hitMc"));
     EXPECT_EQ(rec().flag(17), 1);
-    settle();
+    settleInput();
     ASSERT_EQ(m->currentLabel(), "a3");
     auto turn = m->child("clickmc");
     EXPECT_TRUE(armed(turn, handler("LEVEL6_FRAMEMC6_SUB41_M41_clickmcfun")));
@@ -142,7 +133,7 @@ TEST_F(Level6A6, DoorFromASaveUnlocksAtOnceAndAnOpenedOneGoesOnIntoTheEnding) {
         EXPECT_TRUE(Level6::LEVEL6_THANKYOUMC->playing());
         EXPECT_TRUE(MainClass::inputLocked());
         EXPECT_FALSE(armed(spot(39), &MainClass::ZoomPressedFun));
-        settle();
+        settleInput();
         EXPECT_EQ(main_->clip("FinPage")->currentLabel(), "a1");
         EXPECT_EQ(rec().flag(57), 0);
     }

@@ -20,11 +20,6 @@ protected:
     bool targets(const Ref<pf::DisplayObject>& area, int id) {
         return MainClass::HIT_ID == id && MainClass::HIT_MOVE_CLIP.get() == area.get();
     }
-    void take(const Ref<pf::DisplayObject>& item) {
-        ASSERT_TRUE(armed(item, &MainClass::ObjectTakeClipFun)) << item->name();
-        tap(item);
-        pf::Engine::runFor(1500);
-    }
 };
 
 TEST_F(Level6Pages, Page1TakesItem9ThenItem10EachAfterTheArmDelay) {
