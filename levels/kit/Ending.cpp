@@ -10,8 +10,15 @@ void closeUnless(const Level& L, int guard) {
 
 void viewJump(const Level& L, int v) {
     MainClass::ZoomResetFun();
-    L.desc();  // the level's views are known
-    if (Ref<Clip> art = MainClass::currentArtClip) art->gotoAndStop("a" + std::to_string(v));
+    if (v >= 1 && v <= L.views()) L.state().art->gotoAndStop("a" + std::to_string(v));
+}
+
+Action jumpOnce(int guard, int v) {
+    return [guard, v](Ctx& c) {
+        if (flag(c.L, guard)) return;
+        set(c.L, guard);
+        viewJump(c.L, v);
+    };
 }
 
 void playEnding(Level& L, const Ref<Clip>& clip, int lastFlag) {

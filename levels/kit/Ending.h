@@ -9,6 +9,8 @@ namespace game::kit {
 void closeUnless(const Level& L, int guard);
 // View jump: the zoom closes and the art moves to view v (its script runs).
 void viewJump(const Level& L, int v);
+// A rest's view jump, once: `guard` records that it was made.
+Action jumpOnce(int guard, int v);
 
 // The ending clip: any clip with labels "a1" and "a2" (Thankyoumc, or a
 // level's own prop). Once `lastFlag` is set, "a1" locks input and plays it;

@@ -400,6 +400,8 @@ public:
         return n >= 1 && static_cast<size_t>(n) < c.size() ? c[static_cast<size_t>(n)] : Ref<Clip>();
     }
 
+    Level& level() const { return L; }
+
 private:
     Level& L;
     std::function<std::shared_ptr<pf::Clip>()> make_;
@@ -409,14 +411,27 @@ private:
 
 void Level::registerWithShell(std::function<std::shared_ptr<pf::Clip>()> makeScriptObject) {
     if (state_.arrows.empty()) state_.arrows = desc().arrows;
+    // A level with no class of its own gets a plain object that runs the
+    // level start when it is added to the stage.
+    if (!makeScriptObject)
+        makeScriptObject = [this] {
+            auto o = std::make_shared<pf::Clip>();
+            construct(*o);
+            return o;
+        };
     static std::deque<KitScript> scripts;  // table rows live as long as the process
     for (KitScript& s : scripts)
-        if (s.classNumber() == classNumber()) {
+        if (&s.level() == this) {
             registerLevelScript(level(), &s);
             return;
         }
     scripts.emplace_back(*this, std::move(makeScriptObject));
     registerLevelScript(level(), &scripts.back());
+}
+
+Level* levelServing(int level) {
+    auto* s = dynamic_cast<KitScript*>(levelScript(level));
+    return s ? &s->level() : nullptr;
 }
 
 // ---------------------------------------------------------------- contexts and names

@@ -134,6 +134,7 @@ public:
 
     const Desc& desc() const;  // built at first use
     State& state() { return state_; }
+    const State& state() const { return state_; }
     int level() const { return desc().level; }
     int classNumber() const { return desc().classNumber; }
 
@@ -173,8 +174,9 @@ public:
     TimerFields timerFields();
     void resetArrowTable();
     pf::Store& timerStore();
-    // Registers the level in the shell's level-script table.
-    void registerWithShell(std::function<std::shared_ptr<pf::Clip>()> makeScriptObject);
+    // Registers the level in the shell's level-script table (row `level`).
+    // Without a factory the level-script object is a plain clip.
+    void registerWithShell(std::function<std::shared_ptr<pf::Clip>()> makeScriptObject = {});
     // Every clip cache and field back to its start value (tests).
     void resetForTests();
 
@@ -191,6 +193,9 @@ private:
     State state_;
     std::set<std::string> keys_;
 };
+
+// The level on the kit that the shell's table serves for a level number, if any.
+Level* levelServing(int level);
 
 // Every level built on the kit, so tests can reset them all.
 std::vector<Level*>& levels();

@@ -112,7 +112,7 @@ void animating(Ctx& c, const Stage& s) {
 void rest(Ctx& c, const Rest& r, int at) {
     Ref<Clip> clip = c.clip();
     stopOn(clip, label(at));
-    if (r.grant > 0) grantOnce(c.L, r.grantGuard, r.grant);
+    if (r.grant > 0 && (r.grantUnless.empty() || !flags(c.L, r.grantUnless))) grantOnce(c.L, r.grantGuard, r.grant);
     offer(c.L, clip, r.gives);
     for (int f : r.sets) set(c.L, f);
     if (r.closeUnless > 0) closeUnless(c.L, r.closeUnless);
@@ -162,6 +162,11 @@ Steps chain(const std::vector<Stage>& stages, const Rest& r) {
     int at = 1;
     for (const Stage& s : stages) {
         Placed p{s, at, 0};
+        // Reached at once from the hit of the stage before: the shell clears
+        // the target once the hit's play-on has run, so it arms after the delay.
+        if (!placed.empty() && placed.back().s.kind == Stage::ItemOn && !placed.back().s.animated &&
+            p.s.kind == Stage::ItemOn)
+            p.s.when = Arm::AfterDelay;
         at += s.animated ? 2 : 1;
         p.next = at;
         placed.push_back(p);

@@ -22,7 +22,10 @@ struct Stage {
     int flag = 0;                 // the flag that marks the stage done (Nested: none)
     int item = 0;                 // ItemOn: the item expected
     std::string area = "hitMc";   // ItemOn: its drop area
-    Arm when = Arm::Now;          // ItemOn: at once or after the arm delay
+    // ItemOn: at once or after the arm delay. A stage reached at once from the
+    // hit of the one before arms after the delay: the shell clears the
+    // target when the hit's play-on has run.
+    Arm when = Arm::Now;
     int button = 0;               // Tap, Nested: 0 the level's tap button, 1 its second
     bool animated = true;         // the stage plays an animation to the next label
     bool flagOnHit = true;        // the flag is set by the step after the stage (else elsewhere)
@@ -43,7 +46,8 @@ Stage custom(int flag, Action arm);
 struct Rest {
     std::vector<Item> gives;      // offered
     std::vector<int> sets{};      // flags set at rest (a clue that has been shown)
-    int grantGuard = 0, grant = 0;  // a direct grant, once
+    int grantGuard = 0, grant = 0;  // a direct grant (a returned item), once
+    std::vector<int> grantUnless{};  // ...and only while these flags (the other use) are not all set
     int closeUnless = 0;          // auto-close reveal: closes the zoom while this flag is 0
     Action then{};                // the spot's own work at rest
 };

@@ -88,10 +88,7 @@ protected:
     game::LevelRecord& rec() { return *game::recordOfLevel(level_); }
     // The level on the kit that serves this level number.
     game::kit::Level& kit() {
-        for (game::kit::Level* L : game::kit::levels())
-            if (L->level() == level_ && game::levelScript(level_) &&
-                game::levelScript(level_)->classNumber() == L->classNumber())
-                return *L;
+        if (game::kit::Level* L = game::kit::levelServing(level_)) return *L;
         throw std::logic_error("no level on the kit serves level " + std::to_string(level_));
     }
 
