@@ -30,6 +30,16 @@ void armButton(Ctx& c, const Ref<Clip>& owner, const std::string& button, const 
     });
 }
 
+pf::GlowFilter glow() {
+    pf::GlowFilter g;
+    g.color = 0x99FF00;
+    g.alpha = 1.0;
+    g.blurX = 15;
+    g.blurY = 15;
+    g.quality = 2;
+    return g;
+}
+
 void enterNested(const Ref<Clip>& content) {
     MainClass::DOWNPARENT_CLIP = content;
     MainClass::DOWNPARENT_PRESSED = true;

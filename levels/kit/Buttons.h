@@ -15,6 +15,10 @@ void armClip(const Ref<DisplayObject>& o, const void* key, std::function<void(Ev
              const char* type = pf::ev::Tap);
 void disarmClip(const Ref<DisplayObject>& o, const void* key, const char* type = pf::ev::Tap);
 
+// The glow a level puts on a selected tile or a pressed pad button: colour
+// 99FF00, full alpha, blur 15 by 15, medium quality.
+pf::GlowFilter glow();
+
 // The second zoom level of a content: DOWNPARENT_CLIP, its flag, the content to "a2".
 void enterNested(const Ref<Clip>& content);
 void clearNested();

@@ -35,11 +35,6 @@ constexpr int kFlagWayOut = 59;  // m7's four-tap puzzle
 
 }  // namespace
 
-kit::Level& Level6::kit() {
-    static kit::Level level(&Level6::descriptor);
-    return level;
-}
-
 kit::Desc Level6::descriptor() {
     kit::Desc d;
     d.level = 1;
@@ -72,38 +67,12 @@ kit::Desc Level6::descriptor() {
     return d;
 }
 
-// ---------------------------------------------------------------- object
-
-Level6::Level6() = default;
-void Level6::construct() { kit().construct(*this); }
-
-// ---------------------------------------------------------------- the shell's operations
-
-void Level6::LEVEL6_GOFUN() { kit().GOFUN(); }
-void Level6::LevelMC6InitCallFun() { kit().InitCallFun(); }
-void Level6::LevelMC6InitInWindCallFun() { kit().InitInWindCallFun(); }
-void Level6::BtnVisibleFun() { kit().BtnVisibleFun(); }
-void Level6::ZoomScriptFun() { kit().ZoomScriptFun(); }
-void Level6::LEVELSAVEFUN() { kit().LEVELSAVEFUN(); }
-void Level6::LEVELLOADFUN() { kit().LEVELLOADFUN(); }
-void Level6::LEVELCLEARFUN() { kit().LEVELCLEARFUN(); }
-void Level6::ResetVariableFun() { kit().ResetVariableFun(); }
-
 Level6::SpotRange Level6::spotsOfView(int v) {
     const kit::View& w = kit().view(v);
     return {w.first, w.last};
 }
 int Level6::viewOfSpot(int n) { return kit().viewOfSpot(n); }
 
-void Level6::resetAllForTests() { kit().resetForTests(); }
-
-void registerLevel6() {
-    kit::Level& L = Level6::kit();
-    L.registerWithShell([] {
-        auto o = std::make_shared<Level6>();
-        o->construct();
-        return o;
-    });
-}
+void registerLevel6() { Level6::registerClass(); }
 
 }  // namespace game

@@ -3,42 +3,15 @@
 // level has (the four taps of m7 and the token slide of m26).
 #pragma once
 
-#include "levels/kit/Level.h"
+#include "levels/kit/LevelClass.h"
 
 namespace game {
 
-class Level6 : public pf::Clip {
+class Level6 : public kit::LevelClass<Level6> {
 public:
-    Level6();
-    void construct();  // takes the art clip and its arrows, waits for the stage
-
-    static kit::Level& kit();
-
-    // The frame's fields, by the names the level's scripts have always used.
-    static inline Ref<Clip>& LevelMC6 = kit().state().art;
-    static inline double& timeCnt = kit().state().timeCnt;
-    static inline int& score = kit().state().score;
-    static inline bool& gametimeStart = kit().state().gametimeStart;
-    static inline bool& gameStatus = kit().state().gameStatus;
-    static inline double& LEVEL6_Label = kit().state().label;
-    static inline Ref<Clip>& LEVEL6_THANKYOUMC = kit().state().thankyou;
-    // The spot clips LEVEL6_FRAMEMC<v>_SUB<n> and their zoom contents
-    // LEVEL6_FRAMEMC<v>_SUB<n>_M<n>, by spot number n (1 .. 41).
-    static inline std::vector<Ref<Clip>>& LEVEL6_FRAMEMC_SUB = kit().state().spots;
-    static inline std::vector<Ref<Clip>>& LEVEL6_FRAMEMC_SUB_M = kit().state().contents;
+    KIT_LEVEL_CLASS(6)
+    static kit::Desc descriptor();
     static const ArrowTable kDeclaredArrows;
-    static inline ArrowTable& BtnVisibleArray = kit().state().arrows;
-
-    // The operations the shell calls.
-    static void LEVEL6_GOFUN();
-    static void LevelMC6InitCallFun();
-    static void LevelMC6InitInWindCallFun();
-    static void BtnVisibleFun();
-    static void ZoomScriptFun();
-    static void LEVELSAVEFUN();
-    static void LEVELLOADFUN();
-    static void LEVELCLEARFUN();
-    static void ResetVariableFun();
 
     // The view table.
     struct SpotRange {
@@ -81,11 +54,6 @@ public:
     // The puzzles' variables back to their declared values.
     static void resetVariablesM7();
     static void resetVariablesM26();
-
-    static void resetAllForTests();
-
-private:
-    static kit::Desc descriptor();
 };
 
 // Registers level 1 in the level-script table.
