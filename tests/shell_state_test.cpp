@@ -2,7 +2,7 @@
 // store (round trip and damaged saves), the timer stores, and the order in
 // which one event writes several stores.
 #include "app/runner/host.h"
-#include "levels/Level6.h"
+#include "levels/level1/Level6.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/store.h"
