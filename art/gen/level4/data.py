@@ -18,7 +18,7 @@ ITEMS = {
     5: ("Crank", "crank", "#8a969e", "m5 chest", "first part of the orrery, m11"),
     6: ("Hook", "hook", "#b9a27c", "m10 catalogue drawer", "pulls down the high shelf's box, m2"),
     7: ("Burner", "burner", "#6c7276", "m9 strongbox", "the lamp's burner, page 3"),
-    8: ("Lever", "lever", "#7f8c94", "m11 orrery", "raises the telescope, m19"),
+    8: ("Lever", "lever", "#7f8c94", "m11 orrery", "raises the lamp stand, m19"),
     9: ("Key fob", "fob", "#c27b7b", "m12 clock", "opens the gate box, m26"),
     10: ("Sun disc", "token", "#e3c77a", "m13 moon plaque", "the hatch's left socket, m16"),
     11: ("Moon disc", "coin", "#b9c2c8", "m13 moon plaque", "the hatch's right socket, m16"),
@@ -29,7 +29,7 @@ ITEMS = {
     16: ("Music box", "case", "#8a6e55", "m18 dome safe", "opens inner-window page 1"),
     17: ("Clock hand", "hand", "#b87333", "m16 hatch", "first part of the clock, m12"),
     18: ("Brass bob", "lid", "#c9a54b", "m17 cupboard", "the clock's pendulum, m12"),
-    19: ("Pull bar", "pull_bar", "#b9c2c8", "m19 telescope", "the tool cabinet's handle, m22"),
+    19: ("Pull bar", "pull_bar", "#b9c2c8", "m19 lamp stand", "the tool cabinet's handle, m22"),
     20: ("Clock key", "key_trefoil", "#c9a54b", "m20 toolbox", "winds the clock, m12"),
     21: ("T-handle", "t_handle", "#a0826d", "m23 drawer", "last part of the orrery, m11"),
     22: ("Lamp", "bulb", "#f0d98a", "m21 cupboard", "opens inner-window page 3"),
@@ -59,7 +59,7 @@ COUNTED = {i: None for i in PIECES}
 
 # The five views: label, name and the colours of wall and floor.
 VIEWS = [
-    (1, "entrance hall", "#dfe2e6", "#b9ad9c"),
+    (1, "hallway", "#dfe2e6", "#b9ad9c"),
     (2, "library", "#e4ddd2", "#a98f72"),
     (3, "dome", "#d5dce6", "#8f98a3"),
     (4, "workshop", "#dcdcd4", "#a59f90"),
@@ -83,10 +83,11 @@ SPOTS = {
     13: (2, "moon plaque", "tiles", "#9aa5b0", 2, 1),
     14: (3, "star globe", "globe", "#6f8fb0", 0, 0),
     15: (3, "drawer", "drawer", "#a88f73", 1, 0),
-    16: (3, "hatch", "niche", "#6f7a86", 2, 0),
     17: (3, "cupboard", "cabinet", "#9d8467", 3, 0),
     18: (3, "dome safe", "safe", "#7d8a96", 0, 1),
-    19: (3, "telescope", "lamp", "#8a9aa8", 3, 1),
+    19: (3, "lamp stand", "lamp", "#8a9aa8", 3, 1),
+    # The hatch stands last in its view, so its ending plays over the other spots.
+    16: (3, "hatch", "niche", "#6f7a86", 2, 0),
     20: (4, "toolbox", "chest", "#b5694f", 0, 0),
     21: (4, "cupboard", "cabinet", "#8a9a8c", 1, 0),
     22: (4, "tool cabinet", "drawer", "#9aa0a4", 2, 0),
