@@ -35,7 +35,7 @@ enum class Op {
     ExpectUrl, ExpectUrls, ExpectAdvert,
 };
 
-enum class Prop { Label, Frame, Visible, Text, X, Y, Alpha, Exists, Glow };
+enum class Prop { Label, Frame, Visible, Text, X, Y, Alpha, Exists, Glow, Rotation };
 
 // One parsed line. Which fields matter depends on `op`.
 struct Command {
