@@ -73,6 +73,7 @@ void Device::setKeepAwakeHook(std::function<void(bool)> hook) {
 
 void Device::quit() {
     gQuit = true;
+    setKeepAwake(false);  // a game that is leaving keeps no screen on
     std::function<void()> hook;
     {
         std::lock_guard lock(device().m);

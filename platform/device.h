@@ -23,8 +23,8 @@ public:
     static bool keepAwake();
     static void setKeepAwakeHook(std::function<void(bool)> hook);
 
-    // Asks the app to quit: raises a flag the main loop reads, then calls the
-    // quit hook, if any.
+    // Asks the app to quit: raises a flag the main loop reads, releases
+    // keep-awake, then calls the quit hook, if any.
     static void quit();
     static bool quitRequested();
     static void clearQuit();

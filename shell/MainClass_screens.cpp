@@ -102,6 +102,8 @@ void MainClass::nextBtnFun(Event&) {
 void MainClass::handleActivate(Event&) { pf::Device::setKeepAwake(true); }
 
 void MainClass::handleDeactivate(Event&) {
+    // The screen is kept on only while the game is in the foreground.
+    pf::Device::setKeepAwake(false);
     if (onHub()) {
         Ref<Clip> nMc = child("nMc");
         if (nMc->currentLabel() == "a2") {
