@@ -56,6 +56,12 @@ public:
 
     static constexpr std::size_t kMaxUrlLength = 2048;
 
+    // Called with the address when a launch fails: the opener cannot be
+    // started, or it ends with an error (no browser). The opener's own output
+    // never reaches the terminal. Called from a helper thread for a failure
+    // seen after the launch; the hook must be safe to call from any thread.
+    static void setFailureHook(std::function<void(const std::string&)> hook);
+
     // Recorded (Record mode) or launched addresses, in order.
     static const std::vector<std::string>& opened();
     static void clearRecord();
