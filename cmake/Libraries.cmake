@@ -5,6 +5,18 @@
 #   escape_runner    the headless runner and the hosts that boot the game
 # `escape_core` stays the name that executables and tests link: all three.
 
+# Fuzzing (clang only): every library is built for libFuzzer's coverage and
+# with the address and undefined-behaviour sanitizers; the fuzz targets are in
+# cmake/Checks.cmake.
+option(ESCAPE_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(ESCAPE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ESCAPE_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 file(GLOB_RECURSE ESCAPE_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
 file(GLOB_RECURSE ESCAPE_GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/shell/*.cpp
