@@ -147,6 +147,7 @@ bool DisplayObject::hasProp(const std::string& key) const { return props_.count(
 Stage* DisplayObject::stage() const { return stage_; }
 
 void DisplayObject::changed() {
+    ++stamp_;
     if (!inert_ && stage_ && stage_->trackingDamage()) stage_->noteChanged(*this);
 }
 
