@@ -241,7 +241,9 @@ private:
 
     void keys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const std::string& where,
               int frame = 0, const char* word = "key") const {
-        for (auto& [k, v] : j.items()) {
+        if (!j.is_object()) return;
+        for (const auto& kv : j.get_ref<const nlohmann::json::object_t&>()) {
+            const std::string& k = kv.first;
             bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; });
             if (!ok) fail(where + "unknown " + word + " " + inQuotes(k), frame);
         }
