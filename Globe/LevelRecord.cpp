@@ -292,9 +292,11 @@ void LevelRecord::LOADFUN() {
 }
 
 void LevelRecord::CLEARFUN() {
-    // In memory only: the file follows at the next flush, so a clear that is
-    // followed by a save replaces the old content with the new in one go.
-    pf::Store::open(storeName()).clear();
+    // Cleared on the disk too; inside a save's batch this only joins the
+    // batch, so a clear followed by a save is one replace.
+    pf::Store& so = pf::Store::open(storeName());
+    so.clear();
+    so.flush();
 }
 
 // ---------------------------------------------------------------- the table of records

@@ -66,6 +66,13 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 std::cerr << "escape: " << opt << " needs a value\n";
                 return false;
             }
+            const std::string next = argv[i + 1];
+            // "--data-dir --headless" is a forgotten value, not a folder
+            // named "--headless".
+            if (next.starts_with("--") || next == "-h") {
+                std::cerr << "escape: " << opt << " needs a value, and '" << next << "' is an option\n";
+                return false;
+            }
             into = argv[++i];
             if (into.empty()) {
                 std::cerr << "escape: " << opt << " needs a non-empty value\n";

@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace app {
 
@@ -20,31 +23,53 @@ namespace {
 
 constexpr double kNetworkPollMs = 1000;
 
-class Window {
+// The stage's shape: the window is kept at it.
+constexpr int kShapeW = 5, kShapeH = 3;
+
+// Is there a display? SDL falls back to its offscreen or dummy driver when
+// it finds none, and a window there is never seen: the game would run for
+// ever with no way to play or close it.
+bool invisibleDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    if (!d) return true;
+    std::string name = d;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !(asked && name == asked);  // asked for by name (tests): fine
+}
+
+}  // namespace
+
+class GameWindow::Impl {
 public:
-    Window() = default;
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
-    ~Window() { close(); }
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() { close(); }
 
     bool open(const WindowOptions& o);
+    bool step();
     void run();
+    GameWindow::StagePoint toStage(int x, int y) const;
+
+    SDL_Window* win_ = nullptr;
+    long long presented_ = 0;
 
 private:
     void close();
     bool fitToOutput();
+    void keepShape();
     void draw();
+    void present(const std::vector<pf::StageRenderer::PixelRect>& rects);
     void handle(const SDL_Event& e);
-    pf::Point toStage(int x, int y) const;
     void updateCursor();
     void syncTextInput();
     void setActive(bool on);
     pf::Ref<pf::TextField> typingTarget() const;
 
-    SDL_Window* win_ = nullptr;
-    SDL_Renderer* ren_ = nullptr;
+    SDL_Renderer* ren_ = nullptr;  // only when SDL_RENDER_DRIVER asks for one
     SDL_Texture* tex_ = nullptr;
-    cairo_surface_t* surf_ = nullptr;
+    pf::StageRenderer picture_;
     int pw_ = 0, ph_ = 0;  // output pixels
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
@@ -52,21 +77,28 @@ private:
     bool sdlUp_ = false;
     bool active_ = true;  // the game starts active
     bool quit_ = false;
-    bool dirty_ = true;
+    bool exposed_ = true;  // the whole picture must go to the screen again
     bool pointerInside_ = false;
     pf::Point pointer_;
+    double nextPoll_ = 0;
+    double lastFrame_ = 0;
+    bool started_ = false;
 };
 
-bool Window::open(const WindowOptions& o) {
+bool GameWindow::Impl::open(const WindowOptions& o) {
     // Leave the screen saver to the game's keep-awake switch; SDL would
     // otherwise keep the screen on all the time.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "escape: cannot start SDL: %s\n", SDL_GetError());
+        std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
     sdlUp_ = true;
+    if (invisibleDriver()) {
+        std::fprintf(stderr, "escape: cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+        return false;
+    }
     int w = o.width > 0 ? o.width : 800, h = o.height > 0 ? o.height : 480;
     win_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -74,14 +106,18 @@ bool Window::open(const WindowOptions& o) {
         std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
-    ren_ = SDL_CreateRenderer(win_, -1, 0);
-    if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
-    if (!ren_) {
-        std::fprintf(stderr, "escape: cannot draw into the window: %s\n", SDL_GetError());
-        return false;
+    // Every frame is drawn by cairo on the CPU, so the default is the
+    // window's own software surface; an accelerated renderer only when asked.
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver && *driver) {
+        ren_ = SDL_CreateRenderer(win_, -1, 0);
+        if (!ren_) {
+            std::fprintf(stderr, "escape: cannot draw into the window with %s: %s\n", driver, SDL_GetError());
+            return false;
+        }
     }
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    keepShape();
     if (!fitToOutput()) return false;
 
     pf::Device::setKeepAwakeHook([](bool on) {
@@ -95,10 +131,9 @@ bool Window::open(const WindowOptions& o) {
     return true;
 }
 
-void Window::close() {
+void GameWindow::Impl::close() {
     if (sdlUp_) pf::Device::setKeepAwakeHook({});
-    if (surf_) cairo_surface_destroy(surf_);
-    surf_ = nullptr;
+    picture_.resize(0, 0);
     if (tex_) SDL_DestroyTexture(tex_);
     tex_ = nullptr;
     if (hand_) SDL_FreeCursor(hand_);
@@ -112,61 +147,105 @@ void Window::close() {
     sdlUp_ = false;
 }
 
-// Matches the drawing surface and texture to the window's pixels. A window
-// with no area (minimised) keeps none and draws nothing.
-bool Window::fitToOutput() {
+// The largest 5:3 size inside the one the window was given. A maximised
+// window is given back its normal state first: the window manager would
+// hold it at the screen's shape.
+void GameWindow::Impl::keepShape() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(ren_, &w, &h) != 0) SDL_GetWindowSize(win_, &w, &h);
-    if (w == pw_ && h == ph_ && (tex_ || w <= 0 || h <= 0)) return true;
-    if (surf_) cairo_surface_destroy(surf_);
+    SDL_GetWindowSize(win_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    int fw = w, fh = w * kShapeH / kShapeW;
+    if (fh > h) {
+        fh = h;
+        fw = h * kShapeW / kShapeH;
+    }
+    if (std::abs(fw - w) <= 1 && std::abs(fh - h) <= 1) return;
+    if (SDL_GetWindowFlags(win_) & SDL_WINDOW_MAXIMIZED) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(win_, &x, &y);
+        SDL_RestoreWindow(win_);
+        SDL_SetWindowSize(win_, fw, fh);
+        SDL_SetWindowPosition(win_, x + (w - fw) / 2, y + (h - fh) / 2);
+    } else {
+        SDL_SetWindowSize(win_, fw, fh);
+    }
+}
+
+// Matches the kept picture (and the texture, with a renderer) to the
+// window's pixels. A window with no area (minimised) keeps none and draws
+// nothing.
+bool GameWindow::Impl::fitToOutput() {
+    int w = 0, h = 0;
+    if (ren_) {
+        if (SDL_GetRendererOutputSize(ren_, &w, &h) != 0) SDL_GetWindowSize(win_, &w, &h);
+    } else {
+        SDL_GetWindowSizeInPixels(win_, &w, &h);
+    }
+    exposed_ = true;
+    if (w == pw_ && h == ph_ && (picture_.surface() || w <= 0 || h <= 0)) return true;
     if (tex_) SDL_DestroyTexture(tex_);
-    surf_ = nullptr;
     tex_ = nullptr;
     pw_ = w;
     ph_ = h;
-    dirty_ = true;
-    if (w <= 0 || h <= 0) return true;
+    if (!picture_.resize(std::max(w, 0), std::max(h, 0))) return false;
+    if (w <= 0 || h <= 0 || !ren_) return true;
     tex_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!tex_) {
         std::fprintf(stderr, "escape: cannot make a %dx%d picture for the window: %s\n", w, h, SDL_GetError());
         return false;
     }
-    // Cairo's RGB24 and SDL's ARGB8888 are both one native 32-bit word per pixel.
-    surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    if (cairo_surface_status(surf_) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "escape: cannot make a %dx%d drawing surface: %s\n", w, h,
-                     cairo_status_to_string(cairo_surface_status(surf_)));
-        cairo_surface_destroy(surf_);
-        surf_ = nullptr;
-        return false;
-    }
     return true;
 }
 
-void Window::draw() {
-    dirty_ = false;
-    if (!surf_ || !tex_) return;
-    cairo_t* cr = cairo_create(surf_);
-    // The stage fills the window exactly, stretched on each axis.
-    cairo_scale(cr, pw_ / pf::kStageWidth, ph_ / pf::kStageHeight);
-    pf::renderStage(cr, pf::Engine::stage());
-    cairo_destroy(cr);
-    cairo_surface_flush(surf_);
-    SDL_UpdateTexture(tex_, nullptr, cairo_image_surface_get_data(surf_), cairo_image_surface_get_stride(surf_));
-    SDL_RenderClear(ren_);
-    SDL_RenderCopy(ren_, tex_, nullptr, nullptr);
-    SDL_RenderPresent(ren_);
+// Sends the redrawn rectangles to the screen; nothing when none changed and
+// the window was not uncovered.
+void GameWindow::Impl::present(const std::vector<pf::StageRenderer::PixelRect>& changed) {
+    std::vector<SDL_Rect> rects;
+    if (exposed_) {
+        rects.push_back({0, 0, pw_, ph_});
+    } else {
+        for (const auto& r : changed) rects.push_back({r.x, r.y, r.w, r.h});
+    }
+    exposed_ = false;
+    if (rects.empty()) return;
+    cairo_surface_t* surf = picture_.surface();
+    unsigned char* data = cairo_image_surface_get_data(surf);
+    const int stride = cairo_image_surface_get_stride(surf);
+    for (const auto& r : rects) presented_ += static_cast<long long>(r.w) * r.h;
+    if (ren_) {
+        // Cairo's RGB24 and SDL's ARGB8888 are both one native 32-bit word per pixel.
+        for (const auto& r : rects) SDL_UpdateTexture(tex_, &r, data + r.y * stride + r.x * 4, stride);
+        SDL_RenderClear(ren_);
+        SDL_RenderCopy(ren_, tex_, nullptr, nullptr);
+        SDL_RenderPresent(ren_);
+        return;
+    }
+    SDL_Surface* screen = SDL_GetWindowSurface(win_);
+    if (!screen) return;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(data, pw_, ph_, 32, stride, SDL_PIXELFORMAT_RGB888);
+    if (!from) return;
+    for (auto r : rects) {
+        SDL_Rect to = r;
+        SDL_BlitSurface(from, &r, screen, &to);
+    }
+    SDL_FreeSurface(from);
+    SDL_UpdateWindowSurfaceRects(win_, rects.data(), static_cast<int>(rects.size()));
+}
+
+void GameWindow::Impl::draw() {
+    if (!picture_.surface()) return;
+    present(picture_.update(pf::Engine::stage()));
 }
 
 // Mouse events come in window units, which differ from pixels on HiDPI.
-pf::Point Window::toStage(int x, int y) const {
+GameWindow::StagePoint GameWindow::Impl::toStage(int x, int y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(win_, &w, &h);
     if (w <= 0 || h <= 0) return {};
     return {x * pf::kStageWidth / w, y * pf::kStageHeight / h};
 }
 
-void Window::updateCursor() {
+void GameWindow::Impl::updateCursor() {
     bool hand = false;
     if (pointerInside_) {
         auto target = pf::Engine::stage().hitTarget(pointer_.x, pointer_.y).lock();
@@ -177,14 +256,14 @@ void Window::updateCursor() {
     if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
 }
 
-pf::Ref<pf::TextField> Window::typingTarget() const {
+pf::Ref<pf::TextField> GameWindow::Impl::typingTarget() const {
     auto f = pf::Engine::stage().focus();
     return f && f->input ? f : pf::Ref<pf::TextField>();
 }
 
 // Text input runs only while an input field has the focus, so a device
 // with an on-screen keyboard shows it just then.
-void Window::syncTextInput() {
+void GameWindow::Impl::syncTextInput() {
     bool want = static_cast<bool>(typingTarget());
     if (want != static_cast<bool>(SDL_IsTextInputActive())) {
         if (want)
@@ -194,7 +273,7 @@ void Window::syncTextInput() {
     }
 }
 
-void Window::setActive(bool on) {
+void GameWindow::Impl::setActive(bool on) {
     if (on == active_) return;
     active_ = on;
     if (on)
@@ -203,7 +282,7 @@ void Window::setActive(bool on) {
         pf::Engine::stage().deactivate();
 }
 
-void Window::handle(const SDL_Event& e) {
+void GameWindow::Impl::handle(const SDL_Event& e) {
     pf::Stage& stage = pf::Engine::stage();
     switch (e.type) {
         case SDL_QUIT:
@@ -217,9 +296,11 @@ void Window::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    keepShape();
                     if (!fitToOutput()) quit_ = true;
                     break;
-                case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
                 case SDL_WINDOWEVENT_ENTER: pointerInside_ = true; break;
                 case SDL_WINDOWEVENT_LEAVE:
                     pointerInside_ = false;
@@ -231,7 +312,8 @@ void Window::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            pointer_ = toStage(e.button.x, e.button.y);
+            auto p = toStage(e.button.x, e.button.y);
+            pointer_ = {p.x, p.y};
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 stage.touchDown(pointer_.x, pointer_.y);
             else
@@ -241,7 +323,10 @@ void Window::handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             pointerInside_ = true;
-            pointer_ = toStage(e.motion.x, e.motion.y);
+            {
+                auto p = toStage(e.motion.x, e.motion.y);
+                pointer_ = {p.x, p.y};
+            }
             stage.touchMove(pointer_.x, pointer_.y);
             updateCursor();
             break;
@@ -269,37 +354,50 @@ void Window::handle(const SDL_Event& e) {
     }
 }
 
-void Window::run() {
-    pf::Network::poll();  // takes the present list in; changes count from here
-    double nextPoll = pf::Clock::now() + kNetworkPollMs;
-    double lastFrame = pf::Clock::now();
+bool GameWindow::Impl::step() {
+    if (!started_) {
+        started_ = true;
+        pf::Network::poll();  // takes the present list in; changes count from here
+        nextPoll_ = pf::Clock::now() + kNetworkPollMs;
+        lastFrame_ = pf::Clock::now();
+    }
     SDL_Event e;
-    while (!quit_ && !pf::Device::quitRequested()) {
-        while (!quit_ && SDL_PollEvent(&e)) handle(e);
-        if (quit_) break;
-        double now = pf::Clock::now();
-        if (now >= nextPoll) {
-            nextPoll = now + kNetworkPollMs;
-            if (pf::Network::poll()) pf::Engine::stage().networkChanged();
-        }
-        if (pf::Engine::pumpWall() > 0) {
-            lastFrame = pf::Clock::now();
-            dirty_ = true;
-            // Things move under a still pointer too.
-            updateCursor();
-        }
-        syncTextInput();
-        if (dirty_) draw();
+    while (!quit_ && SDL_PollEvent(&e)) handle(e);
+    if (quit_ || pf::Device::quitRequested()) return false;
+    double now = pf::Clock::now();
+    if (now >= nextPoll_) {
+        nextPoll_ = now + kNetworkPollMs;
+        if (pf::Network::poll()) pf::Engine::stage().networkChanged();
+    }
+    if (pf::Engine::pumpWall() > 0) {
+        lastFrame_ = pf::Clock::now();
+        // Things move under a still pointer too.
+        updateCursor();
+    }
+    syncTextInput();
+    draw();
+    return !quit_ && !pf::Device::quitRequested();
+}
+
+void GameWindow::Impl::run() {
+    while (step()) {
         // Sleep until the next frame or timer is due, a little at a time so
         // input stays lively.
-        double due = lastFrame + pf::Engine::kFrameMs;
+        double due = lastFrame_ + pf::Engine::kFrameMs;
         if (auto t = pf::Timers::nextDue()) due = std::min(due, *t);
         double wait = std::clamp(std::floor(due - pf::Clock::now()), 1.0, 10.0);
         SDL_Delay(static_cast<Uint32>(wait));
     }
 }
 
-}  // namespace
+GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
+GameWindow::~GameWindow() = default;
+bool GameWindow::open(const WindowOptions& opts) { return impl_->open(opts); }
+bool GameWindow::step() { return impl_->step(); }
+void GameWindow::run() { impl_->run(); }
+GameWindow::StagePoint GameWindow::toStage(int x, int y) const { return impl_->toStage(x, y); }
+SDL_Window* GameWindow::sdlWindow() const { return impl_->win_; }
+long long GameWindow::presentedPixels() const { return impl_->presented_; }
 
 int runWindow(Host& host, const WindowOptions& opts) {
     pf::Clock::useWall();
@@ -313,7 +411,7 @@ int runWindow(Host& host, const WindowOptions& opts) {
         std::fprintf(stderr, "escape: cannot start: unknown error\n");
         return 1;
     }
-    Window w;
+    GameWindow w;
     if (!w.open(opts)) return 1;
     try {
         w.run();

@@ -52,7 +52,7 @@ double easeValue(const std::string& ease, double t) {
 const char* kMotionKeys[] = {"x", "y", "scaleX", "scaleY", "rotation", "alpha"};
 }  // namespace
 
-Clip::Clip() = default;
+Clip::Clip() { isClip_ = true; }
 Clip::~Clip() = default;
 
 void Clip::setTimeline(std::shared_ptr<const TimelineDef> def, SymbolFactory* factory) {
@@ -358,29 +358,26 @@ bool Stage::hasPending() { return !g_pending.empty(); }
 void Stage::clearPending() { g_pending.clear(); }
 uint64_t Stage::tickId() { return g_tick; }
 
-void Stage::collectPlaying(Container& c, std::vector<std::weak_ptr<Clip>>& out) const {
-    for (auto& ch : c.children()) {
-        if (auto* cl = dynamic_cast<Clip*>(ch.get()); cl && cl->playing())
-            out.push_back(std::static_pointer_cast<Clip>(ch));
-        if (auto* k = dynamic_cast<Container*>(ch.get())) collectPlaying(*k, out);
+const std::vector<Clip*>& Stage::clipsInOrder() const {
+    if (clipsGen_ != detail::treeGeneration) {
+        clips_.clear();
+        // Display order: a parent before its children, children bottom up.
+        auto walk = [this](auto& self, const Container& c) -> void {
+            for (auto& ch : c.children()) {
+                if (Clip* cl = ch->asClip()) clips_.push_back(cl);
+                if (const Container* k = ch->asContainer()) self(self, *k);
+            }
+        };
+        walk(walk, *this);
+        clipsGen_ = detail::treeGeneration;
     }
-}
-
-static void collectPlayingAny(const Container& c, bool& any) {
-    for (auto& ch : c.children()) {
-        if (any) return;
-        if (auto* cl = dynamic_cast<Clip*>(ch.get()); cl && cl->playing() && !cl->ambient && cl->totalFrames() > 1) {
-            any = true;
-            return;
-        }
-        if (auto* k = dynamic_cast<Container*>(ch.get())) collectPlayingAny(*k, any);
-    }
+    return clips_;
 }
 
 bool Stage::anyClipPlaying() const {
-    bool any = false;
-    collectPlayingAny(*this, any);
-    return any;
+    for (Clip* cl : clipsInOrder())
+        if (cl->playing() && !cl->ambient && cl->totalFrames() > 1) return true;
+    return false;
 }
 
 void Stage::tick() {
@@ -395,39 +392,134 @@ void Stage::tick() {
         if (!c || c->stage() != this || c->currentFrame() != p.frame || c->moveCount_ != p.moveCount) continue;
         c->runScriptOf(p.frame);
     }
-    // 2. Playing clips advance, in display order.
+    // 2. Playing clips advance, in display order; those that start playing
+    // meanwhile wait for the next frame.
     std::vector<std::weak_ptr<Clip>> playing;
-    collectPlaying(*this, playing);
+    for (Clip* cl : clipsInOrder())
+        if (cl->playing()) playing.push_back(std::static_pointer_cast<Clip>(cl->shared_from_this()));
     for (auto& w : playing) {
         auto c = w.lock();
         if (c && c->stage() == this) c->tick();
     }
     // 3. Enter-frame handlers.
-    broadcast(*this, ev::EnterFrame);
+    broadcastEnterFrame();
 }
 
-void Stage::broadcast(Container& root, const char* type) {
-    std::vector<std::weak_ptr<DisplayObject>> targets;
-    std::vector<Container*> stack{&root};
-    while (!stack.empty()) {
-        Container* c = stack.back();
-        stack.pop_back();
-        if (c->hasEventListener(type)) targets.push_back(c->shared_from_this());
-        for (auto& ch : c->children()) {
-            if (auto* k = dynamic_cast<Container*>(ch.get()))
-                stack.push_back(k);
-            else if (ch->hasEventListener(type))
-                targets.push_back(ch);
+void Stage::broadcastEnterFrame() {
+    if (enterGen_ != detail::treeGeneration || enterListenGen_ != detail::enterListenerGeneration) {
+        // The walk's own order: an object, its leaf children bottom up, then
+        // its containers top down.
+        enterTargets_.clear();
+        std::vector<Container*> stack{this};
+        while (!stack.empty()) {
+            Container* c = stack.back();
+            stack.pop_back();
+            if (c->hasEventListener(ev::EnterFrame)) enterTargets_.push_back(c->weak_from_this());
+            for (auto& ch : c->children()) {
+                if (Container* k = ch->asContainer())
+                    stack.push_back(k);
+                else if (ch->hasEventListener(ev::EnterFrame))
+                    enterTargets_.push_back(ch);
+            }
         }
+        enterGen_ = detail::treeGeneration;
+        enterListenGen_ = detail::enterListenerGeneration;
     }
+    if (enterTargets_.empty()) return;
+    auto targets = enterTargets_;  // handlers may change the tree
     for (auto& w : targets) {
         auto o = w.lock();
         if (!o || o->stage() != this) continue;
         Event e;
-        e.type = type;
+        e.type = ev::EnterFrame;
         e.target = Ref<DisplayObject>(o);
         o->dispatchEvent(e);
     }
+}
+
+// ---------------------------------------------------------------- damage
+void Stage::setTrackDamage(bool on) {
+    if (on == tracking_) return;
+    tracking_ = on;
+    oldDamage_.clear();
+    changed_.clear();
+    fullDamage_ = true;
+    // Nothing recorded so far is trusted: the first picture is whole.
+    auto walk = [](auto& self, DisplayObject& o) -> void {
+        o.paint = {};
+        if (Container* k = o.asContainer())
+            for (auto& ch : k->children()) self(self, *ch);
+    };
+    walk(walk, *this);
+}
+
+namespace {
+// An ancestor's glow is drawn from its whole subtree, so a change inside it
+// redraws the outermost glowing ancestor. Every bounds record on the way up
+// is stale.
+DisplayObject& damageTarget(DisplayObject& o) {
+    DisplayObject* target = &o;
+    o.paint.localValid = false;
+    for (Container* p = o.parentPtr(); p; p = p->parentPtr()) {
+        p->paint.localValid = false;
+        if (!p->filters().empty()) target = p;
+    }
+    return *target;
+}
+constexpr size_t kMaxChanged = 4096;  // past this a frame is redrawn whole
+}  // namespace
+
+void Stage::noteChanged(DisplayObject& o) {
+    DisplayObject& t = damageTarget(o);
+    if (fullDamage_) return;
+    if (t.paint.drawn && !t.paint.oldDamaged) {
+        oldDamage_.push_back(t.paint.onScreen);
+        t.paint.oldDamaged = true;
+    }
+    if (!t.paint.queued) {
+        if (changed_.size() >= kMaxChanged) {
+            fullDamage_ = true;
+            return;
+        }
+        t.paint.queued = true;
+        changed_.push_back(t.weak_from_this());
+    }
+}
+
+void Stage::noteRemoved(DisplayObject& o) {
+    if (o.paint.drawn && !fullDamage_) oldDamage_.push_back(o.paint.onScreen);
+    if (Container* p = o.parentPtr()) noteChanged(*p);
+}
+
+Stage::Damage Stage::takeDamage() {
+    Damage d;
+    d.full = fullDamage_;
+    d.old = std::move(oldDamage_);
+    d.changed = std::move(changed_);
+    oldDamage_.clear();
+    changed_.clear();
+    fullDamage_ = false;
+    if (d.full) {
+        d.old.clear();
+        d.changed.clear();
+        auto walk = [](auto& self, DisplayObject& o) -> void {
+            o.paint.queued = o.paint.oldDamaged = false;
+            if (Container* k = o.asContainer())
+                for (auto& ch : k->children()) self(self, *ch);
+        };
+        walk(walk, *this);
+    } else {
+        for (auto& w : d.changed)
+            if (auto o = w.lock()) o->paint.queued = o->paint.oldDamaged = false;
+    }
+    return d;
+}
+
+void Stage::setFocus(const Ref<TextField>& f) {
+    if (f == focus_) return;
+    focus_->changed();  // the caret moves
+    focus_ = f;
+    focus_->changed();
 }
 
 // The topmost visible object under the point whose drawn shape contains it.
@@ -439,7 +531,7 @@ static DisplayObject* hitIn(Container& c, Point pt) {
     for (size_t i = kids.size(); i-- > 0;) {
         DisplayObject* ch = kids[i].get();
         if (!ch->visible()) continue;
-        if (auto* k = dynamic_cast<Container*>(ch)) {
+        if (auto* k = ch->asContainer()) {
             if (k->mouseChildren()) {
                 if (auto* t = hitIn(*k, pt)) return t;
             } else if (k->mouseEnabled() && k->hitsPoint(pt)) {
@@ -448,7 +540,7 @@ static DisplayObject* hitIn(Container& c, Point pt) {
             continue;
         }
         if (!ch->hitsPoint(pt)) continue;
-        if (auto* tf = dynamic_cast<TextField*>(ch); tf && (tf->input || tf->selectable)) {
+        if (auto* tf = ch->isText() ? static_cast<TextField*>(ch) : nullptr; tf && (tf->input || tf->selectable)) {
             if (tf->mouseEnabled()) return tf;
             continue;
         }
@@ -487,7 +579,7 @@ void Stage::touchDown(double x, double y) {
     auto t = hitTarget(x, y);
     downTarget_ = t;
     auto tf = t.as<TextField>();
-    focus_ = (tf && tf->input) ? tf : Ref<TextField>();
+    setFocus((tf && tf->input) ? tf : Ref<TextField>());
     fireTouch(t, ev::TouchDown, pointer_);
 }
 

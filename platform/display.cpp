@@ -64,20 +64,28 @@ void DisplayObject::setName(std::string n) {
 static double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 void DisplayObject::setX(double v) {
-    if (!inert_) x_ = finiteOr(v, x_);
+    if (inert_ || !std::isfinite(v) || v == x_) return;
+    x_ = v;
+    changed();
 }
 void DisplayObject::setY(double v) {
-    if (!inert_) y_ = finiteOr(v, y_);
+    if (inert_ || !std::isfinite(v) || v == y_) return;
+    y_ = v;
+    changed();
 }
 void DisplayObject::setPos(double px, double py) {
     setX(px);
     setY(py);
 }
 void DisplayObject::setScaleX(double v) {
-    if (!inert_) sx_ = finiteOr(v, sx_);
+    if (inert_ || !std::isfinite(v) || v == sx_) return;
+    sx_ = v;
+    changed();
 }
 void DisplayObject::setScaleY(double v) {
-    if (!inert_) sy_ = finiteOr(v, sy_);
+    if (inert_ || !std::isfinite(v) || v == sy_) return;
+    sy_ = v;
+    changed();
 }
 void DisplayObject::setScale(double v) {
     setScaleX(v);
@@ -88,16 +96,27 @@ void DisplayObject::setRotation(double deg) {
     double r = std::fmod(deg, 360.0);
     if (r > 180.0) r -= 360.0;
     if (r <= -180.0) r += 360.0;
+    if (r == rot_) return;
     rot_ = r;
+    changed();
 }
 void DisplayObject::setAlpha(double v) {
-    if (!inert_) alpha_ = std::clamp(finiteOr(v, alpha_), 0.0, 1.0);
+    if (inert_) return;
+    double a = std::clamp(finiteOr(v, alpha_), 0.0, 1.0);
+    if (a == alpha_) return;
+    alpha_ = a;
+    changed();
 }
 void DisplayObject::setVisible(bool v) {
-    if (!inert_) visible_ = v;
+    if (inert_ || v == visible_) return;
+    visible_ = v;
+    changed();
 }
 void DisplayObject::setFilters(std::vector<GlowFilter> f) {
-    if (!inert_) filters_ = std::move(f);
+    if (inert_) return;
+    bool redraw = !filters_.empty() || !f.empty();
+    filters_ = std::move(f);
+    if (redraw) changed();
 }
 void DisplayObject::setMouseEnabled(bool v) {
     if (!inert_) mouseEnabled_ = v;
@@ -127,9 +146,14 @@ bool DisplayObject::hasProp(const std::string& key) const { return props_.count(
 
 Stage* DisplayObject::stage() const { return stage_; }
 
+void DisplayObject::changed() {
+    if (!inert_ && stage_ && stage_->trackingDamage()) stage_->noteChanged(*this);
+}
+
 void DisplayObject::setStageRec(Stage* s) {
     bool was = stage_ != nullptr;
     stage_ = s;
+    paint = {};  // what a renderer knew of it belongs to its old place
     if (!was && s) {
         Event e;
         e.type = ev::AddedToStage;
@@ -176,6 +200,7 @@ void DisplayObject::addEventListener(const std::string& type, Handler h) {
     if (inert_ || !h.fn) return;
     for (auto& l : listeners_)
         if (!l->removed && l->type == type && l->h.key == h.key) return;  // same handler: kept once
+    if (type == ev::EnterFrame) ++detail::enterListenerGeneration;
     auto l = std::make_shared<Listener>();
     l->type = type;
     l->h = std::move(h);
@@ -186,6 +211,7 @@ void DisplayObject::removeEventListener(const std::string& type, const void* key
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
         if (!(*it)->removed && (*it)->type == type && (*it)->h.key == key) {
             (*it)->removed = true;  // a dispatch in progress skips it
+            if (type == ev::EnterFrame) ++detail::enterListenerGeneration;
             listeners_.erase(it);
             return;
         }
@@ -194,6 +220,11 @@ void DisplayObject::removeEventListener(const std::string& type, const void* key
 
 bool DisplayObject::hasEventListener(const std::string& type) const {
     return std::any_of(listeners_.begin(), listeners_.end(), [&](auto& l) { return l->type == type; });
+}
+bool DisplayObject::hasEventListener(const char* type) const {
+    for (auto& l : listeners_)
+        if (l->type == type) return true;
+    return false;
 }
 bool DisplayObject::hasEventListener(const std::string& type, const void* key) const {
     return std::any_of(listeners_.begin(), listeners_.end(),
@@ -321,7 +352,9 @@ bool Shape::hitsPoint(Point stagePt) const {
 
 // ---------------------------------------------------------------- TextField
 void TextField::setText(std::string t) {
-    if (!inert()) text_ = std::move(t);
+    if (inert() || t == text_) return;
+    text_ = std::move(t);
+    changed();
 }
 
 namespace {
@@ -376,6 +409,7 @@ void TextField::userInput(const std::string& typed) {
     }
     if (next == text_) return;
     text_ = std::move(next);
+    changed();
     Event e;
     e.type = ev::Change;
     e.bubbles = true;
@@ -388,6 +422,7 @@ void TextField::userBackspace() {
     size_t n = text_.size() - 1;
     while (n > 0 && (static_cast<unsigned char>(text_[n]) & 0xC0) == 0x80) --n;
     text_.resize(n);
+    changed();
     Event e;
     e.type = ev::Change;
     e.bubbles = true;
@@ -414,7 +449,7 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& c) { addChildAt(c
 
 void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
     if (inert() || !c || c.get() == this || c->inert()) return;
-    if (auto* asC = dynamic_cast<Container*>(c.get()); asC && asC->contains(this)) return;  // no cycles
+    if (auto* asC = c->asContainer(); asC && asC->contains(this)) return;  // no cycles
     auto keep = c;
     if (Container* old = c->parentPtr()) {
         if (old == this) {
@@ -425,15 +460,21 @@ void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
+    ++detail::treeGeneration;
     keep->parent_ = Ref<Container>(std::static_pointer_cast<Container>(shared_from_this()));
-    if (stage_) keep->setStageRec(stage_);  // added-to-stage runs inside the add
+    if (stage_) {
+        keep->setStageRec(stage_);  // added-to-stage runs inside the add
+        if (keep->parentPtr() == this) keep->changed();
+    }
 }
 
 void Container::removeChild(const DisplayObject* c) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
     auto keep = *it;  // lives until its removed-from-stage handlers are done
+    if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
     children_.erase(it);
+    ++detail::treeGeneration;
     keep->parent_.reset();
     if (keep->stage_) keep->setStageRec(nullptr);
 }
@@ -456,6 +497,8 @@ void Container::setChildIndex(const DisplayObject* c, int index) {
     auto keep = children_[static_cast<size_t>(cur)];
     children_.erase(children_.begin() + cur);
     children_.insert(children_.begin() + index, keep);
+    ++detail::treeGeneration;
+    keep->changed();  // what it covers and what covers it swap
 }
 
 bool Container::contains(const DisplayObject* c) const {
@@ -520,7 +563,7 @@ Ref<DisplayObject> findPath(const Container& root, const std::string& path) {
         found = cur->child(part);
         if (!found) return {};
         if (dot == std::string::npos) return found;
-        cur = dynamic_cast<const Container*>(found.get());
+        cur = found->asContainer();
         start = dot + 1;
     }
 }

@@ -58,6 +58,13 @@ struct Matrix {
     Rect apply(const Rect& r) const;  // bounding box of the transformed rect
 };
 
+namespace detail {
+// Bumped by every change of any child list, and of any enter-frame listener:
+// the stage rebuilds its walk lists only when these move.
+inline uint64_t treeGeneration = 1;
+inline uint64_t enterListenerGeneration = 1;
+}  // namespace detail
+
 // ---------------------------------------------------------------- handles
 template <class T>
 T& inertInstance();
@@ -164,6 +171,23 @@ size_t utf8Length(std::string_view s);
 std::string asciiUpper(std::string s);
 
 // ---------------------------------------------------------------- objects
+// What the renderer keeps per object between frames: where the object's
+// pixels were last drawn, and its paint bounds while nothing changed them.
+// Only the renderer reads or writes it.
+struct PaintRecord {
+    Rect onScreen;                 // stage units, the whole subtree as last drawn
+    Rect local;                    // paint bounds in the object's own space
+    bool drawn = false;            // onScreen holds what the last frame showed
+    bool localValid = false;       // local is up to date
+    bool queued = false;           // waits in the stage's list of changed objects
+    bool oldDamaged = false;       // onScreen is already in this frame's damage
+};
+
+// Renderer-owned data hung on an object (a text field's laid-out lines).
+struct RenderCache {
+    virtual ~RenderCache() = default;
+};
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -234,6 +258,7 @@ public:
         removeEventListener(type, reinterpret_cast<const void*>(f));
     }
     bool hasEventListener(const std::string& type) const;
+    bool hasEventListener(const char* type) const;
     bool hasEventListener(const std::string& type, const void* key) const;
     // Dispatches at this object and, if it bubbles, up through its parents.
     void dispatchEvent(Event& e);
@@ -251,15 +276,32 @@ public:
     // `idle` command should ignore.
     bool ambient = false;
 
+    // Cheap kind tests for the hot walks (no dynamic_cast per child).
+    bool isContainer() const { return isContainer_; }
+    bool isClip() const { return isClip_; }
+    bool isShape() const { return isShape_; }
+    bool isText() const { return isText_; }
+    Container* asContainer();
+    const Container* asContainer() const;
+    Clip* asClip();
+
+    // The picture of this object changed in a way its setters cannot see
+    // (its primitives or a text field's style edited in place): the next
+    // frame redraws it.
+    void changed();
+
+    mutable PaintRecord paint;                  // renderer bookkeeping
+    mutable std::unique_ptr<RenderCache> renderCache;
+
 protected:
     friend class Container;
     friend class Stage;
     virtual void setStageRec(Stage* s);
     void fireLocal(Event& e);
-    void changed();
 
     Stage* stage_ = nullptr;
     Ref<Container> parent_;
+    bool isContainer_ = false, isClip_ = false, isShape_ = false, isText_ = false;
 
 private:
     std::string name_;
@@ -291,7 +333,8 @@ struct Primitive {
 
 class Shape : public DisplayObject {
 public:
-    std::vector<Primitive> prims;
+    Shape() { isShape_ = true; }
+    std::vector<Primitive> prims;  // edited in place: call changed() once on stage
     Rect localBounds() const override;
     bool hitsPoint(Point stagePt) const override;
     bool containsLocal(Point p) const;
@@ -300,6 +343,7 @@ public:
 
 class TextField : public DisplayObject {
 public:
+    TextField() { isText_ = true; }
     const std::string& text() const { return text_; }
     void setText(std::string t);  // from code: raises no change event
     // A person's edit (typing or pasting) into an input field: takes the
@@ -330,6 +374,7 @@ private:
 
 class Container : public DisplayObject {
 public:
+    Container() { isContainer_ = true; }
     int numChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
     std::shared_ptr<DisplayObject> childAt(int i) const;
@@ -368,6 +413,11 @@ protected:
 private:
     bool mouseChildren_ = true;
 };
+
+inline Container* DisplayObject::asContainer() { return isContainer_ ? static_cast<Container*>(this) : nullptr; }
+inline const Container* DisplayObject::asContainer() const {
+    return isContainer_ ? static_cast<const Container*>(this) : nullptr;
+}
 
 // ---------------------------------------------------------------- timeline
 // The shared, immutable description of a clip symbol's timeline (from art).
@@ -467,6 +517,8 @@ private:
     std::map<int, Script> scripts_;
 };
 
+inline Clip* DisplayObject::asClip() { return isClip_ ? static_cast<Clip*>(this) : nullptr; }
+
 class ArtError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -502,7 +554,7 @@ public:
     // (its spot closed, its frame moved on), so keys never reach a field
     // the player can no longer see.
     Ref<TextField> focus() const;
-    void setFocus(const Ref<TextField>& f) { focus_ = f; }
+    void setFocus(const Ref<TextField>& f);
 
     // Scripts due at the next frame (see Clip::addFrameScript). The queue is
     // process-wide so a clip may be given a script before it is on a stage.
@@ -514,11 +566,38 @@ public:
     // Is any clip on stage playing (ignoring ambient ones)?
     bool anyClipPlaying() const;
 
+    // Damage: while a renderer keeps a picture of this stage, every change
+    // of what an object draws is noted here, and the renderer takes the
+    // regions to redraw once per frame. Off, nothing is noted.
+    void setTrackDamage(bool on);
+    bool trackingDamage() const { return tracking_; }
+    void noteChanged(DisplayObject& o);   // o's old and new pictures are damaged
+    void noteRemoved(DisplayObject& o);   // o's old picture is damaged
+    void damageAll() { fullDamage_ = true; }
+    struct Damage {
+        bool full = false;
+        std::vector<Rect> old;                              // stage units
+        std::vector<std::weak_ptr<DisplayObject>> changed;  // their new pictures
+    };
+    Damage takeDamage();
+
     const char* kind() const override { return "stage"; }
 
 private:
-    void broadcast(Container& c, const char* type);
-    void collectPlaying(Container& c, std::vector<std::weak_ptr<Clip>>& out) const;
+    void broadcastEnterFrame();
+    const std::vector<Clip*>& clipsInOrder() const;
+
+    // The clips on stage in display order and the enter-frame targets in
+    // the walk's order, rebuilt only when the tree or the listeners change.
+    mutable std::vector<Clip*> clips_;
+    mutable uint64_t clipsGen_ = 0;
+    std::vector<std::weak_ptr<DisplayObject>> enterTargets_;
+    uint64_t enterGen_ = 0, enterListenGen_ = 0;
+
+    bool tracking_ = false;
+    bool fullDamage_ = true;
+    std::vector<Rect> oldDamage_;
+    std::vector<std::weak_ptr<DisplayObject>> changed_;
 
     uint64_t frames_ = 0;
     Point pointer_;

@@ -247,8 +247,40 @@ void wrapParagraph(cairo_t* cr, const std::string& para, double avail, std::vect
     out.push_back(std::move(line));
 }
 
+// A field's lines while its text, box, font and scale stay the same: laying
+// text out is most of what drawing it costs.
+struct TextCache : RenderCache {
+    std::string text;
+    double width = 0, size = 0;
+    bool bold = false;
+    double xx = 0, yx = 0, xy = 0, yy = 0;  // the scale the metrics were taken at
+    TextLayout layout;
+};
+
+TextLayout computeLayout(cairo_t* cr, const TextField& t);
+
 // Needs the field's font selected on `cr`.
-TextLayout layoutText(cairo_t* cr, const TextField& t) {
+const TextLayout& layoutText(cairo_t* cr, const TextField& t) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    auto* c = static_cast<TextCache*>(t.renderCache.get());
+    if (c && c->text == t.text() && c->width == t.width && c->size == t.fontSize && c->bold == t.bold &&
+        c->xx == m.xx && c->yx == m.yx && c->xy == m.xy && c->yy == m.yy)
+        return c->layout;
+    if (!c) {
+        t.renderCache = std::make_unique<TextCache>();
+        c = static_cast<TextCache*>(t.renderCache.get());
+    }
+    c->layout = computeLayout(cr, t);
+    c->text = t.text();
+    c->width = t.width;
+    c->size = t.fontSize;
+    c->bold = t.bold;
+    c->xx = m.xx, c->yx = m.yx, c->xy = m.xy, c->yy = m.yy;
+    return c->layout;
+}
+
+TextLayout computeLayout(cairo_t* cr, const TextField& t) {
     TextLayout lay;
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
@@ -293,7 +325,7 @@ void drawText(cairo_t* cr, const TextField& t) {
         cairo_paint(cr);
     }
     if (selectFont(cr, t)) {
-        TextLayout lay = layoutText(cr, t);
+        const TextLayout& lay = layoutText(cr, t);
         setColor(cr, t.color, 1);
         double base = kGutter + lay.ascent;
         for (const auto& line : lay.lines) {
@@ -337,10 +369,22 @@ double glowMargin(const DisplayObject& o) {
 
 // What the object may paint, in its own space: drawn parts, stroke widths
 // and glows included, generously. Used to size offscreen groups.
-Rect paintBounds(const DisplayObject& o) {
+Rect paintBounds(const DisplayObject& o, bool cached = false);
+
+// The same bounds, kept on the object while the stage notes its changes.
+Rect cachedPaintBounds(const DisplayObject& o) {
+    if (!o.paint.localValid) {
+        o.paint.local = paintBounds(o, true);
+        o.paint.localValid = true;
+    }
+    return o.paint.local;
+}
+
+Rect paintBounds(const DisplayObject& o, bool cached) {
     if (!o.visible() || o.inert()) return {};
     Rect r;
-    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+    if (o.isShape()) {
+        const auto* s = static_cast<const Shape*>(&o);
         for (const auto& p : s->prims) {
             Rect b;
             if (p.kind == Primitive::Kind::Polygon || p.kind == Primitive::Kind::Line) {
@@ -357,12 +401,13 @@ Rect paintBounds(const DisplayObject& o) {
             double pad = (finite(p.strokeWidth) ? std::max(p.strokeWidth, 0.0) : 0.0) + 1;
             r = r.united({b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad});
         }
-    } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+    } else if (o.isText()) {
+        const auto* t = static_cast<const TextField*>(&o);
         r = {-1, -1, t->width + 2, t->height + 2};
-    } else if (auto* c = dynamic_cast<const Container*>(&o)) {
+    } else if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children()) {
             if (!ch || !ch->visible()) continue;
-            r = r.united(ch->localMatrix().apply(paintBounds(*ch)));
+            r = r.united(ch->localMatrix().apply(cached ? cachedPaintBounds(*ch) : paintBounds(*ch)));
         }
     }
     double m = glowMargin(o);
@@ -449,7 +494,7 @@ void silhouetteContent(cairo_t* cr, const DisplayObject& o, const GlowPen& pen) 
         if (t->background || t->border) {
             cairo_rectangle(cr, 0, 0, t->width, t->height);
         } else if (selectFont(cr, *t)) {
-            TextLayout lay = layoutText(cr, *t);
+            const TextLayout& lay = layoutText(cr, *t);
             double base = kGutter + lay.ascent;
             for (const auto& line : lay.lines) {
                 if (base - lay.ascent > t->height) break;
@@ -504,23 +549,42 @@ void drawGlows(cairo_t* cr, const DisplayObject& o) {
     }
 }
 
-void drawContent(cairo_t* cr, const DisplayObject& o) {
-    if (auto* s = dynamic_cast<const Shape*>(&o)) {
-        drawShape(cr, *s);
-    } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
-        drawText(cr, *t);
-    } else if (auto* c = dynamic_cast<const Container*>(&o)) {
+// A redraw of some regions of a kept picture: subtrees outside them are
+// skipped, and every object drawn records where its pixels now are.
+struct Pass {
+    std::vector<Rect> regions;  // stage units
+    bool hits(const Rect& r) const {
+        for (const auto& g : regions)
+            if (g.intersects(r)) return true;
+        return false;
+    }
+};
+
+void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent);
+
+void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& m) {
+    if (o.isShape()) {
+        drawShape(cr, static_cast<const Shape&>(o));
+    } else if (o.isText()) {
+        drawText(cr, static_cast<const TextField&>(o));
+    } else if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children())
-            if (ch) renderObject(cr, *ch);
+            if (ch) drawObject(cr, *ch, pass, m);
     }
 }
 
-}  // namespace
-
-void renderObject(cairo_t* cr, const DisplayObject& o) {
+void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent) {
     if (!cr || o.inert() || !o.visible()) return;
     const double alpha = o.alpha();
     if (!(alpha > 0)) return;  // also catches NaN
+    Matrix m;
+    if (pass) {
+        m = parent * o.localMatrix();
+        const Rect b = m.apply(cachedPaintBounds(o));
+        o.paint.onScreen = b;
+        o.paint.drawn = true;
+        if (!pass->hits(b)) return;
+    }
     cairo_save(cr);
     if (!pushTransform(cr, o)) {
         cairo_restore(cr);
@@ -530,14 +594,14 @@ void renderObject(cairo_t* cr, const DisplayObject& o) {
     const bool glow = !o.filters().empty();
     if (group || glow) {
         // Offscreen work is sized by what the subtree can paint.
-        if (!clipToLocal(cr, paintBounds(o))) {
+        if (!clipToLocal(cr, pass ? cachedPaintBounds(o) : paintBounds(o))) {
             cairo_restore(cr);
             return;
         }
     }
     if (group) cairo_push_group(cr);
     if (glow) drawGlows(cr, o);
-    drawContent(cr, o);
+    drawContent(cr, o, pass, m);
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, alpha);
@@ -545,15 +609,150 @@ void renderObject(cairo_t* cr, const DisplayObject& o) {
     cairo_restore(cr);
 }
 
-void renderStage(cairo_t* cr, const Stage& stage) {
-    if (!cr) return;
-    cairo_save(cr);
+void paintBackground(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, kStageWidth, kStageHeight);
     setColor(cr, kStageBackground, 1);
     cairo_fill(cr);
+}
+
+}  // namespace
+
+void renderObject(cairo_t* cr, const DisplayObject& o) { drawObject(cr, o, nullptr, Matrix{}); }
+
+void renderStage(cairo_t* cr, const Stage& stage) {
+    if (!cr) return;
+    cairo_save(cr);
+    paintBackground(cr);
     renderObject(cr, stage);
     cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------- kept picture
+namespace {
+
+using PixelRect = StageRenderer::PixelRect;
+
+bool overlapsOrTouches(const PixelRect& a, const PixelRect& b, int slack) {
+    return a.x <= b.x + b.w + slack && b.x <= a.x + a.w + slack && a.y <= b.y + b.h + slack &&
+           b.y <= a.y + a.h + slack;
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Few rectangles, none overlapping another: neighbours merge, and past a
+// handful the lot becomes one box.
+void mergeRects(std::vector<PixelRect>& rs) {
+    constexpr int kSlack = 8;
+    constexpr size_t kMaxRects = 12;
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t i = 0; i < rs.size() && !again; ++i)
+            for (size_t j = i + 1; j < rs.size(); ++j)
+                if (overlapsOrTouches(rs[i], rs[j], kSlack)) {
+                    rs[i] = unite(rs[i], rs[j]);
+                    rs.erase(rs.begin() + static_cast<long>(j));
+                    again = true;
+                    break;
+                }
+    }
+    if (rs.size() > kMaxRects) {
+        PixelRect all = rs[0];
+        for (const auto& r : rs) all = unite(all, r);
+        rs = {all};
+    }
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer() = default;
+
+StageRenderer::~StageRenderer() {
+    if (auto s = stage_.lock()) s->setTrackDamage(false);
+    release();
+}
+
+void StageRenderer::release() {
+    if (surf_) cairo_surface_destroy(surf_);
+    surf_ = nullptr;
+    w_ = h_ = 0;
+}
+
+bool StageRenderer::resize(int w, int h) {
+    if (w == w_ && h == h_ && surf_) return true;
+    release();
+    whole_ = true;
+    if (w <= 0 || h <= 0) return true;
+    surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(surf_) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "cannot make a %dx%d picture: %s\n", w, h,
+                     cairo_status_to_string(cairo_surface_status(surf_)));
+        cairo_surface_destroy(surf_);
+        surf_ = nullptr;
+        return false;
+    }
+    w_ = w;
+    h_ = h;
+    return true;
+}
+
+const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage) {
+    drawn_.clear();
+    auto keep = std::static_pointer_cast<Stage>(stage.shared_from_this());
+    if (stage_.lock() != keep) {
+        if (auto old = stage_.lock()) old->setTrackDamage(false);
+        stage_ = keep;
+        stage.setTrackDamage(true);
+        whole_ = true;
+    }
+    Stage::Damage d = stage.takeDamage();
+    if (!surf_) return drawn_;
+    const double sx = w_ / kStageWidth, sy = h_ / kStageHeight;
+    if (whole_ || d.full) {
+        drawn_.push_back({0, 0, w_, h_});
+    } else {
+        std::vector<Rect> regions = std::move(d.old);
+        for (auto& wk : d.changed) {
+            auto o = wk.lock();
+            if (!o || o->stage() != &stage) continue;
+            Matrix m = o->localMatrix();
+            for (Container* p = o->parentPtr(); p; p = p->parentPtr()) m = p->localMatrix() * m;
+            regions.push_back(m.apply(cachedPaintBounds(*o)));
+        }
+        // Antialiasing reaches a pixel past the geometry.
+        for (const Rect& r : regions) {
+            if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) continue;
+            double x0 = std::max(std::floor(r.x * sx) - 1, 0.0), y0 = std::max(std::floor(r.y * sy) - 1, 0.0);
+            double x1 = std::min(std::ceil((r.x + r.w) * sx) + 1, static_cast<double>(w_));
+            double y1 = std::min(std::ceil((r.y + r.h) * sy) + 1, static_cast<double>(h_));
+            if (x1 <= x0 || y1 <= y0) continue;
+            drawn_.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                              static_cast<int>(y1 - y0)});
+        }
+        mergeRects(drawn_);
+        if (drawn_.empty()) return drawn_;
+    }
+    whole_ = false;
+
+    // Culling looks a little past each region: an object scaled down may
+    // antialias a pixel further out than its bounds say.
+    Pass pass;
+    for (const auto& r : drawn_)
+        pass.regions.push_back({(r.x - 2) / sx, (r.y - 2) / sy, (r.w + 4) / sx, (r.h + 4) / sy});
+    cairo_t* cr = cairo_create(surf_);
+    cairo_new_path(cr);
+    for (const auto& r : drawn_) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_clip(cr);
+    cairo_scale(cr, sx, sy);
+    paintBackground(cr);
+    drawObject(cr, stage, &pass, Matrix{});
+    cairo_destroy(cr);
+    cairo_surface_flush(surf_);
+    return drawn_;
 }
 
 bool savePng(const Stage& stage, const std::string& path, int w, int h) {

@@ -6,7 +6,9 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace pf {
 
@@ -21,6 +23,45 @@ void renderStage(cairo_t* cr, const Stage& stage);
 // and filters applied relative to the current transform of `cr`. Hidden or
 // inert objects, and ones whose transform collapses to nothing, draw nothing.
 void renderObject(cairo_t* cr, const DisplayObject& o);
+
+// A picture of one stage kept between frames, w x h pixels (the stage
+// stretched to it). Each update redraws only the regions that changed since
+// the last one; a frame in which nothing changed draws nothing. While it
+// keeps a picture of a stage, that stage notes its changes.
+class StageRenderer {
+public:
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    StageRenderer();
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Sizes the picture; the next update draws it whole. False (with a
+    // message on stderr) when cairo cannot make the surface.
+    bool resize(int w, int h);
+    // Brings the picture up to date with `stage` and returns the pixel
+    // rectangles that were redrawn: empty when nothing changed. Another
+    // stage than last time is drawn whole.
+    const std::vector<PixelRect>& update(Stage& stage);
+    // The next update draws everything.
+    void invalidate() { whole_ = true; }
+
+    cairo_surface_t* surface() const { return surf_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+private:
+    void release();
+
+    cairo_surface_t* surf_ = nullptr;
+    int w_ = 0, h_ = 0;
+    bool whole_ = true;
+    std::weak_ptr<Stage> stage_;
+    std::vector<PixelRect> drawn_;
+};
 
 // Writes a PNG of the stage at w x h pixels (stretched from 800 x 480).
 // Returns false with a message on stderr when it cannot.

@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "platform/safe_file.h"
 #include "platform/store.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,10 @@
 namespace pf {
 
 namespace {
+
+// A settings file is a few hundred bytes; anything far larger is not one.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+constexpr int kMaxNesting = 16;
 
 // Made on first use: the shell reads settings while statics are set up.
 const std::vector<Settings::Key>& table() {
@@ -115,20 +120,28 @@ std::string Settings::defaultFile() {
 bool Settings::loadFile(const std::string& path) {
     values().file.clear();
     if (path.empty()) return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return true;  // no settings file: every value is its placeholder
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) {
-        say(path + ": cannot be read; using the placeholders");
+    std::string text;
+    int err = 0;
+    const ReadResult r = readRegularFile(path, kMaxFileBytes, text, err);
+    if (r == ReadResult::Missing) return true;  // no settings file: every value is its placeholder
+    if (r != ReadResult::Ok) {
+        say(path + ": " + describe(r, kMaxFileBytes, err) + "; using the placeholders");
+        return false;
+    }
+    if (!jsonNestingWithin(text, kMaxNesting)) {
+        say(path + ": nests deeper than " + std::to_string(kMaxNesting) + " levels; using the placeholders");
         return false;
     }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(buf.str());
+        doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's own text can quote the file; the byte offset is enough.
         say(path + ": not JSON (error at byte " + std::to_string(e.byte) + "); using the placeholders");
+        return false;
+    } catch (const nlohmann::json::exception&) {
+        // A number out of range (1e400) and the like.
+        say(path + ": holds a value this game cannot read (a number out of range?); using the placeholders");
         return false;
     }
     if (!doc.is_object()) {

@@ -35,7 +35,9 @@ public:
 
     // Reads the file, replacing what an earlier file gave (the command line's
     // values stay). A missing file gives no values and no message. A file
-    // that is not a JSON object gives no values and one message on stderr;
+    // that is not a JSON object (or not a regular file, larger than 1 MiB,
+    // nested absurdly deep, holding a number out of range) gives no values
+    // and one message on stderr;
     // an unknown key or a value that is not text, a number or a boolean is
     // skipped with one message each. False when anything was skipped.
     static bool loadFile(const std::string& path);

@@ -1,19 +1,24 @@
 #include "platform/store.h"
 
+#include "platform/safe_file.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -40,7 +45,23 @@ struct Registry {
     // Stores forgotten by closeAll() stay allocated so references the game
     // still holds never dangle.
     std::vector<std::unique_ptr<Store>> retired;
+    std::set<std::string> recovered;  // directories whose journal was looked at
 };
+
+struct BatchState {
+    int depth = 0;
+    std::vector<Store*> pending;  // in the order of their first flush
+};
+
+BatchState& batch() {
+    static BatchState b;
+    return b;
+}
+
+std::function<void(const std::string&)>& failureHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
 
 Registry& registry() {
     static Registry r;
@@ -133,30 +154,47 @@ void appendEncoded(std::string& out, unsigned char c) {
     }
 }
 
-// Reads the whole file. Returns false with errno-like `err` on failure.
-bool readFile(const std::string& path, std::string& out, int& err) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
+// ---------------------------------------------------------------- disk operations
+//
+// Every operation that changes the disk goes through here, so a test build
+// can stop them at any point as a crash would.
+#ifdef ESCAPE_FAULT_INJECTION
+struct FaultState {
+    long budget = -1;  // operations allowed in all; -1: no limit
+    long done = 0;
+    bool stopped = false;
+};
+FaultState& faultState() {
+    static FaultState f;
+    return f;
+}
+#endif
+
+// May the next operation happen? `torn` is set when it is the first one
+// refused and a write, which then goes half way.
+bool allowOp(bool* torn = nullptr) {
+#ifdef ESCAPE_FAULT_INJECTION
+    FaultState& f = faultState();
+    if (f.budget >= 0 && (f.stopped || f.done >= f.budget)) {
+        if (!f.stopped && torn) *torn = true;
+        f.stopped = true;
+        errno = EIO;
         return false;
     }
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    ++f.done;
+#else
+    (void)torn;
+#endif
     return true;
 }
 
 bool writeAll(int fd, const std::string& text, int& err) {
+    bool torn = false;
+    if (!allowOp(&torn)) {
+        if (torn && !text.empty()) (void)!::write(fd, text.data(), text.size() / 2);
+        err = EIO;
+        return false;
+    }
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -166,6 +204,246 @@ bool writeAll(int fd, const std::string& text, int& err) {
             return false;
         }
         done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int makeTemp(std::string& tmpl) {
+    if (!allowOp()) return -1;
+    return ::mkstemp(tmpl.data());
+}
+
+int syncFd(int fd) {
+    if (!allowOp()) return -1;
+    return ::fsync(fd);
+}
+
+int renameFile(const std::string& from, const std::string& to) {
+    if (!allowOp()) return -1;
+    return std::rename(from.c_str(), to.c_str());
+}
+
+int removeFile(const std::string& path) {
+    if (!allowOp()) return -1;
+    return ::unlink(path.c_str());
+}
+
+bool syncDirectory(const std::string& dir, int& err) {
+    if (!allowOp()) {
+        err = EIO;
+        return false;
+    }
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0 || ::fsync(dfd) != 0) {
+        err = errno;
+        if (dfd >= 0) ::close(dfd);
+        return false;
+    }
+    ::close(dfd);
+    return true;
+}
+
+bool makeDirectories(const fs::path& dir, std::string& why) {
+    if (dir.empty()) return true;
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    if (!allowOp()) {
+        why = "stopped";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) why = ec.message();
+    return !ec;
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::string dir = fs::path(path).parent_path().string();
+    return dir.empty() ? std::string(".") : dir;
+}
+
+// Writes `text` over `path` through a temporary file beside it: write, sync,
+// rename. The directory is not synced here (the caller does, once). False
+// with `why` set on failure; the old file is then untouched.
+bool replaceFile(const std::string& path, const std::string& text, std::string& why) {
+    std::string tmp = path + ".tmp-XXXXXX";
+    const int fd = makeTemp(tmp);
+    if (fd < 0) {
+        why = "could not create a temporary file beside " + path + " (" + errnoText(errno) + ")";
+        return false;
+    }
+    int err = 0;
+    const char* step = nullptr;
+    if (!writeAll(fd, text, err)) {
+        step = "write";
+    } else if (syncFd(fd) != 0) {
+        err = errno;
+        step = "sync";
+    }
+    if (::close(fd) != 0 && !step) {
+        err = errno;
+        step = "close";
+    }
+    if (!step && renameFile(tmp, path) != 0) {
+        err = errno;
+        step = "replace";
+    }
+    if (step) {
+        removeFile(tmp);
+        why = std::string("could not ") + step + " " + path + " (" + errnoText(err) + ")";
+        return false;
+    }
+    return true;
+}
+
+// Removes "<file>.tmp-*" left beside `path` by saves that never finished.
+void sweepTemporaries(const std::string& path) {
+    const fs::path p(path);
+    const std::string dir = directoryOf(path);
+    const std::string prefix = p.filename().string() + ".tmp-";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() > prefix.size() && n.compare(0, prefix.size(), prefix) == 0) stale.push_back(n);
+    }
+    ::closedir(d);
+    for (const std::string& n : stale) ::unlink((fs::path(dir) / n).c_str());
+}
+
+void reportFailure(const std::string& storeName, const std::string& message) {
+    report(storeName, message);
+    if (auto& hook = failureHook()) hook("store \"" + storeName + "\": " + message);
+}
+
+// ---------------------------------------------------------------- the journal
+//
+// {"format":"escape-journal","version":1,"files":[{"file":"<name>","text":"<content>"},...]}
+// A journal is complete or absent (it is itself written through a temporary
+// file and a rename). Finishing one writes every file it holds again, so it
+// can be finished any number of times.
+constexpr const char* kJournalTag = "escape-journal";
+
+struct FileWrite {
+    std::string store;  // the store's name, for messages
+    std::string path;
+    std::string text;
+};
+
+std::string journalPath(const std::string& dir) { return (fs::path(dir) / Store::kJournalName).string(); }
+
+// Writes every file, then syncs the directory once. False at the first failure.
+bool writeFiles(const std::vector<FileWrite>& files, const std::string& dir, std::string& who, std::string& why) {
+    for (const FileWrite& f : files) {
+        if (!replaceFile(f.path, f.text, why)) {
+            who = f.store;
+            return false;
+        }
+    }
+    int err = 0;
+    if (!syncDirectory(dir, err)) {
+        who = files.empty() ? std::string("journal") : files.front().store;
+        why = "could not sync directory " + dir + " (" + errnoText(err) + ")";
+        return false;
+    }
+    return true;
+}
+
+// Finishes a journal left in `dir`, if any. False when one is there and could
+// not be finished (it is then kept for the next try).
+bool finishJournal(const std::string& dir) {
+    const std::string path = journalPath(dir);
+    sweepTemporaries(path);
+    std::string text;
+    int err = 0;
+    const ReadResult r = readRegularFile(path, 16 * Store::kMaxFileBytes, text, err);
+    if (r == ReadResult::Missing) return true;
+    std::vector<FileWrite> files;
+    bool usable = r == ReadResult::Ok && jsonNestingWithin(text, 4);
+    if (usable) {
+        const Value doc = Value::parse(text, nullptr, false);
+        usable = doc.is_object() && doc.value("format", "") == kJournalTag && doc.contains("files") &&
+                 doc["files"].is_array();
+        if (usable) {
+            for (const Value& e : doc["files"]) {
+                if (!e.is_object() || !e.contains("file") || !e["file"].is_string() || !e.contains("text") ||
+                    !e["text"].is_string()) {
+                    usable = false;
+                    break;
+                }
+                const std::string name = e["file"].get<std::string>();
+                // Only plain names of store files: a journal never reaches outside its folder.
+                if (name.empty() || name.find('/') != std::string::npos || name == "." || name == ".." ||
+                    !name.ends_with(kSuffix)) {
+                    usable = false;
+                    break;
+                }
+                files.push_back({name, (fs::path(dir) / name).string(), e["text"].get<std::string>()});
+            }
+        }
+    }
+    if (!usable) {
+        // Not ours to replay: keep it aside, and the stores as they are.
+        const std::string aside = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        if (std::rename(path.c_str(), aside.c_str()) == 0)
+            report("journal", path + " " + (r == ReadResult::Ok ? std::string("is damaged") : describe(r, 0, err)) +
+                                  "; moved aside to " + aside + ", the stores are left as they are");
+        return true;
+    }
+    std::string who, why;
+    if (!writeFiles(files, dir, who, why)) {
+        reportFailure(who, "finishing an interrupted save: " + why);
+        return false;
+    }
+    if (removeFile(path) != 0 || !syncDirectory(dir, err)) {
+        reportFailure("journal", "could not remove " + path + " after finishing it");
+        return false;
+    }
+    return true;
+}
+
+// Writes the files as one: journal first, then each file, then the journal
+// goes. A single file needs no journal (its rename is already atomic).
+bool writeAtomically(const std::vector<FileWrite>& files, std::string& who, std::string& why) {
+    if (files.empty()) return true;
+    const std::string dir = directoryOf(files.front().path);
+    std::string mkWhy;
+    if (!makeDirectories(fs::path(files.front().path).parent_path(), mkWhy)) {
+        who = files.front().store;
+        why = "could not create directory " + dir + " (" + mkWhy + ")";
+        return false;
+    }
+    // An earlier save's journal is finished first, or this one could
+    // replace it while some of its files are still old.
+    if (!finishJournal(dir)) {
+        who = "journal";
+        why = "an interrupted save could not be finished";
+        return false;
+    }
+    if (files.size() == 1) return writeFiles(files, dir, who, why);
+
+    Value list = Value::array();
+    for (const FileWrite& f : files) {
+        if (directoryOf(f.path) != dir) {  // stores of another folder: written one by one
+            std::vector<FileWrite> one{f};
+            if (!writeAtomically(one, who, why)) return false;
+            continue;
+        }
+        list.push_back({{"file", fs::path(f.path).filename().string()}, {"text", f.text}});
+    }
+    const Value doc = {{"format", kJournalTag}, {"version", 1}, {"files", list}};
+    const std::string jpath = journalPath(dir);
+    if (!writeFiles({{"journal", jpath, doc.dump(-1, ' ', false, Value::error_handler_t::replace)}}, dir, who, why))
+        return false;  // nothing changed yet: the old contents stand
+    std::vector<FileWrite> here;
+    for (const FileWrite& f : files)
+        if (directoryOf(f.path) == dir) here.push_back(f);
+    if (!writeFiles(here, dir, who, why)) return false;  // the journal finishes it later
+    int err = 0;
+    if (removeFile(jpath) != 0 || !syncDirectory(dir, err)) {
+        who = "journal";
+        why = "could not remove " + jpath + " (" + errnoText(errno) + ")";
+        return false;  // every store is written; the journal only repeats it
     }
     return true;
 }
@@ -199,7 +477,11 @@ Store& Store::open(const std::string& name) {
     std::lock_guard lock(r.mutex);
     auto it = r.open.find(name);
     if (it != r.open.end()) return *it->second;
-    const std::string path = (fs::path(directoryLocked(r)) / fileNameFor(name)).string();
+    const std::string dir = directoryLocked(r);
+    // A save that a crash interrupted is finished before any store is read.
+    if (!r.recovered.count(dir) && finishJournal(fs::path(dir).lexically_normal().string()))
+        r.recovered.insert(dir);
+    const std::string path = (fs::path(dir) / fileNameFor(name)).string();
     std::unique_ptr<Store> store(new Store(name, path));
     store->load();
     Store& ref = *store;
@@ -208,12 +490,20 @@ Store& Store::open(const std::string& name) {
 }
 
 void Store::load() {
+    sweepTemporaries(path_);
     std::string text;
     int err = 0;
-    if (!readFile(path_, text, err)) {
-        // No file (or no directory yet) is simply a new, empty store.
-        if (err == ENOENT || err == ENOTDIR) return;
-        moveAside("cannot be read (" + errnoText(err) + ")");
+    const ReadResult r = readRegularFile(path_, kMaxFileBytes, text, err);
+    // No file (or no directory yet) is simply a new, empty store.
+    if (r == ReadResult::Missing) return;
+    if (r != ReadResult::Ok) {
+        moveAside(describe(r, kMaxFileBytes, err));
+        return;
+    }
+    // Nesting is checked before parsing: the parsed value is copied and
+    // walked by recursive code, which a hostile depth would overflow.
+    if (!jsonNestingWithin(text, kMaxNesting)) {
+        moveAside("nests deeper than " + std::to_string(kMaxNesting) + " levels");
         return;
     }
     Value doc = Value::parse(text, nullptr, false);
@@ -259,80 +549,102 @@ bool Store::empty() const { return data_.empty(); }
 
 void Store::clear() { data_ = Value::object(); }
 
+bool Store::prepareWrite() {
+    // A damaged file we could not set aside on load is still someone's
+    // data: never write over it.
+    if (damagedInPlace_) {
+        if (pathExists(path_) && !moveAside("was unusable when loaded")) return false;
+        damagedInPlace_ = false;
+    }
+    return true;
+}
+
+namespace {
+
+std::string storeText(const Value& data) {
+    const Value doc = {{"format", kFormatTag}, {"version", kFormatVersion}, {"data", data}};
+    return doc.dump(-1, ' ', false, Value::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
+
 bool Store::flush() {
+    BatchState& b = batch();
+    if (b.depth > 0) {
+        if (std::find(b.pending.begin(), b.pending.end(), this) == b.pending.end()) b.pending.push_back(this);
+        return true;
+    }
     try {
-        // A damaged file we could not set aside on load is still someone's
-        // data: never write over it.
-        if (damagedInPlace_) {
-            if (pathExists(path_) && !moveAside("was unusable when loaded")) return false;
-            damagedInPlace_ = false;
-        }
-
-        const fs::path target(path_);
-        const fs::path dir = target.parent_path();
-        if (!dir.empty()) {
-            std::error_code ec;
-            fs::create_directories(dir, ec);
-            if (ec) {
-                report(name_, "could not create directory " + dir.string() + " (" + ec.message() + ")");
-                return false;
-            }
-        }
-
-        const Value doc = {{"format", kFormatTag}, {"version", kFormatVersion}, {"data", data_}};
-        const std::string text = doc.dump(-1, ' ', false, Value::error_handler_t::replace) + "\n";
-
-        std::string tmp = path_ + ".tmp-XXXXXX";
-        const int fd = ::mkstemp(tmp.data());
-        if (fd < 0) {
-            report(name_, "could not create a temporary file beside " + path_ + " (" + errnoText(errno) + ")");
+        if (!prepareWrite()) {
+            reportFailure(name_, "could not write " + path_ + ": an unusable file is in the way");
             return false;
         }
-        int err = 0;
-        const char* step = nullptr;
-        if (!writeAll(fd, text, err)) {
-            step = "write";
-        } else if (::fsync(fd) != 0) {
-            err = errno;
-            step = "sync";
-        }
-        if (::close(fd) != 0 && !step) {
-            err = errno;
-            step = "close";
-        }
-        if (!step && std::rename(tmp.c_str(), path_.c_str()) != 0) {
-            err = errno;
-            step = "replace";
-        }
-        if (step) {
-            ::unlink(tmp.c_str());
-            report(name_, std::string("could not ") + step + " " + path_ + " (" + errnoText(err) + ")");
+        std::string who, why;
+        if (!writeAtomically({{name_, path_, storeText(data_)}}, who, why)) {
+            reportFailure(who, why);
             return false;
         }
-
-        // The rename is durable only once the directory entry is on disk.
-        const std::string dirName = dir.empty() ? std::string(".") : dir.string();
-        const int dfd = ::open(dirName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd < 0 || ::fsync(dfd) != 0) {
-            err = errno;
-            if (dfd >= 0) ::close(dfd);
-            report(name_, "wrote " + path_ + " but could not sync directory " + dirName + " (" + errnoText(err) + ")");
-            return false;
-        }
-        ::close(dfd);
         return true;
     } catch (const std::exception& e) {
-        report(name_, "could not write " + path_ + " (" + e.what() + ")");
+        reportFailure(name_, "could not write " + path_ + " (" + e.what() + ")");
     } catch (...) {
-        report(name_, "could not write " + path_);
+        reportFailure(name_, "could not write " + path_);
     }
     return false;
 }
+
+void Store::setWriteFailureHook(std::function<void(const std::string&)> hook) { failureHook() = std::move(hook); }
+
+// ---------------------------------------------------------------- StoreBatch
+
+StoreBatch::StoreBatch() { ++batch().depth; }
+
+StoreBatch::~StoreBatch() { commit(); }
+
+bool StoreBatch::active() { return batch().depth > 0; }
+
+bool StoreBatch::commit() {
+    if (done_) return true;
+    done_ = true;
+    BatchState& b = batch();
+    if (--b.depth > 0) return true;
+    std::vector<Store*> stores = std::move(b.pending);
+    b.pending.clear();
+    try {
+        std::vector<FileWrite> files;
+        for (Store* st : stores) {
+            if (!st->prepareWrite()) {
+                reportFailure(st->name_, "could not write " + st->path_ + ": an unusable file is in the way");
+                return false;
+            }
+            files.push_back({st->name_, st->path_, storeText(st->data_)});
+        }
+        std::string who, why;
+        if (!writeAtomically(files, who, why)) {
+            reportFailure(who, why);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        reportFailure("batch", std::string("could not write a save (") + e.what() + ")");
+    }
+    return false;
+}
+
+#ifdef ESCAPE_FAULT_INJECTION
+namespace faults {
+void stopAfter(long ops) { faultState() = {ops < 0 ? 0 : ops, 0, false}; }
+void clear() { faultState() = {}; }
+bool stopped() { return faultState().stopped; }
+long done() { return faultState().done; }
+}  // namespace faults
+#endif
 
 void Store::setDirectory(const std::string& dir) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.directory = dir;
+    r.recovered.clear();
     retireAllLocked(r);
 }
 
@@ -385,6 +697,7 @@ std::string Store::fileNameFor(const std::string& name) {
 void Store::closeAll() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
+    r.recovered.clear();  // a restart looks for an interrupted save again
     retireAllLocked(r);
 }
 

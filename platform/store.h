@@ -16,12 +16,27 @@
 // "<file>.damaged-<unix-seconds>" (with "-N" added if that name is taken),
 // reported once on stderr, and the store starts empty.
 //
+// A file is only read when it is a regular file of at most kMaxFileBytes
+// whose arrays and objects nest at most kMaxNesting deep; anything else
+// (a pipe, a directory, a huge or absurdly deep file) is set aside the same
+// way. Temporary files that an interrupted save left beside a store are
+// removed when the store is opened.
+//
+// Several stores that belong to one save are written as one with a
+// StoreBatch: their new contents go first into one journal file beside them
+// (itself replaced atomically and durably), then each store is replaced,
+// then the journal is removed. A start that finds a journal finishes it
+// before any store is read, so after a crash at any point the stores of a
+// batch hold either all their old contents or all their new ones.
+//
 // Stores are meant for the game's main thread; only the registry behind
 // open() is guarded against concurrent use.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +49,12 @@ inline constexpr const char* kGameDirName = "escape-rooms";
 
 class Store {
 public:
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+    static constexpr int kMaxNesting = 64;
+    // The journal's file name in the data directory (never a store's: those
+    // end in ".store.json").
+    static constexpr const char* kJournalName = "saves.journal";
+
     // The store of that name, loaded from disk on its first open. The same
     // object comes back for the same name until closeAll() or setDirectory().
     // A reference kept past those stays valid (it is never freed during the
@@ -59,8 +80,14 @@ public:
 
     // Writes the whole store over its file (creating the directory if need
     // be). Returns false, after a message on stderr, on any I/O failure; the
-    // old file is then left as it was. Never throws.
+    // old file is then left as it was. Never throws. Inside a StoreBatch it
+    // only marks the store for the batch's write and returns true.
     bool flush();
+
+    // Called (on the thread that wrote) with a line saying what failed,
+    // whenever a write of a store or a batch fails. One hook; an empty
+    // function removes it.
+    static void setWriteFailureHook(std::function<void(const std::string&)> hook);
 
     const std::string& name() const { return name_; }
 
@@ -91,8 +118,10 @@ public:
     ~Store() = default;
 
 private:
+    friend class StoreBatch;
     Store(std::string name, std::string path);
     void load();
+    bool prepareWrite();  // sets aside a damaged file kept in place; false if it cannot
     bool moveAside(const std::string& why);
 
     std::string name_;
@@ -100,5 +129,40 @@ private:
     Value data_ = Value::object();
     bool damagedInPlace_ = false;  // an unusable file could not be moved aside
 };
+
+// Groups the flushes of several stores into one write that a crash cannot
+// split. Batches nest: only the outermost one writes, when it ends (or at
+// commit()). Main thread only.
+class StoreBatch {
+public:
+    StoreBatch();
+    ~StoreBatch();
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+
+    // Writes now what the batch collected (outermost batch only; an inner
+    // one returns true and leaves it to the outer). False when the write
+    // failed; the stores on disk then hold their old contents, or the
+    // journal that the next start (or the next save) finishes.
+    bool commit();
+
+    static bool active();
+
+private:
+    bool done_ = false;
+};
+
+#ifdef ESCAPE_FAULT_INJECTION
+// Test builds only: a crash during a save, as the disk sees it. After `ops`
+// more file operations (create, write, sync, rename, remove, make directory)
+// every later one does nothing and fails, as if the process had died; a
+// write that is the first to be refused writes half of its bytes first.
+namespace faults {
+void stopAfter(long ops);
+void clear();
+bool stopped();
+long done();  // operations counted since the last stopAfter() or clear()
+}  // namespace faults
+#endif
 
 }  // namespace pf

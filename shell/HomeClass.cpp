@@ -29,6 +29,8 @@ void HomeClass::HomeNoFunc() {
 }
 
 void HomeClass::HomeYesFunc() {
+    // Every store this writes reaches the disk as one save, at the end.
+    pf::StoreBatch save;
     if (MainClass::child("FinPage")->currentLabel() != "empty") {
         MainClass::GAME_LOADED = false;
         MainClass::zeroPositionFields();

@@ -99,9 +99,9 @@ void loadTimerStore(pf::Store& so, const TimerFields& f) {
 }
 
 void clearTimerStore(pf::Store& so) {
-    // In memory only: the file follows at the next flush, so a clear that is
-    // followed by a save replaces the old content with the new in one go.
+    // Cleared on the disk too; inside a save's batch this only joins it.
     so.clear();
+    so.flush();
 }
 
 void showArrows(pf::Clip& art, const ArrowTable& table, double* labelOut) {

@@ -276,7 +276,13 @@ void MainClass::MainLoadFun() {
     FrameArr = std::move(rows);
 }
 
-void MainClass::clearMainStore() { Main_SO().clear(); }
+void MainClass::clearMainStore() {
+    // Cleared on the disk too; every caller saves inside one batch, so the
+    // disk goes from the old table to the new one in one step.
+    pf::Store& so = Main_SO();
+    so.clear();
+    so.flush();
+}
 
 // ---------------------------------------------------------------- tests
 void MainClass::resetAllForTests() {

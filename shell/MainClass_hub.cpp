@@ -149,6 +149,8 @@ void MainClass::SELECTIONCLIP_1() {
 }
 
 void MainClass::SelectplayBtnFun(Event&) {
+    // The reset level and the position table reach the disk as one save.
+    pf::StoreBatch save;
     const int k = level();
     TimerClass::TIMERLOADFUN();
     TimerClass::TIMERVALCHECKFUN();
@@ -182,7 +184,10 @@ void MainClass::SelectloadbtnFun(Event&) {
     TimerClass::TIMERCLEARFUN();
     TimerClass::TIMERCHECKFUN();
     child("PalImg")->gotoAndStop("empty");
-    currentArtClip->gotoAndStop(std::max(CurFrame, 1));
+    // A saved frame the art does not have (a damaged save) is view a1, as
+    // at level select, so both show the same view.
+    if (CurFrame < 1 || CurFrame > currentArtClip->totalFrames()) CurFrame = 1;
+    currentArtClip->gotoAndStop(CurFrame);
     ResetClass::ZOOMSCRIPTCALLFUN();
     ResetClass::SameObjectFun();
     funloop();
@@ -210,10 +215,10 @@ void MainClass::SelectionrateBtnFun(Event&) { services::showRatingsPage(); }
 void MainClass::FinpagerateBtnFun(Event&) { services::showRatingsPage(); }
 
 // ---------------------------------------------------------------- level end
-// A finished level is reset and stored fresh: its record and timer stores
-// first, the position table last, so a kill between the writes leaves a
-// position no newer than its level's record.
+// A finished level is reset and stored fresh; its record, timer store and
+// the position table reach the disk as one save.
 void MainClass::storeFinishedLevel() {
+    pf::StoreBatch save;
     ResetClass::RESETFUN();
     TimerClass::TIMERSTARTFUN();
     clearMainStore();
@@ -235,6 +240,7 @@ void MainClass::FinLevelFun() {
 }
 
 void MainClass::playagainBtnFun(Event&) {
+    pf::StoreBatch save;
     GAME_LOADED = false;
     zeroPositionFields();
     clearMainStore();

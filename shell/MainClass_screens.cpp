@@ -114,8 +114,8 @@ void MainClass::handleDeactivate(Event&) {
         timedeactive = true;
     }
     if (!currentArtClip || MainMC->currentFrame() < 4) return;
-    // The level's stores go first and the position table last, so that a
-    // kill between the two leaves a position no newer than its level's record.
+    // The level's stores and the position table reach the disk as one save.
+    pf::StoreBatch save;
     if (child("FinPage")->currentLabel() != "empty") {
         storeFinishedLevel();
     } else {

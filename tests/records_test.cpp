@@ -310,17 +310,23 @@ TEST_F(RecordsTest, SaveLeavesNothingElseInTheStore) {
     EXPECT_TRUE(onDisk("level7shared", "MHitArr"));
 }
 
-TEST_F(RecordsTest, NewGameLifecycleLeavesAFreshStoreAndClearAloneWaitsForTheNextSave) {
+TEST_F(RecordsTest, NewGameLifecycleLeavesAFreshStoreAndClearInASaveIsOneReplace) {
     LevelRecord& r = rec(1);
     r.HitProcessArr.set(59, 1);
     r.SAVEFUN();
-    // The clear takes effect on disk with the next flush, in one replace.
-    r.reset_fun();
-    r.CLEARFUN();
-    EXPECT_EQ(onDisk("level6shared", "HitProcessArr")->at(59), 1);
-    r.SAVEFUN();
+    {
+        // Inside a save the clear and the new values reach the disk together.
+        pf::StoreBatch save;
+        r.reset_fun();
+        r.CLEARFUN();
+        r.SAVEFUN();
+        EXPECT_EQ(onDisk("level6shared", "HitProcessArr")->at(59), 1);
+    }
     EXPECT_EQ(onDisk("level6shared", "HitProcessArr")->at(59), 0);
     EXPECT_EQ(onDisk("level6shared", "CompleteArr")->at(28), 1);
+    // A clear on its own empties the store on the disk.
+    r.CLEARFUN();
+    EXPECT_FALSE(onDisk("level6shared", "HitProcessArr"));
 }
 
 TEST_F(RecordsTest, LoadingANeverWrittenStoreGivesStartValues) {

@@ -437,6 +437,63 @@ TEST_F(RuntimeTest, TextFieldChangeComesFromUserEditsOnly) {
     EXPECT_EQ(changes, 2);
 }
 
+// Playing clips advance in display order (a parent before its children),
+// then enter-frame handlers run in the stage's own walk order; a change of
+// the tree or of the listeners between frames reorders both, and a clip told
+// to play by a script waits for the next frame.
+TEST_F(RuntimeTest, PlayingClipsAndEnterFrameHandlersKeepTheirOrder) {
+    std::vector<std::string> log;
+    auto named = [&](const std::string& n) {
+        auto c = lib.clip("inner");
+        c->setName(n);
+        for (int f = 1; f <= 3; ++f) c->addFrameScript(f, [&log, n, f] { log.push_back(n + std::to_string(f)); });
+        return c;
+    };
+    auto listen = [&](DisplayObject& o) {
+        std::string n = o.name();
+        o.addEventListener(ev::EnterFrame, Handler(&o, [&log, n](Event&) { log.push_back("ef:" + n); }));
+    };
+    auto a = named("A"), b = named("B"), c = named("C"), d = named("D");
+    auto t = std::make_shared<Shape>();
+    t->setName("T");
+    auto s = std::make_shared<Shape>();
+    s->setName("S");
+    a->addChild(b);
+    a->addChild(s);
+    stage->addChild(a);
+    stage->addChild(t);
+    stage->addChild(c);
+    stage->addChild(d);
+    stage->setName("stage");
+    for (DisplayObject* o : std::initializer_list<DisplayObject*>{stage.get(), a.get(), t.get(), c.get(), s.get()})
+        listen(*o);
+    stage->tick();  // the scripts of the frames shown
+    log.clear();
+    // C's script on frame 2 starts D, which first moves at the next frame,
+    // and gives B a handler that runs this very frame.
+    c->addFrameScript(2, [&] {
+        log.push_back("C2");
+        d->play();
+        listen(*b);
+    });
+    a->play();
+    b->play();
+    c->play();
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"A2", "B2", "C2", "ef:stage", "ef:T", "ef:C", "ef:A", "ef:S", "ef:B"}));
+    log.clear();
+    stage->setChildIndex(c.get(), 0);
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"C3", "A3", "B3", "D2", "ef:stage", "ef:T", "ef:A", "ef:S", "ef:B",
+                                             "ef:C"}));
+    log.clear();
+    a->removeChild(b.get());
+    stage->addChild(b);
+    t->removeEventListener(ev::EnterFrame, t.get());
+    stage->tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"C1", "A1", "D3", "B1", "ef:stage", "ef:B", "ef:A", "ef:S", "ef:C"}));
+}
+
 // Typing and pasting go through one door: whole characters of well-formed
 // text, up to the limit counted in characters, never half of one.
 TEST_F(RuntimeTest, TypedTextKeepsWholeCharactersUpToTheLimit) {

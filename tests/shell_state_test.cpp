@@ -2,7 +2,7 @@
 // store (round trip and damaged saves), the timer stores, and the order in
 // which one event writes several stores.
 #include "app/runner/host.h"
-#include "levels/Level6.h"
+#include "levels/level1/Level6.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,96 +163,6 @@ TEST_F(ShellState, TimerStoreSurvivesARestart) {
     EXPECT_EQ(TimerClass::Tscore, 77);
     EXPECT_TRUE(TimerClass::TgametimeStart);
     EXPECT_FALSE(TimerClass::TgameStatus);
-}
-
-// Watches the data directory for stores landing on disk, in order.
-class StoreWrites {
-public:
-    explicit StoreWrites(const std::string& dir) : fd_(inotify_init1(IN_NONBLOCK)) {
-        inotify_add_watch(fd_, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
-    }
-    ~StoreWrites() { close(fd_); }
-    std::vector<std::string> names() {
-        std::vector<std::string> out;
-        alignas(inotify_event) char buf[16384];
-        ssize_t n;
-        while ((n = read(fd_, buf, sizeof buf)) > 0) {
-            for (char* p = buf; p < buf + n;) {
-                auto* ev = reinterpret_cast<inotify_event*>(p);
-                if (ev->len && (ev->mask & IN_MOVED_TO)) out.emplace_back(ev->name);
-                p += sizeof(inotify_event) + ev->len;
-            }
-        }
-        return out;
-    }
-
-private:
-    int fd_;
-};
-
-// When one event writes a level's stores and the position table, the level's
-// record and timer stores reach the disk first.
-TEST_F(ShellState, LevelStoresLandBeforeThePositionTable) {
-    auto tap = [](const char* path) {
-        auto o = pf::findPath(*MainClass::MainMC, path);
-        ASSERT_TRUE(o && o->onStage()) << path;
-        pf::Point c = o->stageBounds().centre();
-        pf::Engine::stage().touchDown(c.x, c.y);
-        pf::Engine::stage().touchUp(c.x, c.y);
-    };
-    auto settle = [] {
-        for (int i = 0; i < 600 && (MainClass::inputLocked() || pf::Engine::busy()); ++i) pf::Engine::stepFrame();
-    };
-    auto finish = [] {
-        MainClass::child("FinPage")->gotoAndStop("a1");
-        MainClass::FinLevelFun();
-    };
-    struct Case {
-        const char* name;
-        bool play;                     // a new game before the event
-        std::function<void()> before;  // not watched
-        std::function<void()> event;
-    };
-    const Case cases[] = {
-        {"background in play", true, [] {}, [] { pf::Engine::stage().deactivate(); }},
-        {"background at the selection panel", false, [] {}, [] { pf::Engine::stage().deactivate(); }},
-        {"background on the finish page", true, finish, [] { pf::Engine::stage().deactivate(); }},
-        {"level end", true, [] {}, finish},
-        {"play again", true, finish, [&] { tap("FinPage.again_btn"); }},
-        {"quit to menu in play", true, [&] { tap("SelectionMc.hm_btn"); }, [&] { tap("HomeMc.hmeYesBtn"); }},
-    };
-    const std::string mainFile = pf::Store::fileNameFor("mainshardgthsdfsd");
-    const std::string recordFile = pf::Store::fileNameFor("level6shared");
-    const std::string timerFile = pf::Store::fileNameFor("sublevel6shared");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        MainClass::FrameArr[2] = {2, 0, 0, false};
-        auto host = app::makeGameHost();
-        host->boot();
-        settle();
-        tap("play_btn");
-        tap("next_btns");
-        settle();
-        tap("LevelSelectMc.l1");
-        settle();
-        if (c.play) tap("SelectionMc.play_btn");
-        settle();
-        c.before();
-
-        StoreWrites watch(dir_);
-        c.event();
-        auto names = watch.names();
-        auto first = [&](const std::string& f) { return std::find(names.begin(), names.end(), f) - names.begin(); };
-        ASSERT_LT(first(mainFile), static_cast<long>(names.size())) << "the position table was not written";
-        EXPECT_LT(first(recordFile), first(mainFile));
-        EXPECT_LT(first(timerFile), first(mainFile));
-
-        pf::Store::closeAll();
-        MainClass::MainLoadFun();
-        EXPECT_EQ(MainClass::FrameArr[2], (FrameRow{2, 0, 0, false})) << "another level's row was lost";
-    }
 }
 
 }  // namespace

@@ -418,4 +418,58 @@ TEST(StoreDirectory, DefaultFollowsXdgThenHome) {
     else ::unsetenv("HOME");
 }
 
+// ---------------------------------------------------------------- interrupted saves
+
+TEST_F(StoreTest, AnInterruptedSaveIsFinishedAndItsLeftoversSweptBeforeAnyRead) {
+    auto storeText = [](int v) { return R"({"format":"escape-store","version":1,"data":{"v":)" + std::to_string(v) + "}}\n"; };
+    spit(fileOf("a"), storeText(1));
+    spit(fileOf("b"), storeText(1));
+    // The journal of a save of both that a crash stopped after writing "a".
+    const Value journal = {{"format", "escape-journal"},
+                           {"version", 1},
+                           {"files",
+                            {{{"file", Store::fileNameFor("a")}, {"text", storeText(2)}},
+                             {{"file", Store::fileNameFor("b")}, {"text", storeText(2)}}}}};
+    spit(dir_ / Store::kJournalName, journal.dump());
+    spit(fileOf("a"), storeText(2));
+    spit(fileOf("b").string() + ".tmp-Ab12Cd", "half a sa");
+    spit(dir_ / (std::string(Store::kJournalName) + ".tmp-Zz99Yy"), "{\"format\"");
+
+    EXPECT_EQ(Store::open("b").get("v"), Value(2)) << "b was read before the save was finished";
+    EXPECT_EQ(Store::open("a").get("v"), Value(2));
+    EXPECT_EQ(entries(dir_), (std::vector<std::string>{Store::fileNameFor("a"), Store::fileNameFor("b")}));
+
+    // A journal that is not one is set aside and the stores are left alone.
+    restart();
+    spit(dir_ / Store::kJournalName, R"({"format":"escape-journal","files":[{"file":"../../x.store.json","text":""}]})");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Store::open("a").get("v"), Value(2));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("moved aside"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
+    EXPECT_FALSE(fs::exists(base_ / "x.store.json"));
+}
+
+TEST_F(StoreTest, ABatchWritesItsStoresAtItsEndAndNestedBatchesJoinTheOuter) {
+    Store& a = Store::open("a");
+    Store& b = Store::open("b");
+    {
+        pf::StoreBatch outer;
+        a.set("v", 1);
+        a.flush();
+        {
+            pf::StoreBatch inner;
+            b.set("v", 1);
+            b.flush();
+        }
+        EXPECT_FALSE(fs::exists(fileOf("a")));
+        EXPECT_FALSE(fs::exists(fileOf("b")));
+        a.set("v", 2);  // a change after its flush, within the batch, is written too
+    }
+    restart();
+    EXPECT_EQ(Store::open("a").get("v"), Value(2));
+    EXPECT_EQ(Store::open("b").get("v"), Value(1));
+    EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The countdown and the score while level 1 is played: the first tick, the
 // pauses, the advert break at zero and the finish page.
 #include "app/runner/host.h"
-#include "levels/Level6.h"
+#include "levels/level1/Level6.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/store.h"

@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 
-bash tools/setup.sh
+CMAKE_EXTRA="-DESCAPE_FAULT_INJECTION=ON" bash tools/setup.sh
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
-BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_EXTRA="-DESCAPE_SANITIZE=ON" bash tools/setup.sh
+BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_EXTRA="-DESCAPE_SANITIZE=ON -DESCAPE_FAULT_INJECTION=ON" bash tools/setup.sh
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0"

@@ -96,4 +96,14 @@ LOOSE = {1: [(5, (1, ROWS[2])), (6, (2, ROWS[2]))], 2: [(40, (2, ROWS[2]))],
 
 def level():
     """A fresh assembler for level 2."""
-    return Level(2, VIEWS, SPOTS, {i: v["name"] for i, v in ITEMS.items()}, item_look)
+    return Level(7, VIEWS, SPOTS, {i: (v["name"],) + drawing_of(i) for i, v in ITEMS.items()}, None)
+
+
+# The kit's drawing for each picture kind this level chose.
+KIND_DRAWINGS = {"key": "key_round", "ellipse": "stone", "roundrect": "card", "diamond": "gem", "bar": "pull_bar",
+                 "rect": "tin"}
+
+
+def drawing_of(item_id):
+    kind, colour = item_look(item_id)[:2]
+    return KIND_DRAWINGS.get(kind, "tin"), colour

@@ -10,13 +10,11 @@ Stage layout (800 x 480):
     Down_Arr in its foot (y 440..480).
 """
 
-from kit.doc import (DIM, GREY_DARK, INK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SKY, SLATE, SLATE_LINE, WHITE, at, clip,
-                     ellipse, line, place, poly, rect, render, rrect, shape, text)
+from kit.doc import (DIM, GREY, GREY_DARK, INK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SKY, SLATE, SLATE_LINE, WHITE, at, clip,
+                     ellipse, line, place, poly, rect, rrect, shape, text)
 from kit.parts import button, centred_text
 from kit.steps import span as on
 
-from level1 import data as level1_data
-from level2 import data as level2_data
 
 S = {}  # symbol name -> symbol
 
@@ -54,30 +52,10 @@ def label(s, x, y, w, size=14, color=INK, align="left", bold=False, frm=1, to=No
     return place(text(s, size, color, align, w, h, bold), None, frm, to, at(x, y, mouseEnabled=False))
 
 
-# ------------------------------------------------------------------ items
-L1 = level1_data.level()
-for name, sym in L1.item_pictures().items():
-    add(name, sym)
-
-# The counted-item slot of item 4: its picture and the count in hand.
-add("Obj6_4_43", clip([[place(L1.item_symbol(4))],
-                       [place(text("", 13, "#a0473a", "center", 24, 18, True), "stxt",
-                              props=at(4, -28))]],
-                      cls="Obj6_4_43"))
-
-# Flying item of level 1: frame n shows item n.
-add("Called6", clip([[place(L1.item_symbol(i), None, i) for i in range(1, 41)]], frames=40))
-
-L2 = level2_data.level()
-for name, sym in L2.item_pictures().items():
-    add(name, sym)
-# Flying item of level 2: frame n shows item n (ids 23 and 28 are never taken).
-add("Called7", clip([[place(L2.item_symbol(i), None, i) for i in sorted(L2.items)]], frames=47))
-
-# ------------------------------------------------------------------ inventory
+# ------------------------------------------------------------------ each level's inventory
 COL_X = (712, 770)          # slot centres of the two columns
 ROW_Y0, ROW_STEP, PAGE_STEP = 86, 99.75, 399
-N_MARKERS = 40              # level 1 holds at most its 40 items
+PANEL_LABELS = {"empty": 1, "a1": 2, "a2": 3, "a3": 4, "a4": 5, "a5": 6, "a6": 7}
 
 
 def marker_pos(i):
@@ -85,41 +63,67 @@ def marker_pos(i):
     return COL_X[k % 2], round(ROW_Y0 + ROW_STEP * (k // 2) + PAGE_STEP * page, 2)
 
 
-add("SlotWell", clip([[place(shape(rrect(-27, -25, 54, 64, 8, fill="#eef2f5", stroke="#c5cfd6", sw=1)))]]))
-markers = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(N_MARKERS)]
-slots = [place("Obj6_4_43" if i == 4 else L1.item_symbol(i), "md%d" % i, props=at(1500, 0))
-         for i in range(1, 41)]
-add("Content6", clip([markers, slots], labels={"a1": 1}))
+def counted_slot(lv, iid, out):
+    """The inventory slot of a counted item: its picture and the count in
+    hand, stxt. Level 1's is the editor class Obj6_4_43."""
+    name = lv.counted[iid] or lv.name("Counted", iid)
+    out[name] = clip([[place(lv.item_symbol(iid))],
+                      [place(text("", 13, "#a0473a", "center", 24, 18, True), "stxt", props=at(4, -28))]],
+                     cls=lv.counted[iid])
+    return name
 
-# Level 2's page: a marker for each of its 47 slots; ids 23 and 28 have an
-# empty slot, since the shell walks every id.
+
+def level_inventory(lv, out):
+    """Adds level lv's part of the main clip to out: its item pictures, its
+    inventory page Content<c> (slot markers nn0.. and slots md<id>, parked
+    off the stage) and its flying item Called<c> (frame n shows item n).
+    Returns the page's and the flying item's symbol names."""
+    out.update(lv.item_pictures())
+    ids = sorted(lv.items)
+    # The shell walks every id from 1 to the level's total: an id that is
+    # never taken still has a slot, an empty one.
+    every = range(1, max(ids) + 1)
+    markers = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(len(every))]
+    slots = [place(counted_slot(lv, i, out) if i in lv.counted else lv.item_symbol(i) if i in lv.items else "SlotEmpty",
+                   "md%d" % i, props=at(1500, 0)) for i in every]
+    page, flying = lv.name("Content", "page"), lv.name("Called", "item")
+    out[page] = clip([markers, slots], labels={"a1": 1})
+    out[flying] = clip([[place(lv.item_symbol(i), None, i) for i in ids]], frames=max(ids))
+    return page, flying
+
+
 add("SlotEmpty", clip([[place(shape(rect(-20, -20, 40, 40, fill=WHITE, alpha=0)))]]))
-markers7 = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(47)]
-slots7 = [place(L2.item_symbol(i) if i in L2.items else "SlotEmpty", "md%d" % i, props=at(1500, 0))
-          for i in range(1, 48)]
-add("Content7", clip([markers7, slots7], labels={"a1": 1}))
-
+add("SlotWell", clip([[place(shape(rrect(-27, -25, 54, 64, 8, fill="#eef2f5", stroke="#c5cfd6", sw=1)))]]))
 add("ArrowUp", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SLATE_LINE, sw=1),
                                   poly([(28, 7), (42, 25), (14, 25)], fill=WHITE)))]]))
 add("ArrowDown", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SLATE_LINE, sw=1),
                                     poly([(14, 7), (42, 7), (28, 25)], fill=WHITE)))]]))
 
-PANEL_LABELS = {"empty": 1, "a1": 2, "a2": 3, "a3": 4, "a4": 5, "a5": 6, "a6": 7}
-add("Pannals", clip([
-    [place(shape(rect(680, 0, 120, 480, fill="#d5dde3"), line([(680.5, 0), (680.5, 480)], GREY_DARK)), frm=2, to=7)],
-    [place("Content6", "content6", 2), place("Content7", "content7", 3)],
-    # Head and foot of the column lie over the page, so slots scrolled out of
-    # the window are neither seen nor touched.
-    [place(shape(rect(680, 0, 120, 44, fill="#c7d1d8"), rect(680, 440, 120, 40, fill="#c7d1d8"),
-                 line([(680, 44), (800, 44)], GREY_DARK), line([(680, 440), (800, 440)], GREY_DARK)),
-           frm=2, to=7)],
-    # The arrows stay the same instances on every frame; on "empty" they wait
-    # off the stage.
-    [place("ArrowUp", "Up_Arr", 1, 7, at(1200, 6), keys=[{"frame": 2, "props": {"x": 712}}]),
-     place("ArrowDown", "Down_Arr", 1, 7, at(1200, 444), keys=[{"frame": 2, "props": {"x": 712}}])],
-], labels=PANEL_LABELS, frames=7))
 
-add("Called", clip([[place("Called6", "called6", 2), place("Called7", "called7", 3)]], labels=PANEL_LABELS, frames=7))
+def panels(levels, out):
+    """The inventory panel Pannals and the flying item's holder Called: on
+    the panel frame of level k ("a<k>", frame k + 1) they hold level k's
+    page content<c> and flying item called<c>."""
+    pages, flyers = [], []
+    for lv in levels:
+        page, flying = level_inventory(lv, out)
+        pages.append(place(page, "content%d" % lv.c, lv.number + 1))
+        flyers.append(place(flying, "called%d" % lv.c, lv.number + 1))
+    out["Pannals"] = clip([
+        [place(shape(rect(680, 0, 120, 480, fill="#d5dde3"), line([(680.5, 0), (680.5, 480)], GREY_DARK)), frm=2, to=7)],
+        pages,
+        # Head and foot of the column lie over the page, so slots scrolled out
+        # of the window are neither seen nor touched.
+        [place(shape(rect(680, 0, 120, 44, fill="#c7d1d8"), rect(680, 440, 120, 40, fill="#c7d1d8"),
+                     line([(680, 44), (800, 44)], GREY_DARK), line([(680, 440), (800, 440)], GREY_DARK)),
+               frm=2, to=7)],
+        # The arrows stay the same instances on every frame; on "empty" they
+        # wait off the stage.
+        [place("ArrowUp", "Up_Arr", 1, 7, at(1200, 6), keys=[{"frame": 2, "props": {"x": 712}}]),
+         place("ArrowDown", "Down_Arr", 1, 7, at(1200, 444), keys=[{"frame": 2, "props": {"x": 712}}])],
+    ], labels=PANEL_LABELS, frames=7)
+    out["Called"] = clip([flyers], labels=PANEL_LABELS, frames=7)
+
 
 # ------------------------------------------------------------------ screens
 add("ScreenLoader", clip([[
@@ -304,7 +308,7 @@ status = [
     label("Score", 540, 12, 46, 13, "#d8e2e8", "right", frm=HUB),
     place(text("0", 15, WHITE, "left", 86, 24, True), "scoretxt", HUB, None, at(590, 9, mouseEnabled=False)),
 ]
-debug = [place(text("", 9, GREY_DARK, "left", 34, 13), "f%d" % i, 1, 4, at(2 + 36 * (i - 1), 466, mouseEnabled=False))
+debug = [place(text("", 8, GREY, "left", 34, 12), "f%d" % i, 1, 4, at(2 + 36 * (i - 1), 466, mouseEnabled=False))
          for i in range(1, 5)]
 
 add("MainClass", clip([
@@ -334,7 +338,7 @@ add("MainClass", clip([
 HEADER = """The main clip of the game: loader screen, play page, instructions page and
 game hub (level select, content holder, inventory panel, flying item,
 selection panel and in-game bar, level preview, loader panel, finish page,
-dialogs, advert overlay), and level 1's item pictures, inventory page and
+dialogs, advert overlay), and each level's item pictures, inventory page and
 flying-item frames.
 
 Layout: view area 0..680 x 0..480 (the in-game bar over its top 40 units);
@@ -343,5 +347,9 @@ x 712 and 770 from y 86 every 99.75 (eight in view), pages 399 apart, and
 Down_Arr at its foot."""
 
 
-def document():
-    return {"root": "MainClass", "symbols": S}
+def document(levels):
+    """The main art document for the given levels (kit.level.Level objects,
+    each with its items and counted items)."""
+    out = dict(S)
+    panels(levels, out)
+    return {"root": "MainClass", "symbols": out}

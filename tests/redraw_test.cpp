@@ -1,0 +1,185 @@
+// The kept picture: redrawing only what changed must give the same pixels as
+// drawing the whole stage again, on a small stage and through all of level 1.
+#include "game_fixture.h"
+
+#include "app/runner/runner.h"
+#include "platform/render.h"
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+using namespace pf;
+
+namespace {
+
+// Pixels of the kept picture that a full redraw does not explain. Cairo
+// antialiases an edge a shade differently under a clip, so a pixel passes
+// when each of its channels lies within what the full picture shows around
+// it (a stale pixel on flat ground does not).
+struct Difference {
+    int pixels = 0;
+    int x = 0, y = 0;  // the first one
+};
+
+Difference compare(cairo_surface_t* kept, cairo_surface_t* full) {
+    cairo_surface_flush(kept);
+    cairo_surface_flush(full);
+    const int w = cairo_image_surface_get_width(kept), h = cairo_image_surface_get_height(kept);
+    const int sk = cairo_image_surface_get_stride(kept), sf = cairo_image_surface_get_stride(full);
+    const unsigned char* dk = cairo_image_surface_get_data(kept);
+    const unsigned char* df = cairo_image_surface_get_data(full);
+    auto fullAt = [&](int x, int y, int k) { return int(df[y * sf + x * 4 + k]); };
+    Difference d;
+    for (int y = 0; y < h; ++y) {
+        if (std::memcmp(dk + y * sk, df + y * sf, static_cast<size_t>(w) * 4) == 0) continue;
+        for (int x = 0; x < w; ++x) {
+            bool explained = true;
+            for (int k = 0; k < 3 && explained; ++k) {
+                const int v = dk[y * sk + x * 4 + k];
+                if (std::abs(v - fullAt(x, y, k)) <= 2) continue;
+                int lo = 255, hi = 0;
+                for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny)
+                    for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx)
+                        lo = std::min(lo, fullAt(nx, ny, k)), hi = std::max(hi, fullAt(nx, ny, k));
+                explained = v >= lo - 2 && v <= hi + 2 && hi - lo > 8;
+            }
+            if (!explained && d.pixels++ == 0) d.x = x, d.y = y;
+        }
+    }
+    return d;
+}
+
+// The whole stage drawn afresh at the renderer's size.
+struct FullPicture {
+    cairo_surface_t* surf;
+    FullPicture(const Stage& stage, int w, int h) {
+        surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_t* cr = cairo_create(surf);
+        cairo_scale(cr, w / kStageWidth, h / kStageHeight);
+        renderStage(cr, stage);
+        cairo_destroy(cr);
+    }
+    ~FullPicture() { cairo_surface_destroy(surf); }
+    FullPicture(const FullPicture&) = delete;
+    FullPicture& operator=(const FullPicture&) = delete;
+};
+
+std::string sameAsFull(StageRenderer& r, const Stage& stage, const std::string& step) {
+    FullPicture full(stage, r.width(), r.height());
+    Difference d = compare(r.surface(), full.surf);
+    if (d.pixels == 0) return "";
+    std::string base = ::testing::TempDir() + "redraw-" + std::to_string(std::rand());
+    cairo_surface_write_to_png(r.surface(), (base + "-kept.png").c_str());
+    cairo_surface_write_to_png(full.surf, (base + "-full.png").c_str());
+    std::ostringstream s;
+    s << "after " << step << ": " << d.pixels << " pixels differ, first at (" << d.x << ", " << d.y
+      << "); pictures in " << base << "-*.png";
+    return s.str();
+}
+
+std::shared_ptr<Shape> square(double x, double y, double side, uint32_t fill) {
+    auto s = std::make_shared<Shape>();
+    Primitive p;
+    p.w = side;
+    p.h = side;
+    p.fill = fill;
+    p.stroke = 0x202020;
+    p.strokeWidth = 3;
+    s->prims.push_back(p);
+    s->setPos(x, y);
+    return s;
+}
+
+}  // namespace
+
+// Each kind of change, on its own: the redraw covers the old and the new
+// picture, and a frame without change draws nothing.
+TEST(KeptPicture, EveryKindOfChangeRedrawsWhatItMustAndNoMore) {
+    auto stage = std::make_shared<Stage>();
+    auto group = std::make_shared<Container>();
+    group->setPos(100, 80);
+    auto a = square(0, 0, 60, 0xCC3333);
+    auto b = square(200, 40, 80, 0x33CC33);
+    auto inner = std::make_shared<Container>();
+    auto c = square(0, 0, 40, 0x3333CC);
+    inner->addChild(c);
+    inner->setPos(400, 200);
+    auto t = std::make_shared<TextField>();
+    t->setText("08:00");
+    t->width = 120;
+    t->height = 30;
+    t->setPos(600, 20);
+    group->addChild(a);
+    group->addChild(b);
+    group->addChild(inner);
+    stage->addChild(group);
+    stage->addChild(t);
+    auto spare = square(300, 300, 50, 0xAAAA00);
+
+    StageRenderer r;
+    ASSERT_TRUE(r.resize(1000, 600));  // not a whole scale: rounding shows
+    ASSERT_EQ(r.update(*stage).size(), 1u);
+    EXPECT_EQ(sameAsFull(r, *stage, "the first picture"), "");
+    EXPECT_TRUE(r.update(*stage).empty()) << "nothing changed, yet something was drawn";
+
+    GlowFilter glow;
+    glow.blurX = glow.blurY = 12;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a move", [&] { a->setX(30); }},
+        {"a move of a parent", [&] { inner->setPos(420, 230); }},
+        {"a scale and a turn", [&] { b->setScale(1.4), b->setRotation(30); }},
+        {"a fade", [&] { group->setAlpha(0.5); }},
+        {"hiding", [&] { b->setVisible(false); }},
+        {"showing", [&] { b->setVisible(true); }},
+        {"new text", [&] { t->setText("07:59 and a longer line"); }},
+        {"a glow", [&] { inner->setFilters({glow}); }},
+        {"a move inside a glow", [&] { c->setX(-30); }},
+        {"an added child", [&] { inner->addChild(spare); }},
+        {"a change of order", [&] { group->setChildIndex(b.get(), 0); }},
+        {"a removed child", [&] { inner->removeChild(spare.get()); }},
+        {"primitives edited in place", [&] { a->prims[0].fill = 0x000000, a->changed(); }},
+        {"the same value again", [&] { a->setX(30); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const auto& rects = r.update(*stage);
+        EXPECT_EQ(sameAsFull(r, *stage, what), "");
+        long area = 0;
+        for (const auto& q : rects) area += long(q.w) * q.h;
+        if (what == "the same value again")
+            EXPECT_TRUE(rects.empty()) << what;
+        else
+            EXPECT_FALSE(rects.empty()) << what << " drew nothing";
+        EXPECT_LT(area, 1000L * 600 / 2) << what << " redrew most of the stage";
+    }
+}
+
+// All of level 1 played through: after every line of the walkthrough the
+// kept picture is the picture a full redraw gives.
+class WalkthroughRedraw : public GameTest {};
+
+TEST_F(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
+    namespace runner = app::runner;
+    auto script = runner::loadScript(ESCAPE_SOURCE_DIR "/tests/scripts/level1_walkthrough.txt");
+    boot();
+    StageRenderer r;
+    ASSERT_TRUE(r.resize(1000, 600));
+    r.update(Engine::stage());
+    std::ostringstream quiet;
+    int compared = 0;
+    for (const auto& c : script.commands) {
+        if (c.op == runner::Op::Restart || c.op == runner::Op::Quit) break;
+        runner::RunOptions opt;
+        opt.out = &quiet;
+        auto res = runner::runScript(runner::Script{script.file, {c}}, *host_, opt);
+        ASSERT_TRUE(res.ok()) << res.error;
+        r.update(Engine::stage());
+        std::string diff = sameAsFull(r, Engine::stage(), c.source);
+        ASSERT_EQ(diff, "") << "line " << c.line;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}

@@ -1,0 +1,85 @@
+// The window under SDL's offscreen driver: it keeps the stage's shape when
+// given another, the mouse lands on the same stage points, and a frame in
+// which nothing changed sends nothing to the screen.
+#include "app/window.h"
+
+#include "platform/engine.h"
+#include "platform/timer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::unsetenv("SDL_RENDER_DRIVER");
+        pf::Clock::useVirtual(0);
+        pf::Engine::reset();
+        ASSERT_TRUE(win.open());
+    }
+    void TearDown() override { pf::Engine::reset(); }
+
+    // A few turns of the loop, for the events a resize sends.
+    void turns(int n = 5) {
+        for (int i = 0; i < n; ++i) win.step();
+    }
+    void expectStagePoints() {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(win.sdlWindow(), &w, &h);
+        const struct {
+            double fx, fy;  // share of the window
+            double sx, sy;  // the stage point expected there
+        } cases[] = {{0, 0, 0, 0}, {0.5, 0.5, 400, 240}, {0.25, 0.75, 200, 360}, {1, 1, 800, 480}};
+        for (const auto& c : cases) {
+            auto p = win.toStage(static_cast<int>(w * c.fx), static_cast<int>(h * c.fy));
+            EXPECT_NEAR(p.x, c.sx, 800.0 / w + 1e-9) << "at " << c.fx << ", " << c.fy << " of " << w << "x" << h;
+            EXPECT_NEAR(p.y, c.sy, 480.0 / h + 1e-9) << "at " << c.fx << ", " << c.fy << " of " << w << "x" << h;
+        }
+    }
+
+    app::GameWindow win;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, AResizeToAnotherShapeKeepsTheStageShapeAndItsPoints) {
+    expectStagePoints();
+    const struct {
+        int w, h;
+    } sizes[] = {{1000, 400}, {500, 900}, {1203, 721}};
+    for (const auto& s : sizes) {
+        SDL_SetWindowSize(win.sdlWindow(), s.w, s.h);
+        turns();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(win.sdlWindow(), &w, &h);
+        EXPECT_NEAR(w * 3.0 / 5.0, h, 1.0) << "asked for " << s.w << "x" << s.h << ", got " << w << "x" << h;
+        EXPECT_LE(w, s.w);
+        EXPECT_LE(h, s.h);
+        expectStagePoints();
+    }
+}
+
+TEST_F(WindowTest, ASettledFrameSendsNothingToTheScreen) {
+    auto box = std::make_shared<pf::Shape>();
+    pf::Primitive p;
+    p.w = p.h = 50;
+    p.fill = 0x336699;
+    box->prims.push_back(p);
+    pf::Engine::stage().addChild(box);
+    turns();
+    const long long before = win.presentedPixels();
+    EXPECT_GT(before, 0);
+    pf::Clock::advanceTo(pf::Clock::now() + 200);
+    turns();
+    EXPECT_EQ(win.presentedPixels(), before);
+    box->setX(100);
+    turns();
+    const long long moved = win.presentedPixels() - before;
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, 800LL * 480 / 4) << "a small move sent most of the picture";
+}
