@@ -37,4 +37,16 @@ const Table& answerTable(int level, const std::string& group, const std::string&
     return tables.emplace(key, std::move(t)).first->second;
 }
 
+const std::string& answerText(int level, const std::string& group, const std::string& name) {
+    static std::map<std::string, std::string> texts;
+    const std::string key = std::to_string(level) + "/" + group + "/" + name;
+    auto it = texts.find(key);
+    if (it != texts.end()) return it->second;
+    const nlohmann::json& a = answers(level);
+    const std::string where = "levels/level" + std::to_string(level) + "/answers.json: " + group + "." + name;
+    if (!a.contains(group) || !a[group].contains(name) || !a[group][name].is_string())
+        throw std::runtime_error(where + " is missing or not a text");
+    return texts.emplace(key, a[group][name].get<std::string>()).first->second;
+}
+
 }  // namespace game::kit
