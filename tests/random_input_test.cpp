@@ -5,8 +5,6 @@
 #include "app/runner/host.h"
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
-#include "levels/level1/Level6.h"
-#include "levels/level2/Level7.h"
 #include "levels/kit/Kit.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -28,33 +26,29 @@ using pf::Ref;
 
 namespace {
 
-// One level's numbers for the run: its record's sizes and how a player who
-// has got on a little stands (so the later views get played too).
+// One level's numbers for the run: its record's sizes, and the flag of a
+// player who has got on a little (so the later views get played too).
 struct Played {
     int level;
     game::LevelRecord& (*record)();
     int spots, flags, items;
-    void (*helpAlong)(std::mt19937& rng);
+    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys
 };
 
 const Played kPlayed[] = {
-    {1, &game::Globe6, 41, 60, 40,
-     [](std::mt19937& rng) {
-         // Random taps rarely solve the way out of view a1.
-         game::Globe6().setFlag(59, 1);
-         const int n = std::uniform_int_distribution<int>(0, 6)(rng);
-         for (int i = 0; i < n; ++i) game::kit::grant(game::Level6::kit(), std::uniform_int_distribution<int>(1, 40)(rng));
-         game::Level6::LevelMC6InitCallFun();
-     }},
-    {2, &game::Globe7, 38, 67, 47,
-     [](std::mt19937& rng) {
-         // The till open, so the toy shelf takes toys; a few items in hand.
-         game::Globe7().setFlag(62, 1);
-         const int n = std::uniform_int_distribution<int>(0, 8)(rng);
-         for (int i = 0; i < n; ++i) game::kit::grant(game::Level7::kit(), std::uniform_int_distribution<int>(1, 47)(rng));
-         game::Level7::LevelMC7InitCallFun();
-     }},
+    {1, &game::Globe6, 41, 60, 40, 59},
+    {2, &game::Globe7, 38, 67, 47, 62},
 };
+
+// The player has got on: the onward flag set and a few items in hand.
+void helpAlong(const Played& p, std::mt19937& rng) {
+    game::kit::Level* L = game::kit::levelServing(p.level);
+    ASSERT_TRUE(L);
+    p.record().setFlag(p.onward, 1);
+    const int n = std::uniform_int_distribution<int>(0, 8)(rng);
+    for (int i = 0; i < n; ++i) game::kit::grant(*L, std::uniform_int_distribution<int>(1, p.items)(rng));
+    L->InitCallFun();  // the view refreshes
+}
 
 class RandomPlay : public ::testing::TestWithParam<std::tuple<int, unsigned>> {
 protected:
@@ -81,8 +75,6 @@ protected:
         MainClass::resetAllForTests();
         game::TimerClass::resetAllForTests();
         game::kit::resetAllLevelsForTests();
-        game::Level6::resetAllForTests();
-        game::Level7::resetAllForTests();
         for (const Played& p : kPlayed) p.record().reset_fun();
         pf::Store::closeAll();
         host_ = app::makeGameHost();
@@ -154,7 +146,7 @@ protected:
         // Half the time the player has got on a little and holds a few
         // items, so the other views and their targets get played.
         if (std::uniform_int_distribution<int>(0, 1)(rng_)) {
-            played().helpAlong(rng_);
+            helpAlong(played(), rng_);
             runFor(100);
         }
     }

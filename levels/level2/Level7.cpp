@@ -136,15 +136,9 @@ kit::Desc Level7::descriptor() {
     d.openers = {0, 4, 10, 35, 24, 33, 6, 34, 29, 13, 8};
     d.arrows = kDeclaredArrows;
     d.timerStore = "subLEVEL7shared";
-    d.tapButton = "ClickMc";
-    d.tapButton1 = "ClickMc1";
-    d.tapFun = "Clickfun";
-    d.tapFun1 = "Clickfun1";
-    d.nestFun = "Clickfun";
-    d.dialFun = "Numberfun";
+    // The kit's spellings are level 2's (ClickMc, Clickfun, Numberfun, dials
+    // d<k> armed as they stand) but for its ladder's scripts.
     d.propFun = "_";
-    d.dialForm = kit::DialForm::AsTheyStand;
-    d.dialPrefix = "d";
     d.spots = level2::spots();
     d.pages = level2::pages();
     d.props = level2::props();

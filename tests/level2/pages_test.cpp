@@ -4,15 +4,7 @@
 
 namespace {
 
-class Level7Pages : public Level7Test {
-protected:
-    Ref<pf::Clip> wind() { return art()->clip("InWind"); }
-    Ref<pf::Clip> page(int k) { return wind()->clip("in_" + std::to_string(k)); }
-    void openPage(int opener) {
-        pressSlot(MainClass::slot(opener));
-        frames(2);
-    }
-};
+class Level7Pages : public Level7Test {};
 
 // Each page walked through by taps and drops; the clue pages keep their
 // opener, the others spend it with the item they give.
