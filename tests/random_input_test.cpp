@@ -1,15 +1,14 @@
-// Seeded random play of level 1: thousands of taps, presses and drags at
-// random stage points and on random visible objects, with what a person and
-// a crash do mixed in: background and foreground (also in the middle of a
-// drag), restarts after a save, kills with no save and kills in the middle of
-// one, play on the hub and past the finish page, and real process restarts
-// through the headless runner. Nothing may crash, some armed object must
-// always be reachable by a touch within a few seconds, and the stores must
-// always reload.
+// Seeded random play of levels 1 and 2: thousands of taps, presses and
+// drags at random stage points and on random visible objects, with what a
+// person and a crash do mixed in: background and foreground (also in the
+// middle of a drag), restarts after a save, kills with no save and kills in
+// the middle of one, play on the hub and past the finish page, and real
+// process restarts through the headless runner. Nothing may crash, some armed
+// object must always be reachable by a touch within a few seconds, and the
+// stores must always reload.
 #include "app/runner/host.h"
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
-#include "levels/level1/Level6.h"
 #include "levels/kit/Kit.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -36,7 +35,31 @@ using pf::Ref;
 
 namespace {
 
-class RandomPlay : public ::testing::TestWithParam<unsigned> {
+// One level's numbers for the run: its record's sizes, and the flag of a
+// player who has got on a little (so the later views get played too).
+struct Played {
+    int level;
+    game::LevelRecord& (*record)();
+    int spots, flags, items;
+    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys
+};
+
+const Played kPlayed[] = {
+    {1, &game::Globe6, 41, 60, 40, 59},
+    {2, &game::Globe7, 38, 67, 47, 62},
+};
+
+// The player has got on: the onward flag set and a few items in hand.
+void helpAlong(const Played& p, std::mt19937& rng) {
+    game::kit::Level* L = game::kit::levelServing(p.level);
+    ASSERT_TRUE(L);
+    p.record().setFlag(p.onward, 1);
+    const int n = std::uniform_int_distribution<int>(0, 8)(rng);
+    for (int i = 0; i < n; ++i) game::kit::grant(*L, std::uniform_int_distribution<int>(1, p.items)(rng));
+    L->InitCallFun();  // the view refreshes
+}
+
+class RandomPlay : public ::testing::TestWithParam<std::tuple<int, unsigned>> {
 protected:
     void SetUp() override {
         char tmpl[] = "/tmp/escape-random-XXXXXX";
@@ -60,8 +83,8 @@ protected:
         pf::Engine::reset();
         MainClass::resetAllForTests();
         game::TimerClass::resetAllForTests();
-        game::Level6::resetAllForTests();
-        game::Globe6().reset_fun();
+        game::kit::resetAllLevelsForTests();
+        for (const Played& p : kPlayed) p.record().reset_fun();
         pf::Store::closeAll();
         host_ = app::makeGameHost();
         host_->boot();
@@ -116,24 +139,23 @@ protected:
         return out;
     }
 
-    // Starts or continues level 1 from wherever the hub stands.
+    const Played& played() const { return kPlayed[std::get<0>(GetParam()) - 1]; }
+
+    // Starts or continues the level from wherever the hub stands.
     void enterLevel() {
-        tapPath("LevelSelectMc.l1");
+        tapPath("LevelSelectMc.l" + std::to_string(played().level));
         runFor(1500);
         auto load = pf::findPath(*main(), "SelectionMc.loadbtn").as<pf::Clip>();
         const bool offered = load && load->currentFrame() == 2;
         tapPath(offered && std::uniform_int_distribution<int>(0, 19)(rng_) < 19 ? "SelectionMc.loadbtn"
                                                                              : "SelectionMc.play_btn");
         runFor(300);
-        ASSERT_TRUE(MainClass::currentArtClip) << "level 1 did not start";
+        ASSERT_TRUE(MainClass::currentArtClip) << "level " << played().level << " did not start";
         ++entries_;
-        // Random taps rarely solve the way out of view a1; half the time the
-        // player has, and holds a few items, so the other views get played.
+        // Half the time the player has got on a little and holds a few
+        // items, so the other views and their targets get played.
         if (std::uniform_int_distribution<int>(0, 1)(rng_)) {
-            game::Globe6().setFlag(59, 1);
-            const int n = std::uniform_int_distribution<int>(0, 6)(rng_);
-            for (int i = 0; i < n; ++i) game::kit::grant(game::Level6::kit(), std::uniform_int_distribution<int>(1, 40)(rng_));
-            game::Level6::LevelMC6InitCallFun();  // the view refreshes with its Right arrow
+            helpAlong(played(), rng_);
             runFor(100);
         }
     }
@@ -211,14 +233,14 @@ protected:
     }
 
     void expectStoresReload() {
-        auto& r = game::Globe6();
+        auto& r = played().record();
         r.LOADFUN();
-        EXPECT_EQ(r.CompleteArr.size(), 41);
-        EXPECT_EQ(r.HitProcessArr.size(), 60);
-        EXPECT_EQ(r.ObjectTakeArr.size(), 40);
+        EXPECT_EQ(r.CompleteArr.size(), played().spots);
+        EXPECT_EQ(r.HitProcessArr.size(), played().flags);
+        EXPECT_EQ(r.ObjectTakeArr.size(), played().items);
         for (int id : r.array) {
             EXPECT_GE(id, 1);
-            EXPECT_LE(id, 40);
+            EXPECT_LE(id, played().items);
         }
         MainClass::MainLoadFun();
         for (int k = 1; k <= 6; ++k) {
@@ -234,7 +256,7 @@ protected:
 };
 
 TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
-    rng_.seed(GetParam());
+    rng_.seed(std::get<1>(GetParam()));
     enterLevel();
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_real_distribution<double> X(0, 800), Y(0, 480);
@@ -295,8 +317,8 @@ TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
     }
     expectInputComesBack(steps);
     int takenItems = 0, flags = 0;
-    for (int i = 1; i <= 40; ++i) takenItems += game::Globe6().taken(i);
-    for (int i = 1; i <= 60; ++i) flags += game::Globe6().flag(i);
+    for (int i = 1; i <= played().items; ++i) takenItems += played().record().taken(i);
+    for (int i = 1; i <= played().flags; ++i) flags += played().record().flag(i);
     RecordProperty("taken", takenItems);
     RecordProperty("flags", flags);
     RecordProperty("entries", entries_);
@@ -309,13 +331,12 @@ TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
 // process restarts (some after going to the background, some not): the
 // runner must play every line, each new process on what the last one left.
 TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
-    std::mt19937 rng(GetParam());
+    std::mt19937 rng(std::get<1>(GetParam()));
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_real_distribution<double> X(0, 800), Y(0, 480);
     std::ostringstream script;
-    const char* start =
-        "idle\ntap main.play_btn\ntap main.next_btns\nidle\ntap main.LevelSelectMc.l1\nidle\n"
-        "tap main.SelectionMc.play_btn\nidle\n";
+    const std::string start = "idle\ntap main.play_btn\ntap main.next_btns\nidle\ntap main.LevelSelectMc.l" +
+                              std::to_string(std::get<0>(GetParam())) + "\nidle\ntap main.SelectionMc.play_btn\nidle\n";
     for (int segment = 0; segment < 4; ++segment) {
         script << start;
         for (int line = 0; line < 120; ++line) {
@@ -354,6 +375,11 @@ TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the runner failed on " << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 2u, 3u));
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2), ::testing::Values(1u, 2u, 3u)),
+                         [](const auto& info) {
+                             return "level" + std::to_string(std::get<0>(info.param)) + "_seed" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
