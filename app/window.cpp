@@ -336,6 +336,14 @@ void GameWindow::Impl::handle(const SDL_Event& e) {
                 if (!e.key.repeat) stage.keyDown(pf::Key::Back, static_cast<int>(k));
             } else if (k == SDLK_BACKSPACE) {
                 if (auto f = typingTarget()) f->userBackspace();
+            } else if (k == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
+                // Pasting is typing all at once: the field's limits hold.
+                if (auto f = typingTarget(); f && SDL_HasClipboardText()) {
+                    if (char* clip = SDL_GetClipboardText()) {
+                        f->userInput(clip);
+                        SDL_free(clip);
+                    }
+                }
             }
             break;
         }

@@ -1,6 +1,6 @@
 #include "levels/Levels.h"
 
-#include "levels/Level6.h"
+#include "levels/level1/Level6.h"
 
 namespace game {
 

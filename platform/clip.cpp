@@ -567,6 +567,12 @@ static void fireTouch(const Ref<DisplayObject>& target, const char* type, Point 
     t->dispatchEvent(e);
 }
 
+Ref<TextField> Stage::focus() const {
+    auto f = focus_.lock();
+    if (!f || !f->input || f->stage() != this) return {};
+    return focus_;
+}
+
 void Stage::touchDown(double x, double y) {
     pointer_ = {x, y};
     touching_ = true;

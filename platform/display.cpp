@@ -357,10 +357,56 @@ void TextField::setText(std::string t) {
     changed();
 }
 
+namespace {
+// Length of the well-formed UTF-8 character at s[i], or 0 when the bytes
+// there are not one (a stray continuation byte, a cut or overlong sequence,
+// a surrogate, a code point past U+10FFFF).
+size_t utf8CharAt(std::string_view s, size_t i) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned c = b(i);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    uint32_t cp = n == 1 ? c : c & (0x7Fu >> n);
+    for (size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+}  // namespace
+
+size_t utf8Length(std::string_view s) {
+    size_t count = 0;
+    for (size_t i = 0; i < s.size(); ++count) i += std::max<size_t>(utf8CharAt(s, i), 1);
+    return count;
+}
+
+std::string asciiUpper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 void TextField::userInput(const std::string& typed) {
-    if (inert() || typed.empty()) return;
-    std::string next = text_ + typed;
-    if (maxChars > 0 && static_cast<int>(next.size()) > maxChars) next.resize(static_cast<size_t>(maxChars));
+    if (inert() || !input || typed.empty()) return;
+    std::string next = text_;
+    size_t room = maxChars > 0 ? static_cast<size_t>(maxChars) : SIZE_MAX;
+    size_t have = utf8Length(next);
+    for (size_t i = 0; i < typed.size() && have < room;) {
+        const size_t n = utf8CharAt(typed, i);
+        if (n == 0) {  // not text: skipped byte by byte
+            ++i;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(typed[i]);
+        if (!(n == 1 && (c < 0x20 || c == 0x7F))) {  // control characters are no text of a one-line field
+            next.append(typed, i, n);
+            ++have;
+        }
+        i += n;
+    }
     if (next == text_) return;
     text_ = std::move(next);
     changed();
@@ -371,7 +417,7 @@ void TextField::userInput(const std::string& typed) {
 }
 
 void TextField::userBackspace() {
-    if (inert() || text_.empty()) return;
+    if (inert() || !input || text_.empty()) return;
     // Drop one UTF-8 character.
     size_t n = text_.size() - 1;
     while (n > 0 && (static_cast<unsigned char>(text_[n]) & 0xC0) == 0x80) --n;

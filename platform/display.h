@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pf {
@@ -159,7 +160,15 @@ struct GlowFilter {
     double blurX = 6, blurY = 6;
     int quality = 1;
     double strength = 2;
+    bool operator==(const GlowFilter&) const = default;
 };
+
+// ---------------------------------------------------------------- text
+// Characters (code points) in UTF-8 text; a stray byte counts as one.
+size_t utf8Length(std::string_view s);
+// The ASCII letters a-z made capitals; every other byte, and so every
+// multi-byte character, stays as it is, whatever the locale.
+std::string asciiUpper(std::string s);
 
 // ---------------------------------------------------------------- objects
 // What the renderer keeps per object between frames: where the object's
@@ -337,7 +346,9 @@ public:
     TextField() { isText_ = true; }
     const std::string& text() const { return text_; }
     void setText(std::string t);  // from code: raises no change event
-    // A user's edit (typing): respects maxChars and raises `change`.
+    // A person's edit (typing or pasting) into an input field: takes the
+    // printable characters of well-formed UTF-8, whole characters only, up
+    // to maxChars characters, and raises `change` when the text changed.
     void userInput(const std::string& typed);
     void userBackspace();
 
@@ -539,7 +550,10 @@ public:
     void keyDown(Key k, int code = 0);
     void networkChanged();
 
-    Ref<TextField> focus() const { return focus_; }
+    // The input field that takes typing: none once it has left this stage
+    // (its spot closed, its frame moved on), so keys never reach a field
+    // the player can no longer see.
+    Ref<TextField> focus() const;
     void setFocus(const Ref<TextField>& f);
 
     // Scripts due at the next frame (see Clip::addFrameScript). The queue is

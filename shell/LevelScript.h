@@ -42,9 +42,9 @@ public:
     virtual TimerFields timer() = 0;
     virtual void resetArrowTable() = 0;     // BtnVisibleArray back to its declared rows
     virtual void ResetVariableFun() {}       // puzzle variables back to their declared values
-    // A zoom content the shell needs by its field name (multi-item targets,
-    // level 3's pickup rule); null when the level has no such field.
-    virtual pf::Ref<pf::Clip> content(const std::string& /*field*/) { return {}; }
+    // The zoom content m<n>_1 that spot n's open script last kept (multi-item
+    // targets, level 3's pickup rule); null before the spot first opened.
+    virtual pf::Ref<pf::Clip> spotContent(int /*n*/) { return {}; }
 };
 
 // The level-script table: row k serves level k (1 .. 6). A level whose

@@ -54,7 +54,7 @@ bool isCounted(int level, int id) {
 void levelThreeRule(int id) {
     if (MainClass::level() != 3 || id != 19 || MainClass::ClassRef->flag(51) != 0) return;
     auto* s = levelScript(3);
-    pf::Ref<pf::Clip> content = s ? s->content("LEVEL8_FRAMEMC4_SUB15_M15") : pf::Ref<pf::Clip>();
+    pf::Ref<pf::Clip> content = s ? s->spotContent(15) : pf::Ref<pf::Clip>();
     if (!content) return;
     MainClass::ClassRef->setFlag(51, 1);
     need(content, "rod")->setVisible(false);

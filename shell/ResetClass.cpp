@@ -43,30 +43,27 @@ void playParentOn() {
     if (p) p->gotoAndPlay(p->currentFrame() + 1);
 }
 
-// Multi-item targets: armed with HIT_ID 100 and a parent of a fixed name;
-// the record lists the ids they take.
+// Multi-item targets, by level and zoom spot: armed with HIT_ID 100 on the
+// spot's content m<n>_1; the record lists the ids they take.
 struct MultiTarget {
     int level;
-    const char* parent;
-    const char* ids;      // record table of accepted ids
-    const char* slots;    // record table of filled slots (plain-item targets)
-    const char* content;  // the level's field holding the zoom content, for the re-arm
-    bool counted;         // takes pieces of counted items instead of plain items
+    int spot;
+    const char* ids;    // record table of accepted ids
+    const char* slots;  // record table of filled slots (plain-item targets)
+    bool counted;       // takes pieces of counted items instead of plain items
 };
 
 const MultiTarget kMultiTargets[] = {
-    {2, "m22_1", "MHitObjArr", "MHitArr", "LEVEL7_FRAMEMC3_SUB22_M22", false},
-    {4, "m16_1", "MHitObjArr", "MHitArr", "LEVEL9_FRAMEMC3_SUB16_M16", false},
-    {5, "m12_1", "MHitObjArr", "MHitArr", "LEVEL10_FRAMEMC2_SUB12_M12", false},
-    {5, "m13_1", "MHitObjArr2", "MHitArr1", "LEVEL10_FRAMEMC2_SUB13_M13", false},
-    {5, "m17_1", "MHitObjArr1", nullptr, nullptr, true},
+    {2, 22, "MHitObjArr", "MHitArr", false},  {4, 16, "MHitObjArr", "MHitArr", false},
+    {5, 12, "MHitObjArr", "MHitArr", false},  {5, 13, "MHitObjArr2", "MHitArr1", false},
+    {5, 17, "MHitObjArr1", nullptr, true},
 };
 
 const MultiTarget* multiTargetOfParent(int level, bool counted) {
     auto p = MainClass::HIT_PARENT_CLIP;
     if (!p) return nullptr;
     for (const auto& t : kMultiTargets)
-        if (t.level == level && t.counted == counted && p->name() == t.parent) return &t;
+        if (t.level == level && t.counted == counted && p->name() == "m" + std::to_string(t.spot) + "_1") return &t;
     return nullptr;
 }
 
@@ -212,12 +209,12 @@ void ResetClass::LevelPlayCheckFun(int PanId) {
     // meanwhile is not touched.
     MainClass::DisabledFunc();
     pf::Ref<pf::Clip> art = MainClass::currentArtClip;
-    std::string field = t->content;
-    pf::setTimeout(300, [art, k, field] {
+    const int spot = t->spot;
+    pf::setTimeout(300, [art, k, spot] {
         if (!art || MainClass::currentArtClip.get() != art.get()) return;
         MainClass::EnabledFunc();
         auto* s = levelScript(k);
-        pf::Ref<pf::Clip> content = s ? s->content(field) : pf::Ref<pf::Clip>();
+        pf::Ref<pf::Clip> content = s ? s->spotContent(spot) : pf::Ref<pf::Clip>();
         MainClass::HIT_ID = 100;
         MainClass::HIT_MOVE_CLIP = content ? need(content, "hitMc") : pf::Ref<pf::DisplayObject>();
         MainClass::HIT_PARENT_CLIP = content;

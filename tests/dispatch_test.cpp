@@ -124,17 +124,17 @@ TEST_F(Dispatch, AnyOtherTargetPlaysOnEvenWithoutALevel) {
 struct MultiCase {
     int level;
     const char* parent;
-    const char* field;
+    int spot;  // the zoom spot whose content it is
     const char* slots;
     std::vector<int> ids;  // in list order
 };
 
 const MultiCase kMulti[] = {
-    {2, "m22_1", "LEVEL7_FRAMEMC3_SUB22_M22", "MHitArr",
+    {2, "m22_1", 22, "MHitArr",
      {1, 2, 3, 5, 7, 9, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21}},  // none of them opens a page
-    {4, "m16_1", "LEVEL9_FRAMEMC3_SUB16_M16", "MHitArr", {10, 11}},
-    {5, "m12_1", "LEVEL10_FRAMEMC2_SUB12_M12", "MHitArr", {18, 19}},
-    {5, "m13_1", "LEVEL10_FRAMEMC2_SUB13_M13", "MHitArr1", {4, 38}},
+    {4, "m16_1", 16, "MHitArr", {10, 11}},
+    {5, "m12_1", 12, "MHitArr", {18, 19}},
+    {5, "m13_1", 13, "MHitArr1", {4, 38}},
 };
 
 struct Multi : Play {
@@ -144,7 +144,7 @@ struct Multi : Play {
         tap(spot(1, 1)->clip("m1_2"));
         target = content(1, 1);
         target->setName(c.parent);
-        fake.contents[c.field] = target;
+        fake.contents[c.spot] = target;
         MainClass::armTarget(target->child("hitMc"), target, 100);
     }
     void drop(int id) { dragTo(slot(id), over(target->child("hitMc"))); }

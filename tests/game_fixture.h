@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/runner/host.h"
-#include "levels/Level6.h"
+#include "levels/kit/Level.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -37,7 +37,7 @@ protected:
         pf::Network::simulateOnline(true);
         game::MainClass::resetAllForTests();
         game::TimerClass::resetAllForTests();
-        game::Level6::resetAllForTests();
+        game::kit::resetAllLevelsForTests();  // every level on the kit
     }
     void TearDown() override {
         host_.reset();

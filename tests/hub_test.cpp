@@ -2,7 +2,7 @@
 // continue, quit to menu, the level end and play again, played on the real
 // art through the stage's hit test.
 #include "app/runner/host.h"
-#include "levels/Level6.h"
+#include "levels/level1/Level6.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/store.h"

@@ -171,7 +171,7 @@ TEST_F(Inventory, LevelThreesRodGoesWithItemNineteen) {
         start(3);
         tap(spot(1, 1)->clip("m1_2"));
         auto m15 = content(1, 1);
-        if (c.contentKnown) fake.contents["LEVEL8_FRAMEMC4_SUB15_M15"] = m15;
+        if (c.contentKnown) fake.contents[15] = m15;
         rec->setFlag(51, c.flagBefore);
         tap(addItem(m15, "obj19_0", 100, 100));
         settle();

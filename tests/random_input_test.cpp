@@ -5,8 +5,8 @@
 #include "app/runner/host.h"
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
-#include "levels/Level6.h"
-#include "levels/Steps.h"
+#include "levels/level1/Level6.h"
+#include "levels/kit/Kit.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -123,7 +123,7 @@ protected:
         if (std::uniform_int_distribution<int>(0, 1)(rng_)) {
             game::Globe6().setFlag(59, 1);
             const int n = std::uniform_int_distribution<int>(0, 6)(rng_);
-            for (int i = 0; i < n; ++i) game::step::grant(std::uniform_int_distribution<int>(1, 40)(rng_));
+            for (int i = 0; i < n; ++i) game::kit::grant(game::Level6::kit(), std::uniform_int_distribution<int>(1, 40)(rng_));
             game::Level6::LevelMC6InitCallFun();  // the view refreshes with its Right arrow
             runFor(100);
         }

@@ -38,13 +38,13 @@ TEST(RunnerParse, BadLinesNameFileAndLine) {
         {"frames 2.5", "s.txt:1: bad count '2.5' (a whole number, 0 or more)"},
         {"idle 0", "s.txt:1: idle takes a time above 0 ms, got 0"},
         {"idle 1 2", "s.txt:1: idle takes at most one argument (MAX_MS), got 2"},
-        {"key home", "s.txt:1: unknown key 'home' (known: back)"},
+        {"key home", "s.txt:1: unknown key 'home' (known: back backspace)"},
         {"network maybe", "s.txt:1: network takes on or off, got 'maybe'"},
         {"screenshot a/b", "s.txt:1: screenshot NAME must be a plain file name, got 'a/b'"},
         {"tap door", "s.txt:1: path 'door' must start with main, art or inv"},
         {"tap main..door", "s.txt:1: path 'main..door' has an empty name in it"},
         {"expect main.a label ==", "s.txt:1: expect takes PATH PROP OP VALUE, got 3 of them"},
-        {"expect main.a colour == red", "s.txt:1: unknown property 'colour' (known: label frame visible text x y alpha exists)"},
+        {"expect main.a colour == red", "s.txt:1: unknown property 'colour' (known: label frame visible text x y alpha exists glow)"},
         {"expect main.a x ~ 3", "s.txt:1: unknown comparison '~' (known: == !=)"},
         {"expect main.a x == ten", "s.txt:1: bad number 'ten'"},
         {"expect main.a visible == yes", "s.txt:1: visible compares with true or false, got 'yes'"},
@@ -161,7 +161,10 @@ protected:
 };
 
 TEST_F(RunnerRun, TapTypeAndExpectsPass) {
+    host.door->setFilters({pf::GlowFilter{}});
     RunResult r = play(
+        "expect main.door glow == true\n"
+        "expect main.field glow == false\n"
         "expect main.door label == closed\n"
         "tap main.door\n"
         "expect main.door label == open\n"
@@ -171,7 +174,9 @@ TEST_F(RunnerRun, TapTypeAndExpectsPass) {
         "expect main.gone exists == false\n"
         "tap main.field\n"
         "type hello there\n"
-        "expect main.field text == hello there\n");
+        "expect main.field text == hello there\n"
+        "key backspace\n"
+        "expect main.field text == hello ther\n");
     EXPECT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(host.taps, 1);
 }
@@ -192,6 +197,8 @@ TEST_F(RunnerRun, FailuresReportLineExpectedAndGot) {
          "t.txt:1: expect art.door exists == true (expected true, got false (there is no 'art' root now))"},
         {"tap main.door.x", "t.txt:1: main.door.x not found: main.door has no child 'x'"},
         {"type abc", "t.txt:1: type: no text field has the focus (tap one first)"},
+        {"key backspace", "t.txt:1: key backspace: no text field has the focus (tap one first)"},
+        {"expect main.door glow == true", "t.txt:1: expect main.door glow == true (expected true, got false)"},
         {"release", "t.txt:1: release: no touch is down"},
         {"press main.door\ntap main.door", "t.txt:2: tap main.door: a touch is already down at (140, 180) (release it first)"},
     };

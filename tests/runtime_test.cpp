@@ -493,3 +493,69 @@ TEST_F(RuntimeTest, PlayingClipsAndEnterFrameHandlersKeepTheirOrder) {
     stage->tick();
     EXPECT_EQ(log, (std::vector<std::string>{"C1", "A1", "D3", "B1", "ef:stage", "ef:B", "ef:A", "ef:S", "ef:C"}));
 }
+
+// Typing and pasting go through one door: whole characters of well-formed
+// text, up to the limit counted in characters, never half of one.
+TEST_F(RuntimeTest, TypedTextKeepsWholeCharactersUpToTheLimit) {
+    struct Case {
+        const char* start;
+        int maxChars;
+        std::string typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", 6, "4619375", "461937"},                      // a paste longer than the field
+        {"ab", 6, "cdefgh", "abcdef"},
+        {"", 6, "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},  // counted in characters, not bytes
+        {"abcde", 6, "\u20acx", "abcde\u20ac"},            // the last place takes a whole 3-byte character
+        {"", 6, "a\xC3", "a"},                             // a character cut short is no text
+        {"", 6, "\xFF\x80z\xED\xA0\x80", "z"},             // stray bytes and a surrogate are dropped
+        {"", 6, "a\nb\tc\x7F", "abc"},                      // control characters are no text of the field
+        {"", 0, "no limit at all", "no limit at all"},
+    };
+    for (const Case& c : cases) {
+        auto t = std::make_shared<TextField>();
+        t->input = true;
+        t->maxChars = c.maxChars;
+        t->setText(c.start);
+        int changes = 0;
+        t->addEventListener(ev::Change, Handler(&changes, [&](Event&) { ++changes; }));
+        t->userInput(c.typed);
+        EXPECT_EQ(t->text(), c.after) << c.typed;
+        EXPECT_EQ(changes, std::string(c.after) != c.start ? 1 : 0) << c.typed;
+        t->userBackspace();  // takes back one whole character
+        EXPECT_EQ(utf8Length(t->text()) + 1, utf8Length(c.after)) << c.typed;
+    }
+    auto shown = std::make_shared<TextField>();  // a field that takes no typing ignores it
+    shown->userInput("x");
+    EXPECT_EQ(shown->text(), "");
+}
+
+TEST_F(RuntimeTest, UpperCaseTouchesOnlyAsciiLetters) {
+    EXPECT_EQ(asciiUpper("ab12z"), "AB12Z");
+    // The euro sign is E2 82 AC: a byte-wise toupper in a Latin-1 locale
+    // reads E2 as a small a-circumflex, makes it C2 and breaks the sign.
+    EXPECT_EQ(asciiUpper("\u00e9t\u00e9 \u00ff\u20ac"), "\u00e9T\u00e9 \u00ff\u20ac");
+    EXPECT_EQ(utf8Length("\u00e9t\u00e9\u20ac"), 4u);
+}
+
+TEST_F(RuntimeTest, FocusLeavesWithTheFieldAndOtherTouches) {
+    Stage& st = *stage;
+    auto box = std::make_shared<Clip>();
+    auto field = std::make_shared<TextField>();
+    field->input = true;
+    box->addChild(field);
+    st.addChild(box);
+    st.setFocus(field);  // given by the game, not by a touch
+    EXPECT_TRUE(st.focus().is(field.get()));
+    box->removeChild(field.get());  // still alive, but off the stage
+    EXPECT_FALSE(st.focus());
+    box->addChild(field);
+    EXPECT_TRUE(st.focus().is(field.get()));
+    field->input = false;
+    EXPECT_FALSE(st.focus());
+    field->input = true;
+    st.touchDown(700, 400);  // a touch elsewhere takes the focus away
+    st.touchUp(700, 400);
+    EXPECT_FALSE(st.focus());
+}

@@ -2,7 +2,7 @@
 // store (round trip and damaged saves), the timer stores, and the order in
 // which one event writes several stores.
 #include "app/runner/host.h"
-#include "levels/Level6.h"
+#include "levels/level1/Level6.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -163,6 +163,27 @@ TEST_F(ShellState, TimerStoreSurvivesARestart) {
     EXPECT_EQ(TimerClass::Tscore, 77);
     EXPECT_TRUE(TimerClass::TgametimeStart);
     EXPECT_FALSE(TimerClass::TgameStatus);
+}
+
+}  // namespace
+
+namespace {
+
+// Keep-awake follows the foreground: on when the game comes forward, off when
+// it goes to the background or quits, however often focus comes and goes.
+TEST_F(ShellState, KeepAwakeHoldsOnlyInTheForeground) {
+    toHub();
+    pf::Stage& stage = pf::Engine::stage();
+    for (int round = 0; round < 2; ++round) {
+        stage.activate();
+        EXPECT_TRUE(pf::Device::keepAwake());
+        stage.deactivate();
+        EXPECT_FALSE(pf::Device::keepAwake()) << "round " << round;
+    }
+    stage.activate();
+    pf::Device::quit();
+    EXPECT_FALSE(pf::Device::keepAwake());
+    pf::Device::clearQuit();
 }
 
 }  // namespace

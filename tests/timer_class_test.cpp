@@ -1,7 +1,7 @@
 // The countdown and the score while level 1 is played: the first tick, the
 // pauses, the advert break at zero and the finish page.
 #include "app/runner/host.h"
-#include "levels/Level6.h"
+#include "levels/level1/Level6.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/store.h"
@@ -46,6 +46,20 @@ TEST_F(Countdown, FirstTickOfANewGameShowsTheCountdownAndTheScore) {
     pf::Engine::runFor(2000);
     EXPECT_EQ(text("timetxt"), "477");
     EXPECT_EQ(text("scoretxt"), "21");
+}
+
+// A process stopped for 20 s (the clock runs on, nothing else does) counts,
+// once resumed, only the seconds it plays: the stalled ticks are dropped.
+TEST_F(Countdown, AStalledClockCountsOnlyTheTimePlayed) {
+    play();
+    pf::Engine::runFor(2000);
+    ASSERT_EQ(text("timetxt"), "478");
+    pf::Clock::advanceBy(20000);
+    pf::Engine::runFor(4000);
+    const int left = std::stoi(text("timetxt"));
+    EXPECT_GE(left, 473) << "the countdown caught up on the stall";
+    EXPECT_LE(left, 474);
+    EXPECT_EQ(std::stoi(text("scoretxt")), (480 - left) * 7) << "the score counted other seconds than the countdown";
 }
 
 // Each pause holds both values; counting resumes at the next tick, with no

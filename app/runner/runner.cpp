@@ -2,6 +2,8 @@
 // test, time on the virtual clock, checks against the display list.
 #include "app/runner/runner.h"
 
+#include "shell/StageNotice.h"
+
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -58,6 +60,12 @@ public:
 
     RunResult run() {
         RunResult r;
+        // What the game tells the player on the stage goes into the run's
+        // output too (a save that failed, a page that could not be opened).
+        game::StageNotice::setListener([this](const std::string& text) { out_ << "notice: " << text << "\n"; });
+        struct Unhook {
+            ~Unhook() { game::StageNotice::setListener({}); }
+        } unhook;
         for (const Command& c : script_.commands) {
             if (c.line < opt_.startLine) continue;
             std::string err;
@@ -249,6 +257,12 @@ private:
             case Op::KeyBack:
                 s.keyDown(pf::Key::Back);
                 break;
+            case Op::KeyBackspace: {
+                auto f = s.focus();
+                if (!f) fail("key backspace: no text field has the focus (tap one first)");
+                f->userBackspace();
+                break;
+            }
             case Op::Network:
                 pf::Network::simulateOnline(c.on);
                 s.networkChanged();
@@ -412,6 +426,11 @@ private:
             case Prop::Alpha:
                 checkNumber(o.alpha());
                 break;
+            case Prop::Glow: {
+                bool g = !o.filters().empty();
+                if ((g == c.flag) != c.equal) mismatch(g ? "true" : "false");
+                break;
+            }
             case Prop::Exists:
                 break;
         }

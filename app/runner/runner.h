@@ -30,12 +30,12 @@ namespace app::runner {
 enum class Op {
     Tap, TapXY, Press, Release, Move, Drag, Type,
     Wait, Frames, Idle,
-    Background, Foreground, KeyBack, Network,
+    Background, Foreground, KeyBack, KeyBackspace, Network,
     Expect, Screenshot, Print, Quit, Restart,
     ExpectUrl, ExpectUrls, ExpectAdvert,
 };
 
-enum class Prop { Label, Frame, Visible, Text, X, Y, Alpha, Exists };
+enum class Prop { Label, Frame, Visible, Text, X, Y, Alpha, Exists, Glow };
 
 // One parsed line. Which fields matter depends on `op`.
 struct Command {
@@ -53,7 +53,7 @@ struct Command {
     bool equal = true;               // == or !=
     std::string value;               // as written, quotes removed
     double number = 0;               // frame/x/y/alpha
-    bool flag = false;               // visible/exists
+    bool flag = false;               // visible/exists/glow
     // expect-url: `count` is the 1-based index, 0 for `last`, and `value`
     // the address; expect-urls: `count`; expect-advert: `text` the kind.
 };

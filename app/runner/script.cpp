@@ -102,8 +102,9 @@ public:
                                           : Op::Restart;
         } else if (name == "key") {
             args(name, 1, "KEY");
-            if (toks_[1].text != "back") fail("unknown key '" + toks_[1].text + "' (known: back)");
-            c.op = Op::KeyBack;
+            const std::string& key = toks_[1].text;
+            if (key != "back" && key != "backspace") fail("unknown key '" + key + "' (known: back backspace)");
+            c.op = key == "back" ? Op::KeyBack : Op::KeyBackspace;
         } else if (name == "network") {
             args(name, 1, "on|off");
             const std::string& v = toks_[1].text;
@@ -191,6 +192,7 @@ private:
         static const std::pair<const char*, Prop> props[] = {
             {"label", Prop::Label}, {"frame", Prop::Frame}, {"visible", Prop::Visible}, {"text", Prop::Text},
             {"x", Prop::X},         {"y", Prop::Y},         {"alpha", Prop::Alpha},     {"exists", Prop::Exists},
+            {"glow", Prop::Glow},
         };
         bool known = false;
         for (auto& [n, p] : props)
@@ -198,7 +200,7 @@ private:
                 c.prop = p;
                 known = true;
             }
-        if (!known) fail("unknown property '" + prop + "' (known: label frame visible text x y alpha exists)");
+        if (!known) fail("unknown property '" + prop + "' (known: label frame visible text x y alpha exists glow)");
         const std::string& op = toks_[3].text;
         if (op != "==" && op != "!=") fail("unknown comparison '" + op + "' (known: == !=)");
         c.equal = op == "==";
@@ -212,6 +214,7 @@ private:
                 break;
             case Prop::Visible:
             case Prop::Exists:
+            case Prop::Glow:
                 if (c.value != "true" && c.value != "false")
                     fail(prop + " compares with true or false, got '" + c.value + "'");
                 c.flag = c.value == "true";

@@ -4,6 +4,7 @@ level that has a generator package here (level1/ writes level6.json).
 
     python3 art/gen/build.py              # into art/
     python3 art/gen/build.py --out DIR    # into DIR (the round-trip test)
+    python3 art/gen/build.py --samples DIR  # only the kit's sample sheet, into DIR
 """
 
 import argparse
@@ -16,13 +17,22 @@ sys.path.insert(0, HERE)
 
 from kit.doc import render  # noqa: E402
 
-LEVELS = ["level1", "level3"]
+LEVELS = ["level1", "level2", "level3"]
 
 
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.normpath(os.path.join(HERE, "..")), help="folder to write into")
+    ap.add_argument("--samples", metavar="DIR", help="write only the kit's sample sheet kit_samples.json into DIR")
     args = ap.parse_args(argv)
+    if args.samples:
+        from kit import samples
+        os.makedirs(args.samples, exist_ok=True)
+        path = os.path.join(args.samples, "kit_samples.json")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(render(samples.document(), samples.HEADER))
+        print("wrote", os.path.relpath(path))
+        return 0
     os.makedirs(args.out, exist_ok=True)
 
     import importlib
@@ -30,7 +40,8 @@ def main(argv=None):
     written = []
     path = os.path.join(args.out, "main.json")
     with open(path, "w", encoding="utf-8") as f:
-        f.write(render(main_art.document(), main_art.HEADER))
+        f.write(render(main_art.document([importlib.import_module(pkg + ".data").level() for pkg in LEVELS]),
+                       main_art.HEADER))
     written.append(path)
     for pkg in LEVELS:
         art = importlib.import_module(pkg + ".art")

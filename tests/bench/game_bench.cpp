@@ -3,7 +3,7 @@
 // and headless play of a whole walkthrough. Every figure is also printed as
 // a share of one frame at 30 fps ("of_frame"), or as a multiple of real time.
 #include "app/runner/runner.h"
-#include "levels/Level6.h"
+#include "levels/kit/Level.h"
 #include "platform/art.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -73,7 +73,7 @@ public:
         pf::Device::setCpuArchitecture("ARM");
         game::MainClass::resetAllForTests();
         game::TimerClass::resetAllForTests();
-        game::Level6::resetAllForTests();
+        game::kit::resetAllLevelsForTests();
         pf::Engine::reset();
         host_ = app::makeGameHost();
         host_->boot();

@@ -17,9 +17,23 @@ def load(level):
         return json.load(f)
 
 
-def dials(level, spot):
-    """The dial code of spot m<spot>: one position per dial, first dial first."""
-    code = load(level)["dials"]["m%d" % spot]
-    if not all(isinstance(d, int) and d >= 1 for d in code):
-        raise ValueError("%s: the code of m%d must be positions from 1: %r" % (path(level), spot, code))
+def check_code(code, positions, count, where):
+    """The code as a list, or ValueError when its dials cannot show it: it
+    needs `count` whole positions from 1 to `positions` (None: any count,
+    any position from 1)."""
+    top = positions if positions is not None else float("inf")
+    if (not isinstance(code, list) or (count is not None and len(code) != count) or not code
+            or not all(isinstance(d, int) and not isinstance(d, bool) and 1 <= d <= top for d in code)):
+        raise ValueError("%s: needs %s dial positions from 1 to %s, not %r" % (where, count or "its", positions or "its last", code))
     return list(code)
+
+
+def dials(level, spot, positions=None, count=None):
+    """The dial code of spot m<spot>, first dial first, checked against the
+    dials that take it (`count` dials of `positions` positions)."""
+    where = "%s: the code of m%d" % (path(level), spot)
+    try:
+        code = load(level)["dials"]["m%d" % spot]
+    except KeyError:
+        raise ValueError(where + " is missing") from None
+    return check_code(code, positions, count, where)

@@ -7,7 +7,7 @@ clips against the rules in kit.steps.
 
 A level module fills it:
 
-    lv = Level(1, VIEWS, SPOTS, ITEMS, item_look)
+    lv = Level(6, VIEWS, SPOTS, ITEMS, COUNTED)    # class 6: level 1
     ...                      # closed pictures, contents, pages, props
     lv.assemble(loose={2: (27, (2, 2))}, props={3: [...]}, pages=4)
     lv.write(out_dir, header)
@@ -17,9 +17,9 @@ Symbols are named <Kind><c>_<key>: Zoom6_m1, Closed6_m1, Page6_2, Item6_25.
 
 import os
 
-from . import parts
+from . import items, parts
 from .doc import (GREY, GREY_DARK, INK, INK_SOFT, PAPER, SLATE, SLATE_LINE, WHITE, at, clip, ellipse, hit_area,
-                  item, line, place, poly, rect, render, rrect, shade, shape)
+                  line, place, poly, rect, render, rrect, shade, shape)
 from .looks import look
 from .steps import check_clip
 
@@ -28,15 +28,16 @@ CELL_W, CELL_H = 112, 74          # a closed picture's drawing
 
 
 class Level:
-    def __init__(self, number, views, spots, items, item_look):
-        """views: [(v, name, wall, floor)]; spots: {n: (view, name, look, colour, column, row)};
-        items: {id: caption}; item_look(id) -> (shape, colour, w, h)."""
-        self.number = number
-        self.c = number + 5
+    def __init__(self, c, views, spots, items, counted=None):
+        """c: the class number (level k is class k + 5); views: [(v, name, wall, floor)]; spots: {n: (view, name, look, colour, column, row)};
+        items: {id: (caption, drawing, colour)}, drawings from kit.items;
+        counted: {id: class name of its inventory slot, or None}."""
+        self.c = c
+        self.number = c - 5
         self.views = views
         self.spots = spots
         self.items = items
-        self._item_look = item_look
+        self.counted = counted or {}
         self.S = {}
 
     # -------------------------------------------------------------- names
@@ -52,7 +53,7 @@ class Level:
         return self.name("Item", iid)
 
     def caption(self, iid):
-        return self.items[iid]
+        return self.items[iid][0]
 
     def spot_title(self, n):
         return "m%d \u00b7 %s" % (n, self.spots[n][1])
@@ -66,27 +67,10 @@ class Level:
         return self.views[self.spots[n][0] - 1][2]
 
     # -------------------------------------------------------------- items
-    def item_look(self, iid):
-        return self._item_look(iid)
-
     def item_pictures(self):
-        """The inventory pictures Item<c>_<id>, for the main art file."""
-        out = {}
-        for iid in sorted(self.items):
-            kind, colour, w, h = self.item_look(iid)
-            out[self.item_symbol(iid)] = item(iid, kind, colour, self.caption(iid), w, h)
-        return out
-
-    def take_pad(self, iid):
-        """An item to pick up: its picture over an invisible pad that covers
-        it and its caption, so a touch anywhere on it reaches the item (a
-        key's or a bar's outline leaves gaps)."""
-        name = self.name("Take", iid)
-        if name not in self.S:
-            _, _, w, h = self.item_look(iid)
-            self.add(name, clip([[place(hit_area(-w / 2 - 6, -h / 2 - 6, w + 12, h + 28))],
-                                 [place(self.item_symbol(iid))]]))
-        return name
+        """The item clips Item<c>_<id> (kit.items), for the main art file."""
+        return {self.item_symbol(iid): items.picture(iid, drawing, colour, name)
+                for iid, (name, drawing, colour) in sorted(self.items.items())}
 
     def item_at(self, iid, x, y, frm, to=None, k=0, named=True, scale=1.4):
         """An item in a close-up: obj<id>_<k> to pick up, or (named=False) a
@@ -96,7 +80,7 @@ class Level:
             props.update(scaleX=scale, scaleY=scale)
         if not named:
             return place(self.item_symbol(iid), None, frm, to, props)
-        return place(self.take_pad(iid), "obj%d_%d" % (iid, k), frm, to, props)
+        return place(self.item_symbol(iid), "obj%d_%d" % (iid, k), frm, to, props)
 
     def small_item(self, iid, frame, k=0, x=56, y=30, scale=0.7):
         """An item lying in a closed picture: it only shows there (never armed)
@@ -165,7 +149,7 @@ class Level:
             for iid, (c, r) in loose.get(v, []):
                 x, y = self.cell(c, r)
                 bg.append(ellipse(x + 20, y + 48, 72, 16, fill=shade(floor, 0.8)))
-                extra.append(place(self.take_pad(iid), "obj%d_0" % iid, props=at(x + CELL_W / 2, y + 34)))
+                extra.append(place(self.item_symbol(iid), "obj%d_0" % iid, props=at(x + CELL_W / 2, y + 34)))
             extra += props.get(v, [])
             spots = [place(self.name("Spot", "m%d" % n), "m%d" % n, props=at(*self.cell(*s[4:6])))
                      for n, s in self.spots.items() if s[0] == v]

@@ -8,7 +8,6 @@ Coordinates are those of the view area, 680 x 480; a close-up fills it.
 
 from .doc import (GOLD, GREY, GREY_DARK, INK, INK_SOFT, PAPER, ROSE, SAND, SAND_DARK, SLATE, SLATE_LINE, WHITE,
                   at, clip, dashed_rect, ellipse, line_height, place, poly, rect, rrect, shade, shape, text)
-from .steps import span
 
 VIEW_W, VIEW_H = 680, 480
 CENTRE_X, CENTRE_Y = 340, 230
@@ -70,7 +69,7 @@ def button_at(lv, key, caption, inst, frm, to=None, y=300, x=CENTRE_X):
 
 
 # ------------------------------------------------------------------ drop areas
-def drop_area(lv, key, w, h, kind, alpha=0.75):
+def drop_area(lv, key, w, h, kind, alpha=0.88):
     """A drop area: a pale box with a dashed edge, a downward mark and a
     line saying what kind of thing goes there. It never shows or names the
     item that fits, so the player still has to work out which one."""
@@ -132,14 +131,14 @@ def dial_symbol(lv, positions):
     return name
 
 
-def dial_row(lv, positions, frm, to=None, y=170, note=None, count=4):
-    """Dials c1..c<count> in a row on a plate (frames frm..to of a content)."""
+def dial_row(lv, positions, frm, to=None, y=170, note=None, count=4, prefix="c"):
+    """Dials <prefix>1..<prefix><count> in a row on a plate (frames frm..to of a content)."""
     sym = dial_symbol(lv, positions)
     step = 100
     xs = [CENTRE_X - count * step / 2 + 12 + step * i for i in range(count)]
     out = [place(shape(rrect(xs[0] - 24, y - 26, xs[-1] - xs[0] + DIAL + 48, DIAL + 80, 14, fill=shade(PAPER, 0.93),
                              stroke=GREY_DARK, sw=1.5)), None, frm, to)]
-    out += [place(sym, "c%d" % (i + 1), frm, to, at(x, y)) for i, x in enumerate(xs)]
+    out += [place(sym, "%s%d" % (prefix, i + 1), frm, to, at(x, y)) for i, x in enumerate(xs)]
     out += [words("dial %d" % (i + 1), x, y + DIAL + 6, DIAL, 12, INK_SOFT, False, frm, to, 18)
             for i, x in enumerate(xs)]
     if note:
@@ -147,7 +146,7 @@ def dial_row(lv, positions, frm, to=None, y=170, note=None, count=4):
     return out
 
 
-def code_card(x, y, code, title, w=300, frm=1, to=None):
+def code_card(x, y, code, title, w=320, frm=1, to=None):
     """A card with a dial code: one numbered box per dial, first on the left."""
     box, gap = 56, 12
     row_w = len(code) * box + (len(code) - 1) * gap
@@ -159,7 +158,7 @@ def code_card(x, y, code, title, w=300, frm=1, to=None):
         prims.append(rrect(bx, y + 52, box, box, 8, fill=WHITE, stroke=SLATE, sw=2))
         out.append(words(str(d), bx, y + 56, box, 34, SLATE, True, frm, to))
         out.append(words("dial %d" % (i + 1), bx - 6, y + 112, box + 12, 11, INK_SOFT, False, frm, to))
-    return [place(shape(*prims), None, frm, to), words(title, x, y + 12, w, 15, INK, True, frm, to)] + out
+    return [place(shape(*prims), None, frm, to), words(title, x, y + 12, w, 14, INK, True, frm, to)] + out
 
 
 def small_code(code, x, y, w, frm=1, to=None, size=17):
@@ -167,7 +166,3 @@ def small_code(code, x, y, w, frm=1, to=None, size=17):
     return [place(shape(rrect(x, y, w, 28, 5, fill=WHITE, stroke=SLATE, sw=1.5)), None, frm, to),
             words(" ".join(str(d) for d in code), x, y + 3, w, size, SLATE, True, frm, to, 24)]
 
-
-def on_frames(placements, frm, to=None):
-    """Placements moved onto frames frm..to."""
-    return [span(p, frm, to) for p in placements]

@@ -1,18 +1,20 @@
 """View a1 (the hall): spots m1 .. m7."""
 
-from kit import answers, forms, parts
-from kit.doc import (INK, PAPER, SAGE, SAGE_DARK, SAND, SAND_DARK, SLATE, WHITE, at, clip, hold, place, rect, rrect,
-                     shade, shape, tween)
+from kit import forms, parts
+from kit.doc import (INK, PAPER, SAGE, SAGE_DARK, SAND, SAND_DARK, SLATE, WHITE, at, clip, hold, line, place, rect,
+                     rrect, shade, shape, tween)
 from kit.level import CELL_H, CELL_W
-from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
-from kit.steps import ANIM, Steps, span
+from kit.parts import CENTRE_X as CX, hint, words
+from kit.steps import ANIM, Steps
+
+from . import data
 
 
 def m2(lv):
     """The painting: item 6 on its hook, then a tap on the loose corner
     lifts it and shows the clue of m16's dial lock."""
     n, col = 2, lv.spots[2][3]
-    code = answers.dials(1, 16)
+    code = data.code(16)
     drop = parts.drop_area(lv, "m2", 150, 110, "something hangs\non this hook")
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
@@ -25,6 +27,8 @@ def m2(lv):
         [place(shape(*lv.look(n, 180, 130, 320, 190)), None, 1, a4 - 1,
                keys=[hold(a3, y=0), tween(a4 - 1, "inout", y=160, alpha=0.2)])],
         [place(drop, "hitMc", a1, a1, at(508, 150)),
+         place(shape(rect(578, 128, 10, 8, fill=parts.GREY_DARK), line([(583, 136), (583, 148), (578, 152)],
+                                                                         parts.GREY_DARK, 3)), None, 1, a4),
          lv.item_at(6, 583, 200, a2, a4, named=False, scale=1.0),
          parts.button_at(lv, "m2", "lift the painting", "clickmc", a2, y=340)],
         hint("a painting; an empty hook beside it", a1) + hint("the calendar hangs; a corner of the painting is loose", a2)
@@ -49,11 +53,12 @@ def m4(lv):
     lv.content(n, [
         lv.backdrop(n, a4),
         lv.furniture(n, 1, a4, (180, 140, 320, 180)),
-        [lv.item_at(39, 250, 230, a2, a4, named=False, scale=1.1)],
+        [lv.item_at(39, 250, 268, a2, a4, named=False, scale=1.1)],
         [place(first, "hitMc", a1, a1, at(420, 150)), place(second, "hitMc1", a2, a2, at(420, 150))],
         # The lid swings up while the last step plays.
-        [place(shape(rect(180, 140, 320, 60, fill=shade(col, 0.8), stroke=shade(col, 0.55), sw=3)), None, a3, a4,
-               keys=[tween(a4, "out", y=-60, alpha=0.35)])],
+        [forms.opening(lv, 4, a3, a4, (196, 146, 288, 90)),
+         place(shape(rect(180, 0, 320, 60, fill=shade(col, 0.8), stroke=shade(col, 0.55), sw=3)), None, a3, a4,
+               at(0, 140), keys=[tween(a4, "out", y=100, scaleY=0.4, alpha=0.8)])],
         [lv.item_at(40, CX, 190, a4)],
         hint("a heavy chest with a clasp and a lock", a1) + hint("the clasp is open; the lock still holds", a2)
         + hint("the chest is open", a3, a4),
@@ -83,7 +88,7 @@ def m5(lv):
     end = c.frames
     lv.closed(n, [
         [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, end,
-               keys=[hold(2, rotation=0), tween(end, "in", rotation=60, x=75, y=5)])],
+               keys=[hold(2, rotation=0), tween(end, "in", rotation=80, x=70, y=4, scaleX=0.7, scaleY=0.7)])],
         # On the floor below the caption, clear of it and of the fallen vase,
         # so all of the item's pad can be touched.
         [lv.item_at(18, CELL_W / 2 - 6, CELL_H + 50, end, end, scale=0.8)],
@@ -126,11 +131,11 @@ def m7(lv):
 def build(lv):
     forms.item_target(lv, 1, 2, [(1, 0)], "a handle\nfits here", "a stuck drawer with no pull", "the drawer is open")
     m2(lv)
-    forms.item_target(lv, 3, 12, [(3, 0)], "a thin slot:\na card fits", "a locked box with a small slot",
+    forms.item_target(lv, 3, 12, [(3, 0)], "a narrow slot", "a locked box with a small slot",
                       "the box is open")
     m4(lv)
     m5(lv)
-    forms.dial_lock(lv, 6, 6, 32, "#8c979e", "a small safe with four number dials",
+    forms.dial_lock(lv, 6, data.DIAL_POSITIONS[6], 32, "#8c979e", "a small safe with four number dials",
                     "the safe's code is written down somewhere", "the safe is open",
                     button="look at the dials")
     m7(lv)

@@ -6,6 +6,8 @@ from kit.doc import (GOLD, INK_SOFT, ROSE, SAND_DARK, WHITE, at, clip, hold, pla
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, button_at, hint
 from kit.steps import Steps, nested
 
+from . import data
+
 
 def m8(lv):
     """A loose book: pulling it shows item 25 (no animation)."""
@@ -30,11 +32,12 @@ def m10(lv):
     """The cabinet wants item 27, then item 26; it gives item 29."""
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    first = parts.drop_area(lv, "m10a", 150, 100, "the left lock:\nsomething to turn it")
-    second = parts.drop_area(lv, "m10b", 150, 100, "the right lock:\nsomething to turn it")
+    first = parts.drop_area(lv, "m10a", 150, 100, "the left lock")
+    second = parts.drop_area(lv, "m10b", 150, 100, "the right lock")
     lv.content(10, [
         lv.backdrop(10, a4),
         lv.furniture(10, 1, a4),
+        [forms.opening(lv, 10, a3, a4, (CX - 130, CY - 80, 260, 160))],
         [place(first, "hitMc", a1, a1, at(CX - 170, CY - 50))] + hint("the cabinet has two locks", a1),
         [lv.item_at(27, CX - 95, CY, a2, a4 - 1, named=False, scale=1.3),
          place(second, "hitMc1", a2, a2, at(CX + 20, CY - 50))] + hint("one lock is open, one to go", a2),
@@ -44,7 +47,7 @@ def m10(lv):
         [lv.item_at(29, CX, CY, a4)] + hint("both locks are open", a3, a4),
     ], t)
     lv.closed_picture(10, [("a1", forms.nothing), ("a2", forms.two_stage_badge),
-                           ("a3", lambda f: forms.closed_gives(lv, [(29, 0)], f))])
+                           ("a3", lambda f: forms.closed_gives(lv, [(29, 0)], f, 10))])
 
 
 def m13(lv):
@@ -98,10 +101,11 @@ def m15(lv):
         [place(shape(rrect(120, 100, 440, 270, 12, fill="#b99a78", stroke="#6f5a4a", sw=3),
                      rect(140, 120, 400, 230, fill="#8a6e55")), None, a2, a4)],
         nested([place(drop, "hitMc", a2, a2, at(CX - 100, CY - 55))] + hint("inside the drawer: an empty slot", a2), t, "a2"),
-        [lv.item_at(38, CX, CY, a3, a4 - 1, named=False, scale=1.3), parts.glow_ring(a3, a4 - 1)],
+        [forms.opening(lv, 15, a3, a4, (CX - 90, CY - 50, 180, 100)),
+         lv.item_at(38, CX, CY, a3, a4 - 1, named=False, scale=1.3), parts.glow_ring(a3, a4 - 1)],
         [lv.item_at(39, CX, CY, a4)] + hint("the slot took it: a hidden tray opened", a3, a4),
     ], t)
-    lv.closed_picture(15, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(39, 0)], f))])
+    lv.closed_picture(15, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(39, 0)], f, 15))])
 
 
 def m17(lv):
@@ -118,24 +122,28 @@ def m17(lv):
         [button_at(lv, "m17b", "press the latch", "clickmc1", a3),
          place(shape(rrect(CX - 14, 150, 28, 16, 4, fill=GOLD, stroke=INK_SOFT)), None, a3, a3)]
         + hint("a latch showed up on the globe", a3),
-        [parts.cover_lifts(a4, a5 - 1, (CX - 80, 130, 160, 90), lv.spots[17][3]), parts.glow_ring(a4, a5 - 1)],
+        [forms.opening(lv, 17, a4, a5, (CX - 60, CY - 50, 120, 100)),
+         parts.cover_lifts(a4, a5 - 1, (CX - 60, CY - 50, 120, 100), lv.spots[17][3]), parts.glow_ring(a4, a5 - 1)],
         [lv.item_at(36, CX, CY, a5)] + hint("the globe is open", a4, a5),
     ], t)
     lv.closed_picture(17, [("a1", forms.nothing), ("a2", lambda f: parts.badge("turns", f, SAND_DARK)),
-                           ("a3", lambda f: forms.closed_gives(lv, [(36, 0)], f))])
+                           ("a3", lambda f: forms.closed_gives(lv, [(36, 0)], f, 17))])
 
 
 def build(lv):
     m8(lv)
-    forms.item_target(lv, 9, 18, [(4, 1), (4, 2)], "the lid needs\na grip", "a jar with a smooth lid",
+    forms.item_target(lv, 9, 18, [(4, 1), (4, 2)], "the lid has\nnothing to hold", "a jar with a smooth lid",
                       "the lid comes off")
     m10(lv)
-    forms.item_target(lv, 11, 3, [(13, 0)], "the socket is empty", "a lamp with no bulb", "the lamp lights up")
-    forms.item_target(lv, 12, 32, [(33, 0)], "the face needs\na hand", "the clock has lost a hand",
-                      "the clock ticks again", pictured=False)
+    forms.item_target(lv, 11, 3, [(13, 0)], "the socket is empty", "a lamp with no bulb", "the lamp lights up",
+                      inside="light")
+    # The clock's little door below the face springs open.
+    forms.item_target(lv, 12, 32, [(33, 0)], "the face is\nmissing a part", "the clock has stopped",
+                      "the clock ticks again", pictured=False, gives_y=CY + 70,
+                      inside=lambda frm, to: [forms.opening(lv, 12, frm, to, (CX - 55, CY + 30, 110, 84))])
     m13(lv)
     m14(lv)
     m15(lv)
-    forms.dial_lock(lv, 16, 6, 7, "#8e9aa6", "a lockbox with four dials",
+    forms.dial_lock(lv, 16, data.DIAL_POSITIONS[16], 7, "#8e9aa6", "a lockbox with four dials",
                     "the painting in the hall knows the numbers", "the lockbox is open")
     m17(lv)

@@ -11,19 +11,21 @@
   m31 hatch      its inside shows m36's code
 """
 
-from kit import answers, forms, parts
-from kit.doc import (GOLD, GREY_DARK, INK, INK_SOFT, PAPER, SAGE_DARK, SAND_DARK, SLATE, WHITE, at, clip,
+from kit import answers, parts
+from kit.doc import (GREY_DARK, INK, INK_SOFT, PAPER, SAGE_DARK, SAND_DARK, SLATE, WHITE, at, clip,
                      dashed_rect, ellipse, hold, line, place, poly, rect, rrect, shade, shape, text, tween)
 from kit.level import CELL_H as CH, CELL_W as CW
 from kit.parts import hint, words
-from kit.steps import ANIM, Steps
+from kit.steps import Steps
+
+from . import data
 
 WALL = "#dcdcd6"
 
 
 # ------------------------------------------------------------------ m24 chart
 def m24(lv):
-    code = answers.dials(1, 22)
+    code = data.code(22)
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
     drop = parts.drop_area(lv, "m24", 150, 110, "something\nhangs here")
@@ -35,7 +37,7 @@ def m24(lv):
         # The chart unrolls from "a2" to "a3".
         [place(shape(rect(0, 0, 300, 170, fill=PAPER, stroke=SAND_DARK, sw=3)), None, a2, a3 - 1,
                at(190, 180, scaleY=0.06), keys=[tween(a3 - 1, "out", scaleY=1)])] + hint("the chart unrolls", a2, a3 - 1),
-        parts.code_card(190, 180, code, "code of the dial panel (courtyard)", 300, a3, a3) + hint("a code: remember it", a3),
+        parts.code_card(180, 180, code, "code of the dial panel (courtyard)", 320, a3, a3) + hint("a code: remember it", a3),
     ], t)
     lv.closed(24, [
         [place(shape(rect(0, 0, CW, CH, fill=shade(WALL, 0.9), stroke=GREY_DARK, sw=1.5),
@@ -78,7 +80,7 @@ def box_target(lv, n, lid_col, kind, waiting, give, shows_item):
 
 
 # ------------------------------------------------------------------ m26 token slide
-CX, CY, R = 340, 292, 100
+CX, CY, R = 340, 272, 90
 DX = R * 0.866
 KIND_COLOUR = {1: "#d9c7a3", 2: "#c0504d", 3: "#3f6fb5"}
 KIND_NAME = {1: "plain disc", 2: "red square", 3: "blue triangle"}
@@ -97,7 +99,11 @@ def node_centres():
 def goal():
     """The goal arrangement: node -> token kind, shared with the puzzle's test."""
     g = answers.load(1)["m26"]
-    return dict(zip(g["nodes"], g["kinds"]))
+    nodes, kinds = g["nodes"], g["kinds"]
+    if len(nodes) != len(kinds) or not set(nodes) <= set(node_centres()) or not set(kinds) <= set(KIND_COLOUR):
+        raise ValueError("%s: m26 needs nodes 1 to 10 and token kinds 1 to 3, one kind a node, not %r"
+                         % (answers.path(1), g))
+    return dict(zip(nodes, kinds))
 
 
 def token_prims(kind, cx=0, cy=0, s=17, fill=None, stroke=None, sw=2):
@@ -139,7 +145,7 @@ def m26(lv):
     ball = lv.add(lv.name("Ball", "m26"), clip([[place(shape(ellipse(-9, -9, 18, 18, fill=WHITE, alpha=0.5),
                                                              ellipse(-9, -9, 18, 18, stroke=SLATE, sw=2)))]]))
     centres = node_centres()
-    board = [rrect(CX - 2 * DX - 56, CY - R - 50, 4 * DX + 112, 2 * R + 100, 16, fill="#cfc6b3", stroke="#8a8170", sw=3)]
+    board = [rrect(CX - 2 * DX - 56, CY - R - 40, 4 * DX + 112, 2 * R + 84, 16, fill="#cfc6b3", stroke="#8a8170", sw=3)]
     for k, kind in want.items():  # the goal sockets, outlined in the shape they want
         board += goal_ring(kind, *centres[k])
     board += [line([centres[a], centres[b]], "#6f6656", 6) for a, b in EDGES]
@@ -174,7 +180,8 @@ def m26(lv):
         [place(shape(rrect(0, 0, 340, 220, 16, fill="#b8ae98", stroke="#8a8170", sw=3)), None, a3, a4, at(170, 150))],
         [place(half, None, a3, a4, at(170, 150), keys=[tween(a4, "out", x=60)]),
          place(half, None, a3, a4, at(340, 150), keys=[tween(a4, "out", x=450)])],
-        [lv.item_at(9, 340, 255, a4, a4, scale=1.0)] + hint("the board slid apart", a3, a4),
+        [words("\u2713 solved", 240, 300, 200, 15, SAGE_DARK, True, a4, a4, 22),
+         lv.item_at(9, 340, 255, a4, a4, scale=1.0)] + hint("the tokens are home: the board slid apart", a3, a4),
     ], t)
 
     mini = [rrect(4, 4, CW - 8, CH - 8, 8, fill="#cfc6b3", stroke="#8a8170", sw=2)]
@@ -202,8 +209,7 @@ def m28(lv):
         [place(shape(rect(0, 0, CW, CH, fill=shade(WALL, 0.92), stroke=GREY_DARK, sw=1.5),
                      rect(6, 50, CW - 12, 8, fill="#9f8a70", stroke="#6f5a4a")), None, 1, 2)],
         # Something lies on the shelf until item 15 is taken.
-        [place(shape(rrect(44, 30, 24, 20, 4, fill=shade("#9f8a70", 1.2), stroke="#6f5a4a")), None, 1, 1),
-         words("too high up", 0, 8, CW, 11, INK_SOFT, False, 1, 1)],
+        [place(shape(rrect(44, 30, 24, 20, 4, fill=shade("#9f8a70", 1.2), stroke="#6f5a4a")), None, 1, 1)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -227,7 +233,7 @@ def m29(lv):
         [place(shape(*panel), None, 1, a3 - 1, keys=[hold(a2, y=0, alpha=1), tween(a3 - 1, "in", y=-90, alpha=0.1)])],
         [place(drop, "hitMc", a1, a1, at(190, 190))],
         [place(socket, "same1", 1, a2, at(270, 250)), place(socket, "same2", 1, a2, at(410, 250))],
-        hint("a panel with two sockets: two pieces fit", a1) + hint("both pieces are in: the panel opens", a2, a3),
+        hint("a panel with two sockets, one piece for each", a1) + hint("both pieces are in: the panel opens", a2, a3),
     ], t)
     lv.closed(29, [
         [place(shape(rrect(0, 0, CW, CH, 8, fill="#8d9aa3", stroke="#5d6a73", sw=2)), None, 1, 2)],
@@ -242,7 +248,7 @@ def m29(lv):
 def m30(lv):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
-    drop = parts.drop_area(lv, "m30", 110, 90, "an empty\nfuse slot")
+    drop = parts.drop_area(lv, "m30", 110, 90, "an empty slot")
     box = [rrect(200, 150, 280, 210, 10, fill="#8a9a8c", stroke="#5b6b5d", sw=3), rect(220, 170, 240, 170, fill="#6d7d6f")]
     lv.content(30, [
         lv.backdrop(30, a3),
@@ -273,8 +279,8 @@ def m31(lv):
     a1 = t.wait("a1")
     lv.content(31, [
         lv.backdrop(31, a1),
-        [place(shape(rrect(150, 140, 380, 240, 14, fill="#5f5a52", stroke="#3e3a34", sw=4)))],
-        parts.code_card(190, 180, answers.dials(1, 36), "code of the pantry lock (kitchen)", 300)
+        [place(shape(rrect(150, 140, 380, 232, 14, fill="#5f5a52", stroke="#3e3a34", sw=4)))],
+        parts.code_card(180, 180, data.code(36), "code of the pantry lock (kitchen)", 320)
         + hint("inside the hatch, scratched on the wall", a1),
     ], t)
     lv.closed(31, [[place(shape(*lv.look(31, 0, 0, CW, CH)))]])
@@ -282,7 +288,7 @@ def m31(lv):
 
 def build(lv):
     m24(lv)
-    box_target(lv, 25, "#b5694f", "a keyhole", "a toolbox with a lock", 30, True)
+    box_target(lv, 25, "#b5694f", "the lock is empty", "a toolbox with a lock", 30, True)
     m26(lv)
     box_target(lv, 27, "#b08d5e", "a latch with\na keyhole", "a crate with a latch", 38, False)
     m28(lv)

@@ -3,12 +3,14 @@ Thankyoumc that plays in the exit door's closed picture."""
 
 import math
 
-from kit import answers, forms, parts
+from kit import forms, parts
 from kit.doc import (GOLD, GREY_DARK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SAND_DARK, SLATE, SLATE_LINE, at, clip,
-                     ellipse, hold, place, poly, rect, rrect, shade, shape, text, tween)
+                     ellipse, hold, line, place, poly, rect, rrect, shade, shape, text, tween)
 from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import ANIM, Steps
+
+from . import data
 
 # The ending: the clip rests on "a1" (frame 1, nothing drawn) and plays from
 # frame 2 to "a2" on its last frame, two and a half seconds.
@@ -46,16 +48,23 @@ def ending_clip(lv):
 
 
 def m38(lv):
-    """Lifting the rug's corner shows item 6."""
+    """Lifting the rug's corner shows item 6 lying under it."""
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
+    col = lv.spots[38][3]
     lift = parts.press_button(lv, "m38", "lift the rug's corner")
+    # The corner: a bulge while it lies flat, a patch of bare floor and the
+    # turned-back flap once it is lifted.
+    bulge = [ellipse(430, 212, 76, 40, fill=shade(col, 1.12), stroke=shade(col, 0.7), sw=2),
+             line([(442, 240), (494, 240)], shade(col, 0.6), 2)]
+    patch = [poly([(400, 196), (530, 230), (522, 330), (420, 300)], fill=shade("#b8aea6", 0.85))]
+    flap = [poly([(0, 0), (20, 104), (-70, 54)], fill=shade(col, 1.3), stroke=shade(col, 0.7), sw=2)]
     lv.content(38, [
         lv.backdrop(38, a3),
-        [place(shape(rrect(150, 150, 380, 200, 30, fill=shade("#b8aea6", 0.85))), None, a2, a3)],
-        [lv.item_at(6, CX, 250, a3)],
-        lv.furniture(38, a1, a1, (150, 110, 380, 250)),
-        [parts.cover_lifts(a2, a3 - 1, (150, 150, 380, 200), lv.spots[38][3])],
+        lv.furniture(38, 1, a3, (150, 110, 380, 250)),
+        [place(shape(*bulge), None, a1, a1), place(shape(*patch), None, a2, a3)],
+        [lv.item_at(6, 465, 262, a3)],
+        [place(shape(*flap), None, a2, a3, at(400, 196, scaleX=0.1), keys=[tween(a3, "out", scaleX=1)])],
         [place(lift, "clickmc", a1, a1, at(CX - 75, 330))] + hint("one corner of the rug bulges", a1),
         hint("the rug's corner is turned back", a2, a3),
     ], t)
@@ -71,9 +80,10 @@ def m39(lv):
     x, y, w, h = 230, 100, 220, 270
     lv.content(39, [
         lv.backdrop(39, a3),
-        [place(shape(rect(x - 12, y - 12, w + 24, h + 12, fill="#6f5a4a"), rect(x, y, w, h, fill="#fff6d8"),
-                     poly([(x, y + h), (x + w, y + h), (x + w + 80, y + h + 40), (x - 80, y + h + 40)],
-                          fill="#fff6d8", alpha=0.6)), None, 1, a3)],
+        [place(shape(rect(x - 12, y - 12, w + 24, h + 12, fill="#6f5a4a"), rect(x, y, w, h, fill="#fff6d8")), None, 1, a3),
+         # Daylight spills in once the door moves.
+         place(shape(poly([(x, y + h), (x + w, y + h), (x + w + 80, y + h + 40), (x - 80, y + h + 40)],
+                          fill="#fff6d8", alpha=0.6)), None, a2, a3)],
         [place(shape(rect(0, 0, w, h, fill="#8f765a", stroke="#5e4c3b", sw=3),
                      rect(18, 20, w - 36, h * 0.38, fill="#a48a6c", stroke="#5e4c3b"),
                      rect(18, h * 0.5, w - 36, h * 0.42, fill="#a48a6c", stroke="#5e4c3b"),
@@ -95,24 +105,27 @@ def m39(lv):
 def m41(lv):
     """The notice board takes item 16 (a pin); the pinned notice turns over
     at a tap and shows the code of the shed lock m23."""
-    code = answers.dials(1, 23)
+    code = data.code(23)
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4")
-    drop = parts.drop_area(lv, "m41", 170, 110, "a loose notice:\nsomething to pin it")
+    drop = parts.drop_area(lv, "m41", 170, 110, "a loose notice:\nsomething to fix it with")
     turn = parts.press_button(lv, "m41", "turn the notice over", w=170)
     lv.content(41, [
         lv.backdrop(41, a4),
         lv.furniture(41, 1, a4),
-        [place(drop, "hitMc", a1, a1, at(CX - 85, CY - 55))] + hint("a notice hangs loose", a1),
+        # The notice hangs askew by one corner until it is pinned.
+        [place(shape(rect(-40, -10, 80, 100, fill=PAPER, stroke=GREY_DARK, sw=2)), None, a1, a1, at(478, 140, rotation=18)),
+         place(drop, "hitMc", a1, a1, at(CX - 110, CY - 55))] + hint("a notice hangs loose", a1),
         [place(shape(rect(CX - 90, 140, 180, 150, fill=PAPER, stroke=GREY_DARK, sw=2)), None, a2, a3),
          place(text("SHED", 22, INK_SOFT, "center", 180, 30, True), None, a2, a3, at(CX - 90, 190)),
          lv.item_at(16, CX, 150, a2, a4, named=False, scale=0.9), parts.glow_ring(a2, a3 - 1, y=150, r=40)]
         + hint("the notice is pinned", a2, a3 - 1),
         [place(turn, "clickmc", a3, a3, at(CX - 85, 310))] + hint("something is written on the back", a3),
-        [place(shape(rect(CX - 170, 120, 340, 190, fill=PAPER, stroke=GREY_DARK, sw=2)), None, a4),
+        # The code in one line, sized to stay well inside the card.
+        [place(shape(rrect(CX - 170, 120, 340, 190, 10, fill=PAPER, stroke=GREY_DARK, sw=2)), None, a4),
          words("shed lock, dials 1 to 4", CX - 170, 140, 340, 16, INK_SOFT, True, a4, a4, 24),
-         words("   ".join(str(d) for d in code), CX - 170, 180, 340, 52, SLATE, True, a4, a4, 70),
-         words("(the shed in the courtyard)", CX - 170, 270, 340, 13, INK_SOFT, False, a4, a4, 20)]
+         words("   ".join(str(d) for d in code), CX - 150, 184, 300, 36, SLATE, True, a4, a4, 50),
+         words("(the shed in the courtyard)", CX - 170, 262, 340, 13, INK_SOFT, False, a4, a4, 20)]
         + hint("a code: remember it", a4),
     ], t)
     lv.closed_picture(41, [("a1", forms.nothing), ("a2", lambda f: parts.badge("pinned", f, SAND_DARK)),
@@ -122,8 +135,9 @@ def m41(lv):
 
 def build(lv):
     forms.item_target(lv, 37, 35, [(2, 0)], "the open hand\nholds nothing", "a statue with an open hand",
-                      "the hand closed on it: a knob dropped")
+                      "the statue's hand has closed", inside=None)
     m38(lv)
     m39(lv)
-    forms.item_target(lv, 40, 19, [(20, 0)], "a hook is missing", "a coat rack, one hook short", "the rack is whole")
+    forms.item_target(lv, 40, 19, [(20, 0)], "a gap in\nthe row of pegs", "a coat rack with a gap", "the rack is whole",
+                      inside=None)
     m41(lv)

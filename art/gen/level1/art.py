@@ -4,7 +4,7 @@ and ladder (view a4), the arrows and the inner window with four pages.
 The item pictures Item6_<id> are written into the main art file."""
 
 from kit import parts
-from kit.doc import GREY_DARK, INK_SOFT, WHITE, at, clip, hold, place, rect, rrect, shape, text, tween
+from kit.doc import at, clip, hold, place, rect, shape, tween
 from kit.steps import ANIM
 
 from . import a1, a2, a3, a4, a5, a6, data, pages
@@ -41,9 +41,7 @@ def ladder(lv):
     into place and rests on "a2" (the label ends the placing animation)."""
     w, h = 112, 200
     done = 2 + ANIM + 1
-    drop = lv.add(lv.name("Drop", "ladder"), clip([
-        [place(shape(rrect(0, 0, w, h, 10, fill=WHITE, alpha=0.35), rrect(0, 0, w, h, 10, stroke=GREY_DARK, sw=2)))],
-        [place(text("something to\nclimb up to\nthe shelf", 13, INK_SOFT, "center", w, 60), props=at(0, 70))]]))
+    drop = parts.drop_area(lv, "ladder", w, h, "something to\nclimb up on", alpha=0.45)
     body = lv.add(lv.name("Ladder", "body"), clip([[place(shape(
         rect(10, 0, 10, h, fill="#a0826d", stroke="#6f5a4a"),
         rect(w - 20, 0, 10, h, fill="#a0826d", stroke="#6f5a4a"),

@@ -2,71 +2,55 @@
 generator (its item pictures) and its own: the 40 items and the 41 zoom
 spots of its six views."""
 
+from kit import answers
 from kit.level import Level
 
 # Each item of level 1: its name (the caption under its picture; short enough
-# for an inventory slot), where it is found and what it is for.
+# for an inventory slot), its drawing (kit.items) and colour, where it is
+# found and what it is for. No two items share a drawing and a colour; the
+# four keys have four different drawings.
 ITEMS = {
-    1: ("Crank", "m1 drawer", "turns the globe, m17"),
-    2: ("Pull knob", "m37 statue", "opens the drawer, m1"),
-    3: ("Bulb", "m3 box", "lights the lamp, m11"),
-    4: ("Crystal", "m9 jar", "two pieces for the sockets, m29"),
-    5: ("Flint", "lying in view a5", "the stove's spark, m32"),
-    6: ("Calendar", "m38 rug", "hangs on the painting's hook, m2"),
-    7: ("Mail key", "m16 lockbox", "opens the mailbox, m21"),
-    8: ("Tin box", "m21 mailbox", "opens inner-window page 1"),
-    9: ("Tin lid", "m26 puzzle", "first part of the tin, page 1"),
-    10: ("Tin clasp", "lying in view a6", "second part of the tin, page 1"),
-    11: ("Pull bar", "page 1", "the fridge's handle, m33"),
-    12: ("Ticket", "m33 fridge", "the box's slot, m3"),
-    13: ("Lever", "m11 lamp", "lifts the bench's board, m19"),
-    14: ("Ladder", "m19 bench", "reaches the top shelf, view a4"),
-    15: ("Burner", "m28 top shelf", "the stove's missing part, m32"),
-    16: ("Push pin", "m32 stove", "pins the loose notice, m41"),
-    17: ("Weight", "m23 shed lock", "tips the vase over, m5"),
-    18: ("Lid grip", "m5 vase", "the jar lid's handle, m9"),
-    19: ("Hook", "m29 sockets", "the coat rack's hook, m40"),
-    20: ("Tap knob", "m40 coat rack", "the sink's tap, m34"),
-    21: ("Tile", "m34 sink", "fills the gap on page 3"),
-    22: ("Old page", "m34 sink", "opens inner-window page 3"),
-    23: ("T-handle", "page 3", "the well's winch, m18"),
-    24: ("Blueprint", "m18 well", "hangs on the chart, m24"),
-    25: ("Case key", "m8 books", "opens the case, page 2"),
-    26: ("Token", "the gate, view a3", "the cabinet's right lock, m10"),
-    27: ("Key fob", "lying in view a2", "the cabinet's left lock, m10"),
-    28: ("Case", "m14 niche", "opens inner-window page 2"),
-    29: ("Lock bolt", "m10 cabinet", "the toolbox's lock, m25"),
-    30: ("Key card", "m25 toolbox", "opens the cupboard, m35"),
-    31: ("Note", "m35 cupboard", "opens page 4: the safe's code, m6"),
-    32: ("Dial hand", "m6 safe", "the clock's hand, m12"),
-    33: ("Lock chip", "m12 clock", "the chest's lock, m4"),
-    34: ("Fuse", "page 2", "the fuse box, m30"),
-    35: ("Ingot", "m36 pantry", "for the statue's hand, m37"),
-    36: ("Seeds", "m17 globe", "the planter's soil, m20"),
-    37: ("Latch key", "m20 planter", "the crate's latch, m27"),
-    38: ("Old coin", "m27 crate", "the desk drawer's slot, m15"),
-    39: ("Clasp pin", "m15 desk", "the chest's clasp, m4"),
-    40: ("Door key", "m4 chest", "opens the exit door, m39"),
+    1: ("Crank", "crank", "#8a969e", "m1 drawer", "turns the globe, m17"),
+    2: ("Pull knob", "knob", "#a0826d", "m37 statue", "opens the drawer, m1"),
+    3: ("Bulb", "bulb", "#f0d98a", "m3 box", "lights the lamp, m11"),
+    4: ("Crystal", "gem", "#9a86b5", "m9 jar", "two pieces for the sockets, m29"),
+    5: ("Flint", "stone", "#8f8a80", "lying in view a5", "the stove's spark, m32"),
+    6: ("Calendar", "calendar", "#c27b7b", "m38 rug", "hangs on the painting's hook, m2"),
+    7: ("Mail key", "key_round", "#c08a4b", "m16 lockbox", "opens the mailbox, m21"),
+    8: ("Tin box", "tin", "#6f9bb8", "m21 mailbox", "opens inner-window page 1"),
+    9: ("Tin lid", "lid", "#6f9bb8", "m26 puzzle", "first part of the tin, page 1"),
+    10: ("Tin clasp", "hasp", "#6aa6a0", "lying in view a6", "second part of the tin, page 1"),
+    11: ("Pull bar", "pull_bar", "#b9c2c8", "page 1", "the fridge's handle, m33"),
+    12: ("Ticket", "ticket", "#d1b35a", "m33 fridge", "the box's slot, m3"),
+    13: ("Lever", "lever", "#8a969e", "m11 lamp", "lifts the bench's board, m19"),
+    14: ("Ladder", "ladder", "#a0826d", "m19 bench", "reaches the top shelf, view a4"),
+    15: ("Burner", "burner", "#6c7276", "m28 top shelf", "the stove's missing part, m32"),
+    16: ("Push pin", "pin", "#c0504d", "m32 stove", "pins the loose notice, m41"),
+    17: ("Weight", "weight", "#5b6870", "m23 shed lock", "tips the vase over, m5"),
+    18: ("Lid grip", "grip", "#8fb07a", "m5 vase", "the jar lid's handle, m9"),
+    19: ("Hook", "hook", "#b9a27c", "m29 sockets", "the coat rack's hook, m40"),
+    20: ("Tap knob", "tap_knob", "#6f9bb8", "m40 coat rack", "the sink's tap, m34"),
+    21: ("Tile", "tile", "#6aa6a0", "m34 sink", "fills the gap on page 3"),
+    22: ("Old page", "page", "#e8dcc0", "m34 sink", "opens inner-window page 3"),
+    23: ("T-handle", "t_handle", "#a0826d", "page 3", "the well's winch, m18"),
+    24: ("Blueprint", "blueprint", "#3f6fb5", "m18 well", "hangs on the chart, m24"),
+    25: ("Case key", "key_square", "#9a86b5", "m8 books", "opens the case, page 2"),
+    26: ("Token", "token", "#d1b35a", "the gate, view a3", "the cabinet's right lock, m10"),
+    27: ("Key fob", "fob", "#c27b7b", "lying in view a2", "the cabinet's left lock, m10"),
+    28: ("Case", "case", "#8a6e55", "m14 niche", "opens inner-window page 2"),
+    29: ("Lock bolt", "bolt", "#b9c2c8", "m10 cabinet", "the toolbox's lock, m25"),
+    30: ("Key card", "card", "#87a987", "m25 toolbox", "opens the cupboard, m35"),
+    31: ("Note", "note", "#f4f1ea", "m35 cupboard", "opens page 4: the safe's code, m6"),
+    32: ("Dial hand", "hand", "#b87333", "m6 safe", "the clock's hand, m12"),
+    33: ("Lock chip", "chip", "#5f8361", "m12 clock", "the chest's lock, m4"),
+    34: ("Fuse", "fuse", "#e39b4f", "page 2", "the fuse box, m30"),
+    35: ("Ingot", "ingot", "#e3c77a", "m36 pantry", "for the statue's hand, m37"),
+    36: ("Seeds", "seeds", "#d9c7a3", "m17 globe", "the planter's soil, m20"),
+    37: ("Latch key", "key_ring", "#6aa6a0", "m20 planter", "the crate's latch, m27"),
+    38: ("Old coin", "coin", "#c08a4b", "m27 crate", "the desk drawer's slot, m15"),
+    39: ("Clasp pin", "clasp_pin", "#8a969e", "m15 desk", "the chest's clasp, m4"),
+    40: ("Door key", "key_trefoil", "#c9a54b", "m4 chest", "opens the exit door, m39"),
 }
-
-ITEM_SHAPES = ["key", "ellipse", "roundrect", "diamond", "bar", "rect"]
-ITEM_COLOURS = ["#c08a4b", "#6f9bb8", "#8fb07a", "#c27b7b", "#9a86b5", "#d1b35a", "#6aa6a0", "#a0826d"]
-
-
-# Pictures that would contradict their names drawn otherwise: the note is a
-# card, not a key; the door key a key (in a colour no other key has).
-ITEM_LOOKS = {31: ("roundrect", "#c27b7b"), 40: ("key", "#6f9bb8")}
-
-
-def item_look(item_id):
-    """Shape, colour, width and height of an item's picture: every id gets
-    its own pair of shape and colour."""
-    i = item_id - 1
-    kind = ITEM_SHAPES[i % 6]
-    colour = ITEM_COLOURS[(7 * (i // 6) + i % 6) % 8]
-    kind, colour = ITEM_LOOKS.get(item_id, (kind, colour))
-    w, h = {"key": (50, 28), "bar": (48, 30)}.get(kind, (42, 36))
-    return kind, colour, w, h
 
 
 # The six views: label, view clip, name and the colours of wall and floor.
@@ -101,7 +85,7 @@ SPOTS = {
     17: (2, "globe", "globe", "#7fa3b5", 1, 2),
     18: (3, "well", "well", "#a3a29a", 0, 0),
     19: (3, "bench", "bench", "#a2865f", 1, 0),
-    20: (3, "planter", "planter", "#8fae7f", 2, 0),
+    20: (3, "planter", "planter", "#8a6e55", 2, 0),
     21: (3, "mailbox", "box", "#b7817a", 3, 0),
     22: (3, "dial panel", "panel", "#8c979e", 0, 1),
     23: (3, "shed lock", "safe", "#9a8f7d", 3, 1),
@@ -126,6 +110,20 @@ SPOTS = {
 }
 
 
+# The dial locks: spot -> positions of each of its four dials.
+DIAL_POSITIONS = {6: 6, 16: 6, 22: 4, 23: 6, 36: 6}
+
+
+def code(n):
+    """The code of dial lock m<n> from the level's answers file, which its
+    lock reads too; a code its dials cannot show stops the build."""
+    return answers.dials(1, n, DIAL_POSITIONS[n], 4)
+
+
+# Counted items (picked up in pieces) and the class of their inventory slot.
+COUNTED = {4: "Obj6_4_43"}
+
+
 def level():
     """A fresh assembler for level 1."""
-    return Level(1, VIEWS, SPOTS, {i: v[0] for i, v in ITEMS.items()}, item_look)
+    return Level(6, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)

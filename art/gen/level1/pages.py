@@ -5,10 +5,12 @@ shows item 11 on "a3"; pages 2 and 3 take one item on "a1" and show theirs
 on "a2"; page 4 draws the code of m6's dials.
 """
 
-from kit import answers, parts
+from kit import parts
 from kit.doc import (INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, place, rect, rrect, shade, shape)
-from kit.parts import VIEW_H, VIEW_W, words
+from kit.parts import VIEW_H, VIEW_W
 from kit.steps import Steps
+
+from . import data
 
 
 def card(lv, k, opener, t, notes):
@@ -46,19 +48,24 @@ def build(lv):
                                                         "a3": "Both parts are fitted: the tin is open."}) + [
         opener_picture(lv, 8, a3, a3),
         [place(first, "hitMc", a1, a1, at(365, 190)), place(second, "hitMc1", a2, a2, at(365, 190)),
-         lv.item_at(9, 140, 320, a2, a3, named=False, scale=0.9),
-         lv.item_at(10, 200, 320, a3, a3, named=False, scale=0.9),
+         lv.item_at(9, 135, 350, a2, a3, named=False, scale=0.9),
+         lv.item_at(10, 205, 350, a3, a3, named=False, scale=0.9),
          lv.item_at(11, 440, 250, a3, a3)],
     ], labels=dict(t.labels), frames=t.frames))
 
     # Pages 2 and 3: one item each; the item used is spent and not drawn again.
-    for k, opener, kind, give in ((2, 28, "a small keyhole", 34), (3, 22, "a square gap\nin the page", 23)):
+    for k, opener, kind, give, done, mark in (
+            (2, 28, "a small keyhole", 34, "The case is open.", None),
+            (3, 22, "a square gap\nin the page", 23, "The gap is filled; something was tucked behind it.",
+             rect(150, 232, 26, 26, fill="#6aa6a0", stroke=shade("#6aa6a0", 0.6), sw=2))):
         t = Steps()
         a1, a2 = t.wait("a1"), t.hit("a2")
         drop = parts.drop_area(lv, "in%d" % k, 150, 120, kind)
-        lv.add(lv.name("Page", k), clip(card(lv, k, opener, t, {"a1": "Something is missing here.",
-                                                                "a2": "It is open now."}) + [
-            opener_picture(lv, opener, a2, a2),
+        picture = opener_picture(lv, opener, a2, None if mark else a2)
+        if mark:
+            picture.append(place(shape(mark), None, a2, a2))
+        lv.add(lv.name("Page", k), clip(card(lv, k, opener, t, {"a1": "Something is missing here.", "a2": done}) + [
+            picture,
             [place(drop, "hitMc", a1, a1, at(365, 190)), lv.item_at(give, 440, 250, a2, a2)],
         ], labels=dict(t.labels), frames=t.frames))
 
@@ -67,7 +74,7 @@ def build(lv):
     t.wait("a1")
     r = 84
     dials = []
-    for i, d in enumerate(answers.dials(1, 6)):
+    for i, d in enumerate(data.code(6)):
         x = 130 + 110 * i
         dials.append(place(shape(ellipse(x, 190, r, r, fill=WHITE, stroke=SLATE, sw=3))))
         dials.append(parts.centred_text(str(d), x, 190, r, r, 44, SLATE, True))

@@ -76,4 +76,14 @@ LOOSE = {3: [(21, (1, 1))], 4: [(1, (1, 1))], 5: [(23, (1, 1))], 6: [(13, (0, 1)
 
 def level():
     """A fresh assembler for level 3."""
-    return Level(3, VIEWS, SPOTS, {i: v[0] for i, v in ITEMS.items()}, item_look)
+    return Level(8, VIEWS, SPOTS, {i: (v[0],) + drawing_of(i) for i, v in ITEMS.items()}, {i: None for i in COUNTED})
+
+
+# The kit's drawing for each picture kind this level chose.
+KIND_DRAWINGS = {"key": "key_round", "ellipse": "stone", "roundrect": "card", "diamond": "gem", "bar": "pull_bar",
+                 "rect": "tin"}
+
+
+def drawing_of(item_id):
+    kind, colour = item_look(item_id)[:2]
+    return KIND_DRAWINGS.get(kind, "tin"), colour

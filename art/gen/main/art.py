@@ -10,13 +10,11 @@ Stage layout (800 x 480):
     Down_Arr in its foot (y 440..480).
 """
 
-from kit.doc import (DIM, GREY_DARK, INK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SKY, SLATE, SLATE_LINE, WHITE, at, clip,
-                     ellipse, line, place, poly, rect, render, rrect, shape, text)
+from kit.doc import (DIM, GREY, GREY_DARK, INK, INK_SOFT, PAPER, SAGE, SAGE_DARK, SKY, SLATE, SLATE_LINE, WHITE, at, clip,
+                     ellipse, line, place, poly, rect, rrect, shape, text)
 from kit.parts import button, centred_text
 from kit.steps import span as on
 
-from level1 import data as level1_data
-from level3 import data as level3_data
 
 S = {}  # symbol name -> symbol
 
@@ -54,10 +52,10 @@ def label(s, x, y, w, size=14, color=INK, align="left", bold=False, frm=1, to=No
     return place(text(s, size, color, align, w, h, bold), None, frm, to, at(x, y, mouseEnabled=False))
 
 
-# ------------------------------------------------------------------ inventory
+# ------------------------------------------------------------------ each level's inventory
 COL_X = (712, 770)          # slot centres of the two columns
 ROW_Y0, ROW_STEP, PAGE_STEP = 86, 99.75, 399
-N_MARKERS = 40              # the most items a level holds (level 1's 40)
+PANEL_LABELS = {"empty": 1, "a1": 2, "a2": 3, "a3": 4, "a4": 5, "a5": 6, "a6": 7}
 
 
 def marker_pos(i):
@@ -65,57 +63,67 @@ def marker_pos(i):
     return COL_X[k % 2], round(ROW_Y0 + ROW_STEP * (k // 2) + PAGE_STEP * page, 2)
 
 
+def counted_slot(lv, iid, out):
+    """The inventory slot of a counted item: its picture and the count in
+    hand, stxt. Level 1's is the editor class Obj6_4_43."""
+    name = lv.counted[iid] or lv.name("Counted", iid)
+    out[name] = clip([[place(lv.item_symbol(iid))],
+                      [place(text("", 13, "#a0473a", "center", 24, 18, True), "stxt", props=at(4, -28))]],
+                     cls=lv.counted[iid])
+    return name
+
+
+def level_inventory(lv, out):
+    """Adds level lv's part of the main clip to out: its item pictures, its
+    inventory page Content<c> (slot markers nn0.. and slots md<id>, parked
+    off the stage) and its flying item Called<c> (frame n shows item n).
+    Returns the page's and the flying item's symbol names."""
+    out.update(lv.item_pictures())
+    ids = sorted(lv.items)
+    # The shell walks every id from 1 to the level's total: an id that is
+    # never taken still has a slot, an empty one.
+    every = range(1, max(ids) + 1)
+    markers = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(len(every))]
+    slots = [place(counted_slot(lv, i, out) if i in lv.counted else lv.item_symbol(i) if i in lv.items else "SlotEmpty",
+                   "md%d" % i, props=at(1500, 0)) for i in every]
+    page, flying = lv.name("Content", "page"), lv.name("Called", "item")
+    out[page] = clip([markers, slots], labels={"a1": 1})
+    out[flying] = clip([[place(lv.item_symbol(i), None, i) for i in ids]], frames=max(ids))
+    return page, flying
+
+
+add("SlotEmpty", clip([[place(shape(rect(-20, -20, 40, 40, fill=WHITE, alpha=0)))]]))
 add("SlotWell", clip([[place(shape(rrect(-27, -25, 54, 64, 8, fill="#eef2f5", stroke="#c5cfd6", sw=1)))]]))
-markers = [place("SlotWell", "nn%d" % i, props=at(*marker_pos(i))) for i in range(N_MARKERS)]
-
-
-def level_items(lv, counted):
-    """One level's item pictures, the slots of its counted items (picture and
-    the count in hand), its flying item Called<c> (frame n shows item n) and
-    its inventory page Content<c> (the slot markers and one slot md<id> per
-    item, parked off the page)."""
-    for name, sym in lv.item_pictures().items():
-        add(name, sym)
-    slot = {}
-    for iid in counted:
-        # Level 1's one counted slot keeps the name its art always had.
-        slot[iid] = "Obj6_4_43" if (lv.c, iid) == (6, 4) else lv.name("Obj", "%d_count" % iid)
-        add(slot[iid], clip([[place(lv.item_symbol(iid))],
-                             [place(text("", 13, "#a0473a", "center", 24, 18, True), "stxt", props=at(4, -28))]],
-                            cls="Obj6_4_43"))
-    n = len(lv.items)
-    add("Called%d" % lv.c, clip([[place(lv.item_symbol(i), None, i) for i in range(1, n + 1)]], frames=n))
-    add("Content%d" % lv.c, clip([markers, [place(slot.get(i, lv.item_symbol(i)), "md%d" % i, props=at(1500, 0))
-                                            for i in range(1, n + 1)]], labels={"a1": 1}))
-    # The panel and the flying-item holder show this level's on "a<k>".
-    return lv.number + 1
-
-
-PAGE_FRAMES = {lv.c: level_items(lv, counted)
-               for lv, counted in ((level1_data.level(), [4]), (level3_data.level(), sorted(level3_data.COUNTED)))}
-
 add("ArrowUp", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SLATE_LINE, sw=1),
                                   poly([(28, 7), (42, 25), (14, 25)], fill=WHITE)))]]))
 add("ArrowDown", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SLATE_LINE, sw=1),
                                     poly([(14, 7), (42, 7), (28, 25)], fill=WHITE)))]]))
 
-PANEL_LABELS = {"empty": 1, "a1": 2, "a2": 3, "a3": 4, "a4": 5, "a5": 6, "a6": 7}
-add("Pannals", clip([
-    [place(shape(rect(680, 0, 120, 480, fill="#d5dde3"), line([(680.5, 0), (680.5, 480)], GREY_DARK)), frm=2, to=7)],
-    [place("Content%d" % c, "content%d" % c, f) for c, f in PAGE_FRAMES.items()],
-    # Head and foot of the column lie over the page, so slots scrolled out of
-    # the window are neither seen nor touched.
-    [place(shape(rect(680, 0, 120, 44, fill="#c7d1d8"), rect(680, 440, 120, 40, fill="#c7d1d8"),
-                 line([(680, 44), (800, 44)], GREY_DARK), line([(680, 440), (800, 440)], GREY_DARK)),
-           frm=2, to=7)],
-    # The arrows stay the same instances on every frame; on "empty" they wait
-    # off the stage.
-    [place("ArrowUp", "Up_Arr", 1, 7, at(1200, 6), keys=[{"frame": 2, "props": {"x": 712}}]),
-     place("ArrowDown", "Down_Arr", 1, 7, at(1200, 444), keys=[{"frame": 2, "props": {"x": 712}}])],
-], labels=PANEL_LABELS, frames=7))
 
-add("Called", clip([[place("Called%d" % c, "called%d" % c, f) for c, f in PAGE_FRAMES.items()]],
-                   labels=PANEL_LABELS, frames=7))
+def panels(levels, out):
+    """The inventory panel Pannals and the flying item's holder Called: on
+    the panel frame of level k ("a<k>", frame k + 1) they hold level k's
+    page content<c> and flying item called<c>."""
+    pages, flyers = [], []
+    for lv in levels:
+        page, flying = level_inventory(lv, out)
+        pages.append(place(page, "content%d" % lv.c, lv.number + 1))
+        flyers.append(place(flying, "called%d" % lv.c, lv.number + 1))
+    out["Pannals"] = clip([
+        [place(shape(rect(680, 0, 120, 480, fill="#d5dde3"), line([(680.5, 0), (680.5, 480)], GREY_DARK)), frm=2, to=7)],
+        pages,
+        # Head and foot of the column lie over the page, so slots scrolled out
+        # of the window are neither seen nor touched.
+        [place(shape(rect(680, 0, 120, 44, fill="#c7d1d8"), rect(680, 440, 120, 40, fill="#c7d1d8"),
+                     line([(680, 44), (800, 44)], GREY_DARK), line([(680, 440), (800, 440)], GREY_DARK)),
+               frm=2, to=7)],
+        # The arrows stay the same instances on every frame; on "empty" they
+        # wait off the stage.
+        [place("ArrowUp", "Up_Arr", 1, 7, at(1200, 6), keys=[{"frame": 2, "props": {"x": 712}}]),
+         place("ArrowDown", "Down_Arr", 1, 7, at(1200, 444), keys=[{"frame": 2, "props": {"x": 712}}])],
+    ], labels=PANEL_LABELS, frames=7)
+    out["Called"] = clip([flyers], labels=PANEL_LABELS, frames=7)
+
 
 # ------------------------------------------------------------------ screens
 add("ScreenLoader", clip([[
@@ -300,7 +308,7 @@ status = [
     label("Score", 540, 12, 46, 13, "#d8e2e8", "right", frm=HUB),
     place(text("0", 15, WHITE, "left", 86, 24, True), "scoretxt", HUB, None, at(590, 9, mouseEnabled=False)),
 ]
-debug = [place(text("", 9, GREY_DARK, "left", 34, 13), "f%d" % i, 1, 4, at(2 + 36 * (i - 1), 466, mouseEnabled=False))
+debug = [place(text("", 8, GREY, "left", 34, 12), "f%d" % i, 1, 4, at(2 + 36 * (i - 1), 466, mouseEnabled=False))
          for i in range(1, 5)]
 
 add("MainClass", clip([
@@ -330,7 +338,7 @@ add("MainClass", clip([
 HEADER = """The main clip of the game: loader screen, play page, instructions page and
 game hub (level select, content holder, inventory panel, flying item,
 selection panel and in-game bar, level preview, loader panel, finish page,
-dialogs, advert overlay), and level 1's item pictures, inventory page and
+dialogs, advert overlay), and each level's item pictures, inventory page and
 flying-item frames.
 
 Layout: view area 0..680 x 0..480 (the in-game bar over its top 40 units);
@@ -339,5 +347,9 @@ x 712 and 770 from y 86 every 99.75 (eight in view), pages 399 apart, and
 Down_Arr at its foot."""
 
 
-def document():
-    return {"root": "MainClass", "symbols": S}
+def document(levels):
+    """The main art document for the given levels (kit.level.Level objects,
+    each with its items and counted items)."""
+    out = dict(S)
+    panels(levels, out)
+    return {"root": "MainClass", "symbols": out}

@@ -1,0 +1,112 @@
+"""View a4 (the toy shop): spots m30 .. m38, the till's typed code, the
+door pad and the ending."""
+
+from kit import answers, forms, parts
+from kit.doc import (GOLD, INK, PAPER, SAGE, SAGE_DARK, SLATE, WHITE, at, clip, ellipse, hold, place, rect, rrect,
+                     shade, shape, text, tween)
+from kit.level import CELL_H, CELL_W
+from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
+from kit.steps import ANIM, Steps, nested
+
+from . import faces
+
+
+def m32(lv):
+    """The shop poster: the third tile of the puzzle box."""
+    forms.clue_spot(lv, 32, faces.tile_clue(3, 280, 150), "a poster: \"the third tile of the puzzle box\"")
+
+
+def m37(lv):
+    """The till: "a1" a tap wakes it, "a2" its field t1 takes a six-digit
+    code (the envelope's), "a3" the till's drawer has sprung open and the
+    toy shelf's glass upstairs is unlocked."""
+    n = 37
+    t = Steps()
+    a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.hit("a3")
+    body = "#a58f73"
+    field = text("", 30, INK, "center", 240, 48, True, input=True, maxChars=6, background=WHITE, border=SLATE)
+    lv.content(n, [
+        lv.backdrop(n, a3),
+        [place(shape(rrect(170, 110, 340, 250, 18, fill=body, stroke=shade(body, 0.6), sw=3),
+                     rrect(200, 130, 280, 90, 10, fill="#26323c", stroke=shade(body, 0.5), sw=2)), None, 1, a3)],
+        [parts.button_at(lv, "m37", "wake the till", "ClickMc", a1, y=250)] + hint("the shop's till, asleep", a1),
+        [place(field, "t1", a2, a2, at(220, 150)),
+         words("type the six-digit code", 200, 232, 280, 14, WHITE, True, a2, a2),
+         words("the till wants its code", 200, 290, 280, 13, PAPER, False, a2, a2)]
+        + hint("type the code; the keys are the keyboard's", a2),
+        [place(shape(rrect(200, 130, 280, 90, 10, fill="#3d6b4a")), None, a3, a3),
+         words("OPEN", 200, 150, 280, 36, "#d8f0c0", True, a3, a3, 48),
+         place(shape(rect(190, 300, 300, 40, fill=shade(body, 0.8), stroke=shade(body, 0.5), sw=2)), None, a3, a3)]
+        + hint("the till is open: the toy shelf upstairs is unlocked", a3),
+    ], t)
+    lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: parts.badge("awake", f, SLATE)),
+                          ("a3", lambda f: parts.badge("open", f))])
+
+
+def thank_you(lv):
+    """The ending in the door's closed picture: "a1" waits, the door swings
+    open and the shop's thanks fade in, "a2" where it ends."""
+    w, h = CELL_W, CELL_H
+    end = 2 + 3 * ANIM
+    sign = lv.add(lv.name("Sign", "thanks"), clip([[
+        place(shape(rrect(0, 0, 300, 110, 16, fill=PAPER, stroke=GOLD, sw=4))),
+        parts.centred_text("Thank you!", 0, 12, 300, 44, 34, SLATE, True),
+        parts.centred_text("you found your way out of the toymaker's house", 0, 62, 300, 30, 12, INK)]]))
+    return lv.add(lv.name("Ending", "m35"), clip([
+        [place(shape(rect(0, 0, w, h, fill="#f6e7b0")), None, 1, end)],
+        [place(shape(rect(w * 0.2, 0, w * 0.6, h, fill="#8f765a", stroke="#5f4e3c", sw=2)), None, 1, end,
+               keys=[hold(2, scaleX=1), tween(2 + ANIM, "inout", scaleX=0.1)])],
+        [place(sign, None, 2, end, at(-94, -150, alpha=0, scaleX=0.6, scaleY=0.6),
+               keys=[hold(2 + ANIM, alpha=0, scaleX=0.6, scaleY=0.6),
+                     tween(2 + 2 * ANIM, "out", alpha=1, scaleX=1, scaleY=1)])],
+    ], labels={"a1": 1, "a2": end}, frames=end))
+
+
+def m35(lv):
+    """The shop door's pad: "a1" a tap on the pad opens it close, "a2"
+    holds the keys d1..d10 (on that frame only), "a3" (after the right
+    code) the lock turns, "a4" where the zoom closes by itself. The closed
+    picture shows the door on "a1" and, on "a2", the ending Thankyoumc."""
+    n = 35
+    t = Steps()
+    a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
+    key = faces.pad_key(lv)
+    keys, digits = [], []
+    for k in range(1, 11):
+        col, row = ((k - 1) % 3, (k - 1) // 3) if k < 10 else (1, 3)
+        x, y = 244 + 68 * col, 118 + 58 * row
+        keys.append(place(key, "d%d" % k, a2, a2, at(x, y)))
+        digits.append(faces.digit(faces.PAD_FACES["d%d" % k], x, y, 64, 52, 26, a2, a2))
+    lv.content(n, [
+        lv.backdrop(n, a4),
+        lv.furniture(n, a1, a1, (240, 90, 200, 300)),
+        [parts.button_at(lv, "m35", "look at the lock's pad", "ClickMc", a1, y=330)]
+        + hint("the shop's door: locked, with a number pad", a1),
+        nested([place(shape(rrect(226, 104, 228, 254, 14, fill="#3f4a52", stroke="#26323c", sw=3)), None, a2, a2)]
+               + keys + digits + hint("press the door's four-key code", a2), t, "a2"),
+        [place(shape(*lv.look(n, 240, 90, 200, 300)), None, a3, a4),
+         place(shape(ellipse(400, 230, 22, 22, fill=SAGE, stroke=SAGE_DARK, sw=2)), None, a3, a4),
+         parts.glow_ring(a3, a4, 411, 241, 40)] + hint("the lock clicks open", a3, a4),
+    ], t)
+    lv.closed(n, [
+        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 1)],
+        [place(thank_you(lv), "Thankyoumc", 2, 2)],
+    ], {"a1": 1, "a2": 2}, 2)
+
+
+def build(lv):
+    forms.item_target(lv, 30, 3, [(31, 0)], "a handle fits\nhere", "a barrel organ without its handle",
+                      "the organ plays; a drum drops from its lid")
+    forms.item_target(lv, 31, 37, [(32, 0), (33, 0)], "a brass\nkeyhole", "a locked display case",
+                      "the display case is open")
+    m32(lv)
+    forms.item_target(lv, 33, 12, [(35, 0)], "a keyhole", "a locked locker", "the locker is open")
+    forms.dial_lock(lv, 34, 4, 34, "#8c979e", "a cupboard with four dials and a star on its door",
+                    "a star chart knows the order", "the cupboard is open",
+                    button="look at the dials", tap="ClickMc", dials="d")
+    m35(lv)
+    forms.item_target(lv, 36, 21, [(36, 0)], "a stuck lid:\nsomething to knock it",
+                      "a sealed crate, its lid stuck fast", "the lid jumps off")
+    m37(lv)
+    forms.two_taps(lv, 38, 45, ("untie the ribbon", "lift the lid"),
+                   ("a gift box tied with a ribbon", "the ribbon is off; the lid is still on", "inside the gift box"))

@@ -1,0 +1,20 @@
+// Puzzle answers are level content kept in one data file per level,
+// levels/level<k>/answers.json: the art generators draw the clues from it and
+// the locks test against it. The build embeds each file, so nothing is read
+// from disk at run time.
+#pragma once
+
+#include "Globe/Table.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace game::kit {
+
+// The answers of level k (an empty object when the level has none).
+const nlohmann::json& answers(int level);
+// A list of numbers at a path of keys ("dials", "m6") as a one-based table.
+// A missing or malformed entry is a build-content error and throws.
+const Table& answerTable(int level, const std::string& group, const std::string& name);
+
+}  // namespace game::kit

@@ -1,0 +1,45 @@
+#include "levels/kit/Items.h"
+
+#include "levels/kit/Record.h"
+#include "shell/Art.h"
+
+namespace game::kit {
+
+std::string itemName(int id, int k) { return "obj" + std::to_string(id) + "_" + std::to_string(k); }
+
+bool isTaken(const Level& L, Item i) { return i.k == 0 ? taken(L, i.id) : piece(L, i.id, i.k); }
+
+void offer(const Level& L, const Ref<Clip>& where, Item i) {
+    Ref<Clip> item = Art::clipIn(*where, itemName(i.id, i.k));
+    if (isTaken(L, i)) {
+        item->setVisible(false);
+        MainClass::disarm(item, &MainClass::ObjectTakeClipFun);
+    } else {
+        item->setVisible(true);
+        MainClass::arm(item, &MainClass::ObjectTakeClipFun);
+    }
+}
+
+void offer(const Level& L, const Ref<Clip>& where, const std::vector<Item>& items) {
+    for (Item i : items) offer(L, where, i);
+}
+
+void showUntilTaken(const Level& L, const Ref<Clip>& where, Item i) {
+    Art::clipIn(*where, itemName(i.id, i.k))->setVisible(!isTaken(L, i));
+}
+
+void grant(const Level& L, int id) {
+    LevelRecord* r = L.record();
+    if (!r) return;
+    r->ObjectTakeArr.set(id, 1);
+    r->frontInsert(id);
+    MainClass::funloop();
+}
+
+void grantOnce(const Level& L, int guard, int id) {
+    if (flag(L, guard)) return;
+    set(L, guard);
+    grant(L, id);
+}
+
+}  // namespace game::kit

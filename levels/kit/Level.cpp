@@ -1,0 +1,480 @@
+// The level frame: level start, the wiring of views, inner window and zoom
+// spots, the view scripts with their loose items and props, the arrows and
+// the timer store, once for every level. Every view script rebuilds its view
+// from the level record alone, so a refresh, a continued game and a restart
+// all show the same state.
+#include "levels/kit/Level.h"
+
+#include "levels/kit/Items.h"
+#include "levels/kit/Record.h"
+#include "shell/Art.h"
+#include "shell/ResetClass.h"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+namespace game::kit {
+
+namespace {
+
+std::string num(int i) { return std::to_string(i); }
+
+// "a3" -> 3; anything else -> 0.
+int viewNumber(const std::string& label) {
+    if (label.size() < 2 || label.size() > 4 || label[0] != 'a') return 0;
+    int v = 0;
+    for (size_t i = 1; i < label.size(); ++i) {
+        if (label[i] < '0' || label[i] > '9') return 0;
+        v = v * 10 + (label[i] - '0');
+    }
+    return v;
+}
+
+std::vector<std::string>& recent() {
+    static std::vector<std::string> r;
+    return r;
+}
+std::function<void(const std::string&)>& traceSink() {
+    static std::function<void(const std::string&)> s;
+    return s;
+}
+
+// Label scripts with debug names: each runs through runNamed.
+std::vector<std::pair<std::string, Clip::Script>> named(Level& L, const std::string& prefix, const Steps& steps,
+                                                        int n, int page, int view, const std::string& prop) {
+    std::vector<std::pair<std::string, Clip::Script>> out;
+    int k = 0;
+    for (const Step& s : steps) {
+        ++k;
+        // Step k's name follows its label's number where it has one.
+        const int number = viewNumber(s.label) ? viewNumber(s.label) : k;
+        std::string name = prefix + num(number);
+        Action run = s.run;
+        out.emplace_back(s.label, [&L, name, run, n, page, view, prop] {
+            runNamed(name, [&] {
+                Ctx c{.L = L, .n = n, .page = page, .view = view, .propName = prop};
+                run(c);
+            });
+        });
+    }
+    return out;
+}
+
+}  // namespace
+
+Step& SpotRow::step(const std::string& label) {
+    for (Step& s : steps)
+        if (s.label == label) return s;
+    throw std::logic_error("spot m" + num(n) + " has no step on \"" + label + "\"");
+}
+
+std::vector<Level*>& levels() {
+    static std::vector<Level*> all;
+    return all;
+}
+
+void resetAllLevelsForTests() {
+    for (Level* L : levels()) L->resetForTests();
+}
+
+Level::Level(std::function<Desc()> describe) : describe_(std::move(describe)) { levels().push_back(this); }
+
+const Desc& Level::desc() const {
+    if (!desc_) {
+        desc_ = std::make_unique<Desc>(describe_());
+        if (desc_->artSymbol.empty()) desc_->artSymbol = "LevelMClip" + num(desc_->classNumber);
+        const_cast<Level*>(this)->sizeState();
+    }
+    return *desc_;
+}
+
+// One cache entry per view, page and spot of the level, so every field
+// exists (and reads null) before its script first sets it.
+void Level::sizeState() {
+    const Desc& d = *desc_;
+    size_t spots = 1;
+    for (const View& v : d.views) spots = std::max(spots, static_cast<size_t>(std::max(v.last, 0)) + 1);
+    state_.views.resize(std::max(state_.views.size(), d.views.size()));
+    state_.spots.resize(std::max(state_.spots.size(), spots));
+    state_.contents.resize(std::max(state_.contents.size(), spots));
+    size_t pages = d.openers.size();
+    for (const PageRow& p : d.pages) pages = std::max(pages, static_cast<size_t>(p.p) + 1);
+    state_.pages.resize(std::max(state_.pages.size(), pages));
+}
+
+LevelRecord* Level::record() const {
+    LevelRecord* r = MainClass::ClassRef;
+    return r && r->levelNumber() == desc().level ? r : nullptr;
+}
+
+int Level::viewOfSpot(int n) const {
+    for (int v = 1; v <= views(); ++v)
+        if (n >= desc().views[v].first && n <= desc().views[v].last) return v;
+    return 0;
+}
+
+const View& Level::view(int v) const {
+    static const View none;
+    return v >= 1 && v <= views() ? desc().views[v] : none;
+}
+
+const SpotRow* Level::spotRow(int n) const {
+    for (const SpotRow& r : desc().spots)
+        if (r.n == n) return &r;
+    return nullptr;
+}
+
+const PropRow* Level::propRow(int v, const std::string& name) const {
+    for (const PropRow& r : desc().props)
+        if (r.view == v && r.name == name) return &r;
+    return nullptr;
+}
+
+Ref<Clip> Level::prop(int v, const std::string& name) const {
+    const auto& views = state_.views;
+    if (v < 1 || static_cast<size_t>(v) >= views.size()) return {};
+    return Art::clipIn(*views[static_cast<size_t>(v)], name);
+}
+
+std::string Level::spotName(int n) const {
+    return "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(viewOfSpot(n)) + "_SUB" + num(n);
+}
+
+std::string Level::handlerName(int n, const std::string& fun) const {
+    return spotName(n) + "_M" + num(n) + "_" + fun;
+}
+
+const void* Level::key(const std::string& name) { return &*keys_.insert(name).first; }
+
+// ---------------------------------------------------------------- object and level start
+
+void Level::construct(pf::Clip& object) {
+    State& s = state_;
+    s.art = MainClass::currentArtClip;
+    s.buttons = {nullptr};
+    for (const char* name : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"}) s.buttons.push_back(Art::clipIn(*s.art, name));
+    // The level start runs once per level-script object.
+    const void* k = key("init");
+    object.addEventListener(pf::ev::AddedToStage, pf::Handler(k, [this, k](pf::Event& e) {
+                                e.currentTarget->removeEventListener(pf::ev::AddedToStage, k);
+                                GOFUN();
+                            }));
+}
+
+void Level::GOFUN() {
+    runNamed("LEVEL" + num(classNumber()) + "_GOFUN", [&] {
+        const std::string page = "a" + num(level());
+        Ref<Clip> pannals = MainClass::child("pannals");
+        // Through "empty": the page is made anew, every slot back where the
+        // art keeps it out of sight, so the last game's items do not stay in view.
+        pannals->gotoAndStop("empty");
+        pannals->gotoAndStop(page);
+        MainClass::ContentClip = Art::clipIn(*pannals, "content" + num(classNumber()));
+        Ref<Clip> called = MainClass::child("called");
+        called->gotoAndStop(page);
+        MainClass::CalledParentClip = called;
+        MainClass::CalledClip = Art::clipIn(*called, "called" + num(classNumber()));
+
+        ResetClass::SameObjectFun();
+        MainClass::InvFun();
+        MainClass::InventoryDragFun();
+
+        // The saved view; a frame the art does not have (a damaged save) is view a1.
+        Ref<Clip> art = state_.art;
+        art->setPos(0, 0);
+        art->stop();
+        int frame = MainClass::CurFrame;
+        if (frame < 1 || frame > art->totalFrames()) frame = 1;
+        art->gotoAndStop(frame);
+    });
+    // The art already shows the view, so its script runs at the next frame.
+    InitCallFun();
+    InitInWindCallFun();
+}
+
+void Level::InitCallFun() {
+    Ref<Clip> art = state_.art;
+    Ref<Clip> wind = Art::clipIn(*art, "InWind");
+    const bool pageWasOpen = wind && wind->currentLabel() != "empty";
+    wind->gotoAndStop("empty");
+    if (desc().pageRefresh == PageRefresh::Drop) {
+        MainClass::INWIND_INT = 0;
+        MainClass::TEMP_HIT_MOVE_CLIP = nullptr;
+        MainClass::TEMP_HIT_PARENT_CLIP = nullptr;
+        MainClass::TEMP_HIT_ID = 0;
+    } else if (pageWasOpen) {
+        MainClass::inWindEmptied();
+    }
+    state_.frameMC = art;
+    std::vector<std::pair<std::string, Clip::Script>> scripts;
+    for (int v = 1; v <= views(); ++v) {
+        const std::string name = "LEVEL" + num(classNumber()) + "_FRAMEMC_FUN" + num(v);
+        scripts.emplace_back("a" + num(v), [this, v, name] { runNamed(name, [&] { viewScript(v); }); });
+    }
+    art->registerLabelScripts(scripts);
+}
+
+void Level::InitInWindCallFun() {
+    state_.innerWindow = Art::clipIn(*state_.art, "InWind");
+    std::vector<std::pair<std::string, Clip::Script>> scripts;
+    for (const PageRow& p : desc().pages) {
+        const int k = p.p;
+        const std::string name = "LEVEL" + num(classNumber()) + "_INNERWINDOWMC_FUN" + num(k);
+        scripts.emplace_back("a" + num(k), [this, k, name] { runNamed(name, [&] { pageScript(k); }); });
+    }
+    state_.innerWindow->registerLabelScripts(scripts);
+}
+
+// Page p: the window stays on the page's label, the page clip is kept and
+// its steps are registered; the page shows "a1", so that step runs at the
+// next frame.
+void Level::pageScript(int p) {
+    Ref<Clip> wind = state_.innerWindow;
+    if (!wind) return;
+    wind->gotoAndStop("a" + num(p));
+    if (state_.pages.size() <= static_cast<size_t>(p)) state_.pages.resize(static_cast<size_t>(p) + 1);
+    Ref<Clip>& page = state_.pages[static_cast<size_t>(p)];
+    page = Art::clipIn(*wind, "in_" + num(p));
+    for (const PageRow& row : desc().pages)
+        if (row.p == p)
+            page->registerLabelScripts(named(*this, "LEVEL" + num(classNumber()) + "_INNERWINDOWMC_IN" + num(p) + "_",
+                                             row.steps, 0, p, 0, ""));
+}
+
+void Level::viewScript(int v) {
+    State& s = state_;
+    if (s.views.size() <= static_cast<size_t>(v)) s.views.resize(static_cast<size_t>(v) + 1);
+    Ref<Clip> view = Art::clipIn(*s.art, "Clip" + num(v));
+    s.views[static_cast<size_t>(v)] = view;
+    if (!view) return;  // the level's art is gone
+    MainClass::ZoomMC = view;
+    for (int id : desc().views[static_cast<size_t>(v)].loose) offer(*this, view, Item{id, 0});
+    wireProps(v);
+    if (desc().viewExtra) desc().viewExtra(*this, v);
+    BtnVisibleFun();
+    ZoomScriptFun();
+    MainClass::ZoomCallFun(desc().views[static_cast<size_t>(v)].first, desc().views[static_cast<size_t>(v)].last);
+}
+
+void Level::wireProps(int v) {
+    for (const PropRow& p : desc().props) {
+        if (p.view != v) continue;
+        Ref<Clip> clip = prop(v, p.name);
+        const std::string prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(v) + "_" + p.name + "FUN_";
+        clip->registerLabelScripts(named(*this, prefix, p.steps, 0, 0, v, p.name));
+        for (const PropRow::Between& b : p.between) {
+            const auto at = clip->labelFrame(b.label);
+            if (!at) throw pf::ArtError("prop '" + p.name + "' has no label '" + b.label + "'");
+            Action run = b.run;
+            const std::string name = prefix + b.label + "+" + num(b.offset);
+            const int pv = v;
+            const std::string pn = p.name;
+            clip->addFrameScript(*at + b.offset, [this, run, name, pv, pn] {
+                runNamed(name, [&] {
+                    Ctx c{.L = *this, .view = pv, .propName = pn};
+                    run(c);
+                });
+            });
+        }
+    }
+}
+
+void Level::BtnVisibleFun() { showArrows(*state_.art, state_.arrows, &state_.label); }
+
+void Level::ZoomScriptFun() {
+    const int v = viewNumber(state_.art->currentLabel());
+    const View& w = view(v);
+    for (int n = w.first; n <= w.last; ++n) spotWiring(n);
+}
+
+// LEVEL<c>_M<n>Fun: spot m<n> of its view clip kept, the closed script on
+// "a1" and the open script on "a2". The spot shows one of the two, so that
+// one runs at the next frame.
+void Level::spotWiring(int n) {
+    const int v = viewOfSpot(n);
+    if (v == 0 || state_.views.size() <= static_cast<size_t>(v)) return;
+    Ref<Clip> spot = Art::clipIn(*state_.views[static_cast<size_t>(v)], "m" + num(n));
+    if (!spot) return;  // the view clip is gone: nothing to wire
+    if (state_.spots.size() <= static_cast<size_t>(n)) {
+        state_.spots.resize(static_cast<size_t>(n) + 1);
+        state_.contents.resize(static_cast<size_t>(n) + 1);
+    }
+    state_.spots[static_cast<size_t>(n)] = spot;
+    const std::string prefix = spotName(n) + "FUN_";
+    spot->registerLabelScripts({{"a1", [this, n, prefix] { runNamed(prefix + "1", [&] { closedScript(n); }); }},
+                                {"a2", [this, n, prefix] { runNamed(prefix + "2", [&] { openScript(n); }); }}});
+}
+
+// Closed: the spot stands on "a1"; its row sets the closed picture, or
+// registers the picture's own scripts (it shows "a1", so its first runs at
+// the next frame).
+void Level::closedScript(int n) {
+    Ref<Clip> spot = state_.spots[static_cast<size_t>(n)];
+    spot->gotoAndStop("a1");
+    const SpotRow* row = spotRow(n);
+    if (!row) {
+        // A spot without a row shows its closed picture's first label.
+        Ref<Clip> picture = Art::clipIn(*spot, "m" + num(n) + "_2");
+        const auto labels = picture->labels();
+        if (labels.empty())
+            picture->stop();
+        else
+            picture->gotoAndStop(labels.front().first);
+        return;
+    }
+    Ctx c{.L = *this, .n = n};
+    if (row->closed) row->closed(c);
+    if (!row->picture.empty())
+        Art::clipIn(*spot, "m" + num(n) + "_2")->registerLabelScripts(named(*this, spotName(n) + "FUN_3_", row->picture, n, 0, 0, ""));
+}
+
+// Open: the spot stands on "a2", its zoom content is kept (it stays there
+// after the spot closes) and the steps are registered on the content's
+// labels; the content shows "a1", so step "a1" runs at the next frame.
+void Level::openScript(int n) {
+    Ref<Clip> spot = state_.spots[static_cast<size_t>(n)];
+    if (!spot) return;
+    // A prop of the view armed as the target lies under the close-up now.
+    Ref<Clip> parent = MainClass::HIT_PARENT_CLIP;
+    if (parent && MainClass::ZoomMC && parent->parentPtr() == MainClass::ZoomMC.get()) MainClass::clearTarget();
+    spot->gotoAndStop("a2");
+    Ref<Clip>& content = state_.contents[static_cast<size_t>(n)];
+    content = Art::clipIn(*spot, "m" + num(n) + "_1");
+    if (const SpotRow* row = spotRow(n)) content->registerLabelScripts(named(*this, spotName(n) + "FUN_2_", row->steps, n, 0, 0, ""));
+}
+
+// ---------------------------------------------------------------- timer store
+
+pf::Store& Level::timerStore() { return pf::Store::open(desc().timerStore); }
+
+TimerFields Level::timerFields() { return {&state_.timeCnt, &state_.score, &state_.gametimeStart, &state_.gameStatus}; }
+
+void Level::LEVELSAVEFUN() {
+    // Cleared first so the store holds only the four keys; the one flush
+    // replaces the old content with the new.
+    clearTimerStore(timerStore());
+    saveTimerStore(timerStore(), timerFields());
+}
+void Level::LEVELLOADFUN() { loadTimerStore(timerStore(), timerFields()); }
+void Level::LEVELCLEARFUN() { clearTimerStore(timerStore()); }
+
+void Level::ResetVariableFun() {
+    if (desc().resetVariables) desc().resetVariables();
+}
+
+void Level::resetArrowTable() { state_.arrows = desc().arrows; }
+
+void Level::resetForTests() {
+    desc();
+    state_ = State{};
+    sizeState();
+    state_.arrows = desc().arrows;
+    ResetVariableFun();
+}
+
+// ---------------------------------------------------------------- the level-script table
+
+namespace {
+
+class KitScript final : public LevelScript {
+public:
+    KitScript(Level& l, std::function<std::shared_ptr<pf::Clip>()> make) : L(l), make_(std::move(make)) {}
+    int classNumber() const override { return L.classNumber(); }
+    std::shared_ptr<pf::Clip> makeArtClip() override {
+        return L.desc().makeArt ? L.desc().makeArt() : Art::clip(L.desc().artSymbol);
+    }
+    std::shared_ptr<pf::Clip> makeScriptObject() override { return make_(); }
+    void InitCallFun() override { L.InitCallFun(); }
+    void InitInWindCallFun() override { L.InitInWindCallFun(); }
+    void BtnVisibleFun() override { L.BtnVisibleFun(); }
+    void ZoomScriptFun() override { L.ZoomScriptFun(); }
+    void LEVELSAVEFUN() override { L.LEVELSAVEFUN(); }
+    void LEVELLOADFUN() override { L.LEVELLOADFUN(); }
+    void LEVELCLEARFUN() override { L.LEVELCLEARFUN(); }
+    TimerFields timer() override { return L.timerFields(); }
+    void resetArrowTable() override { L.resetArrowTable(); }
+    void ResetVariableFun() override { L.ResetVariableFun(); }
+    Ref<Clip> spotContent(int n) override {
+        const auto& c = L.state().contents;
+        return n >= 1 && static_cast<size_t>(n) < c.size() ? c[static_cast<size_t>(n)] : Ref<Clip>();
+    }
+
+    Level& level() const { return L; }
+
+private:
+    Level& L;
+    std::function<std::shared_ptr<pf::Clip>()> make_;
+};
+
+}  // namespace
+
+void Level::registerWithShell(std::function<std::shared_ptr<pf::Clip>()> makeScriptObject) {
+    if (state_.arrows.empty()) state_.arrows = desc().arrows;
+    // A level with no class of its own gets a plain object that runs the
+    // level start when it is added to the stage.
+    if (!makeScriptObject)
+        makeScriptObject = [this] {
+            auto o = std::make_shared<pf::Clip>();
+            construct(*o);
+            return o;
+        };
+    static std::deque<KitScript> scripts;  // table rows live as long as the process
+    for (KitScript& s : scripts)
+        if (&s.level() == this) {
+            registerLevelScript(level(), &s);
+            return;
+        }
+    scripts.emplace_back(*this, std::move(makeScriptObject));
+    registerLevelScript(level(), &scripts.back());
+}
+
+Level* levelServing(int level) {
+    auto* s = dynamic_cast<KitScript*>(levelScript(level));
+    return s ? &s->level() : nullptr;
+}
+
+// ---------------------------------------------------------------- contexts and names
+
+Ref<Clip> Ctx::clip() const {
+    const State& s = L.state();
+    if (n > 0) return static_cast<size_t>(n) < s.contents.size() ? s.contents[static_cast<size_t>(n)] : Ref<Clip>();
+    if (page > 0) return static_cast<size_t>(page) < s.pages.size() ? s.pages[static_cast<size_t>(page)] : Ref<Clip>();
+    if (!propName.empty()) return L.prop(view, propName);
+    return {};
+}
+
+Ref<Clip> Ctx::spot() const {
+    const State& s = L.state();
+    return n > 0 && static_cast<size_t>(n) < s.spots.size() ? s.spots[static_cast<size_t>(n)] : Ref<Clip>();
+}
+
+Ref<Clip> Ctx::picture() const {
+    Ref<Clip> s = spot();
+    return s ? s->clip("m" + num(n) + "_2") : Ref<Clip>();
+}
+
+std::string Ctx::name(const std::string& fun) const {
+    if (n > 0) return L.handlerName(n, fun);
+    if (page > 0) return "LEVEL" + num(L.classNumber()) + "_INNERWINDOWMC_IN" + num(page) + "_" + fun;
+    return "LEVEL" + num(L.classNumber()) + "_FRAMEMC" + num(view) + "_" + propName + "_" + fun;
+}
+
+void runNamed(const std::string& name, const std::function<void()>& f) {
+    auto& r = recent();
+    r.push_back(name);
+    if (r.size() > 32) r.erase(r.begin());
+    if (traceSink()) traceSink()(name);
+    try {
+        f();
+    } catch (const pf::ArtError& e) {
+        const std::string what = e.what();
+        if (what.rfind(name + ": ", 0) == 0) throw;
+        throw pf::ArtError(name + ": " + what);
+    }
+}
+
+const std::vector<std::string>& recentScripts() { return recent(); }
+void setTrace(std::function<void(const std::string&)> sink) { traceSink() = std::move(sink); }
+
+}  // namespace game::kit

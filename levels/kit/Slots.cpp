@@ -1,0 +1,18 @@
+#include "levels/kit/Slots.h"
+
+#include "levels/kit/Record.h"
+#include "shell/Art.h"
+
+namespace game::kit {
+
+void showPieceSlots(const Level& L, const Ref<Clip>& where, const std::string& prefix, const std::vector<int>& flags) {
+    for (size_t k = 0; k < flags.size(); ++k)
+        stopOn(Art::clipIn(*where, prefix + std::to_string(k + 1)), flag(L, flags[k]) ? "a2" : "a1");
+}
+
+void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table, int slots) {
+    for (int k = 1; k <= slots; ++k)
+        Art::clipIn(*where, "s" + std::to_string(k))->gotoAndStop(slotTable(L, table, k) == 1 ? 2 : 1);
+}
+
+}  // namespace game::kit

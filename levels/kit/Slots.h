@@ -1,0 +1,13 @@
+// Target slots: the piece target's same<k> (labels "a1" empty, "a2" placed,
+// by a flag each) and the multi-item target's s<k> (frames 1 and 2, by the
+// record's slot table).
+#pragma once
+
+#include "levels/kit/Level.h"
+
+namespace game::kit {
+
+void showPieceSlots(const Level& L, const Ref<Clip>& where, const std::string& prefix, const std::vector<int>& flags);
+void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table, int slots);
+
+}  // namespace game::kit

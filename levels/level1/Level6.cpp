@@ -1,0 +1,78 @@
+// Level 1 (class number 6) on the level kit: its descriptor and the named
+// operations the shell reaches. The level starts in the hall (view a1) with
+// no way out until m7's four taps are done, and ends at the exit door m39.
+#include "levels/level1/Level6.h"
+
+#include "levels/kit/Kit.h"
+#include "levels/level1/rows.h"
+
+namespace game {
+
+const ArrowTable Level6::kDeclaredArrows = {
+    {},
+    {0, 0, 0, 0, 0},  // a1: no way out until m7 is solved
+    {0, 1, 1, 0, 0},
+    {0, 1, 1, 0, 0},
+    {0, 1, 1, 0, 0},
+    {0, 1, 1, 0, 0},
+    {0, 0, 1, 0, 0},  // a6: the last view
+};
+
+const Table& Level6::LEVEL6_FRAMEMC1_SUB6_M6_FinArray = kit::answerTable(1, "dials", "m6");
+const Table& Level6::LEVEL6_FRAMEMC2_SUB16_M16_FinArray = kit::answerTable(1, "dials", "m16");
+const Table& Level6::LEVEL6_FRAMEMC3_SUB22_M22_FinArray = kit::answerTable(1, "dials", "m22");
+const Table& Level6::LEVEL6_FRAMEMC3_SUB23_M23_FinArray = kit::answerTable(1, "dials", "m23");
+const Table& Level6::LEVEL6_FRAMEMC5_SUB36_M36_FinArray = kit::answerTable(1, "dials", "m36");
+
+namespace {
+
+constexpr int kFlagWayOut = 59;  // m7's four-tap puzzle
+
+[[maybe_unused]] const bool kAtStart = [] {
+    Level6::BtnVisibleArray = Level6::kDeclaredArrows;
+    return true;
+}();
+
+}  // namespace
+
+kit::Desc Level6::descriptor() {
+    kit::Desc d;
+    d.level = 1;
+    d.classNumber = 6;
+    d.views = {{}, {1, 7, {}}, {8, 17, {27}}, {18, 23, {}}, {24, 31, {}}, {32, 36, {5}}, {37, 41, {10}}};
+    d.openers = {0, 8, 28, 22, 31};
+    d.arrows = kDeclaredArrows;
+    d.timerStore = "sublevel6shared";
+    d.tapButton = "clickmc";
+    d.tapButton1 = "clickmc1";
+    d.tapFun = "clickmcfun";
+    d.tapFun1 = "clickmcfun1";
+    d.nestFun = "ClickFun";
+    d.dialFun = "changefun";
+    d.dialForm = kit::DialForm::Reset;
+    d.dialPrefix = "c";
+    d.pageRefresh = kit::PageRefresh::Restore;
+    d.spots = level1::spots();
+    d.pages = level1::pages();
+    d.props = level1::props();
+    // View a1's Right arrow shows once the way out is open.
+    d.viewExtra = [](kit::Level& L, int v) {
+        auto& row = L.state().arrows;
+        if (v == 1 && kit::flag(L, kFlagWayOut) && row.size() > 1 && row[1].size() > 1) row[1][1] = 1;
+    };
+    d.resetVariables = [] {
+        resetVariablesM7();
+        resetVariablesM26();
+    };
+    return d;
+}
+
+Level6::SpotRange Level6::spotsOfView(int v) {
+    const kit::View& w = kit().view(v);
+    return {w.first, w.last};
+}
+int Level6::viewOfSpot(int n) { return kit().viewOfSpot(n); }
+
+void registerLevel6() { Level6::registerClass(); }
+
+}  // namespace game
