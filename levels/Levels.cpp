@@ -1,11 +1,13 @@
 #include "levels/Levels.h"
 
 #include "levels/level1/Level6.h"
+#include "levels/level3/Level8.h"
 
 namespace game {
 
 void registerLevels() {
     registerLevel6();  // level 1
+    registerLevel8();  // level 3
 }
 
 }  // namespace game

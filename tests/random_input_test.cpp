@@ -1,4 +1,4 @@
-// Seeded random play of level 1: thousands of taps, presses and drags at
+// Seeded random play of levels 1 and 3: thousands of taps, presses and drags at
 // random stage points and on random visible objects, with background,
 // foreground and process restarts mixed in. Nothing may crash, input must
 // never stay locked, and the stores must always reload.
@@ -6,6 +6,7 @@
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
 #include "levels/level1/Level6.h"
+#include "levels/level3/Level8.h"
 #include "levels/kit/Kit.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -27,7 +28,21 @@ using pf::Ref;
 
 namespace {
 
-class RandomPlay : public ::testing::TestWithParam<unsigned> {
+// A level as the run plays it: its record's sizes, and what a player who got
+// past its first locks would hold.
+struct Played {
+    int level;
+    game::LevelRecord& (*record)();
+    game::kit::Level& (*kit)();
+    int spots, flags, items;
+    int wayOut;  // a flag that opens the way out of view a1 (0: none needed)
+};
+const Played kLevels[] = {
+    {1, &game::Globe6, &game::Level6::kit, 41, 60, 40, 59},
+    {3, &game::Globe8, &game::Level8::kit, 22, 51, 26, 0},
+};
+
+class RandomPlay : public ::testing::TestWithParam<std::tuple<int, unsigned>> {
 protected:
     void SetUp() override {
         char tmpl[] = "/tmp/escape-random-XXXXXX";
@@ -51,8 +66,8 @@ protected:
         pf::Engine::reset();
         MainClass::resetAllForTests();
         game::TimerClass::resetAllForTests();
-        game::Level6::resetAllForTests();
-        game::Globe6().reset_fun();
+        game::kit::resetAllLevelsForTests();
+        for (const Played& l : kLevels) l.record().reset_fun();
         pf::Store::closeAll();
         host_ = app::makeGameHost();
         host_->boot();
@@ -107,24 +122,27 @@ protected:
         return out;
     }
 
-    // Starts or continues level 1 from wherever the hub stands.
+    const Played& played() const { return kLevels[std::get<0>(GetParam())]; }
+
+    // Starts or continues the level from wherever the hub stands.
     void enterLevel() {
-        tapPath("LevelSelectMc.l1");
+        const Played& L = played();
+        tapPath("LevelSelectMc.l" + std::to_string(L.level));
         runFor(1500);
         auto load = pf::findPath(*main(), "SelectionMc.loadbtn").as<pf::Clip>();
         const bool offered = load && load->currentFrame() == 2;
         tapPath(offered && std::uniform_int_distribution<int>(0, 19)(rng_) < 19 ? "SelectionMc.loadbtn"
                                                                              : "SelectionMc.play_btn");
         runFor(300);
-        ASSERT_TRUE(MainClass::currentArtClip) << "level 1 did not start";
+        ASSERT_TRUE(MainClass::currentArtClip) << "level " << L.level << " did not start";
         ++entries_;
-        // Random taps rarely solve the way out of view a1; half the time the
-        // player has, and holds a few items, so the other views get played.
+        // Random taps rarely solve the first locks; half the time the player
+        // has, and holds a few items, so the other views and targets get played.
         if (std::uniform_int_distribution<int>(0, 1)(rng_)) {
-            game::Globe6().setFlag(59, 1);
+            if (L.wayOut) L.record().setFlag(L.wayOut, 1);
             const int n = std::uniform_int_distribution<int>(0, 6)(rng_);
-            for (int i = 0; i < n; ++i) game::kit::grant(game::Level6::kit(), std::uniform_int_distribution<int>(1, 40)(rng_));
-            game::Level6::LevelMC6InitCallFun();  // the view refreshes with its Right arrow
+            for (int i = 0; i < n; ++i) game::kit::grant(L.kit(), std::uniform_int_distribution<int>(1, L.items)(rng_));
+            L.kit().InitCallFun();  // the view refreshes (view a1 of level 1 with its Right arrow)
             runFor(100);
         }
     }
@@ -155,14 +173,15 @@ protected:
     }
 
     void expectStoresReload() {
-        auto& r = game::Globe6();
+        const Played& L = played();
+        auto& r = L.record();
         r.LOADFUN();
-        EXPECT_EQ(r.CompleteArr.size(), 41);
-        EXPECT_EQ(r.HitProcessArr.size(), 60);
-        EXPECT_EQ(r.ObjectTakeArr.size(), 40);
+        EXPECT_EQ(r.CompleteArr.size(), L.spots);
+        EXPECT_EQ(r.HitProcessArr.size(), L.flags);
+        EXPECT_EQ(r.ObjectTakeArr.size(), L.items);
         for (int id : r.array) {
             EXPECT_GE(id, 1);
-            EXPECT_LE(id, 40);
+            EXPECT_LE(id, L.items);
         }
         MainClass::MainLoadFun();
         for (int k = 1; k <= 6; ++k) {
@@ -178,7 +197,7 @@ protected:
 };
 
 TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
-    rng_.seed(GetParam());
+    rng_.seed(std::get<1>(GetParam()));
     enterLevel();
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_real_distribution<double> X(0, 800), Y(0, 480);
@@ -231,8 +250,8 @@ TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
     }
     expectInputComesBack(steps);
     int takenItems = 0, flags = 0;
-    for (int i = 1; i <= 40; ++i) takenItems += game::Globe6().taken(i);
-    for (int i = 1; i <= 60; ++i) flags += game::Globe6().flag(i);
+    for (int i = 1; i <= played().items; ++i) takenItems += played().record().taken(i);
+    for (int i = 1; i <= played().flags; ++i) flags += played().record().flag(i);
     RecordProperty("taken", takenItems);
     RecordProperty("flags", flags);
     RecordProperty("entries", entries_);
@@ -241,6 +260,10 @@ TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
     expectStoresReload();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(0, 1), ::testing::Values(1u, 2u, 3u)),
+                         [](const auto& info) {
+                             return "level" + std::to_string(kLevels[std::get<0>(info.param)].level) + "_seed" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
