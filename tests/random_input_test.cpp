@@ -1,4 +1,4 @@
-// Seeded random play of levels 1 and 2: thousands of taps, presses and
+// Seeded random play of every level that plays: thousands of taps, presses and
 // drags at random stage points and on random visible objects, with what a
 // person and a crash do mixed in: background and foreground (also in the
 // middle of a drag), restarts after a save, kills with no save and kills in
@@ -7,6 +7,7 @@
 // object must always be reachable by a touch within a few seconds, and the
 // stores must always reload.
 #include "app/runner/host.h"
+#include <stdexcept>
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
 #include "levels/kit/Kit.h"
@@ -41,19 +42,20 @@ struct Played {
     int level;
     game::LevelRecord& (*record)();
     int spots, flags, items;
-    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys
+    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys; 0: none
 };
 
 const Played kPlayed[] = {
     {1, &game::Globe6, 41, 60, 40, 59},
     {2, &game::Globe7, 38, 67, 47, 62},
+    {3, &game::Globe8, 22, 51, 26, 0},
 };
 
 // The player has got on: the onward flag set and a few items in hand.
 void helpAlong(const Played& p, std::mt19937& rng) {
     game::kit::Level* L = game::kit::levelServing(p.level);
     ASSERT_TRUE(L);
-    p.record().setFlag(p.onward, 1);
+    if (p.onward) p.record().setFlag(p.onward, 1);
     const int n = std::uniform_int_distribution<int>(0, 8)(rng);
     for (int i = 0; i < n; ++i) game::kit::grant(*L, std::uniform_int_distribution<int>(1, p.items)(rng));
     L->InitCallFun();  // the view refreshes
@@ -139,7 +141,11 @@ protected:
         return out;
     }
 
-    const Played& played() const { return kPlayed[std::get<0>(GetParam()) - 1]; }
+    const Played& played() const {
+        for (const Played& p : kPlayed)
+            if (p.level == std::get<0>(GetParam())) return p;
+        throw std::logic_error("no such level in the run");
+    }
 
     // Starts or continues the level from wherever the hub stands.
     void enterLevel() {
@@ -376,7 +382,7 @@ TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
 }
 
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2), ::testing::Values(1u, 2u, 3u)),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(1u, 2u, 3u)),
                          [](const auto& info) {
                              return "level" + std::to_string(std::get<0>(info.param)) + "_seed" +
                                     std::to_string(std::get<1>(info.param));
