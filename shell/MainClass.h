@@ -68,6 +68,7 @@ public:
     static inline Ref<Clip> TEMP_HIT_PARENT_CLIP;
     static inline int TEMP_HIT_ID = 0;
     static void clearTarget();  // HIT_MOVE_CLIP and HIT_PARENT_CLIP null, HIT_ID 0
+    static void clearNestedZoom();  // DOWNPARENT_CLIP null, DOWNPARENT_PRESSED false
     static void armTarget(const Ref<DisplayObject>& area, const Ref<Clip>& parent, int id);
 
     // ------------------------------------------------------------ nested zoom
