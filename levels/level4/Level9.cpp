@@ -134,9 +134,10 @@ void Level9::LEVEL9_FRAMEMC3_SUB16_M16_movefun(pf::Event& e) {
     LEVEL9_FRAMEMC3_SUB16_M16_clip = bar;
     const int k = bar->propInt("num");
     Ref<Clip> knob = Art::clipIn(*c, "bb");
-    if (k != LEVEL9_FRAMEMC3_SUB16_M16_count + 1 || turning(*knob) || turning(*bar) ||
-        knob->rotation() != barAngle(k))
-        return;
+    // Nothing moves while the knob turns or a bar slides, whatever unlocked input.
+    for (int i = 1; i <= kBars; ++i)
+        if (turning(*Art::clipIn(*c, "m" + std::to_string(i)))) return;
+    if (k != LEVEL9_FRAMEMC3_SUB16_M16_count + 1 || turning(*knob) || knob->rotation() != barAngle(k)) return;
     LEVEL9_FRAMEMC3_SUB16_M16_count = k;
     const auto& slide = hatch().at("slide");
     const double dx = slide.at(0), dy = k == 1 ? 0.0 : slide.at(1).get<double>();

@@ -131,6 +131,19 @@ TEST_F(Hatch, WrongBarsAndWrongAnglesAreIgnored) {
     EXPECT_EQ(c->clip("bb")->clip("m1")->currentFrame(), 1);
 }
 
+TEST_F(Hatch, NothingMovesWhileTheKnobTurnsOrABarSlides) {
+    Ref<pf::Clip> c = bars();
+    turns(c, 2);
+    tap(c->child("rr"));  // the third turn, to -90
+    frames(2);
+    MainClass::EnabledFunc();  // another unlock, such as the advert overlay's
+    tap(c->child("rr"));  // mid-turn: ignored
+    tap(c->child("m1"));  // the knob not yet at -90: ignored
+    settle();
+    EXPECT_EQ(angle(c, "bb"), -90);
+    EXPECT_EQ(Level9::LEVEL9_FRAMEMC3_SUB16_M16_count, 0);
+}
+
 TEST_F(Hatch, EachBarOutDropsTheOthersToTheirPlaces) {
     Ref<pf::Clip> c = bars();
     // From 0: three turns to -90, two to 90, three to 0, two to 180.
