@@ -172,6 +172,7 @@ struct PaintRecord {
     bool localValid = false;       // local is up to date
     bool queued = false;           // waits in the stage's list of changed objects
     bool oldDamaged = false;       // onScreen is already in this frame's damage
+    int order = 0;                 // a leaf's place in the paint order of the last picture
 };
 
 // Renderer-owned data hung on an object (a text field's laid-out lines, a

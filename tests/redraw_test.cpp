@@ -67,6 +67,24 @@ struct FullPicture {
     FullPicture& operator=(const FullPicture&) = delete;
 };
 
+// Every object drawn in paint order, none skipped.
+struct PlainPicture {
+    cairo_surface_t* surf;
+    PlainPicture(const Stage& stage, int w, int h) {
+        surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_t* cr = cairo_create(surf);
+        cairo_scale(cr, w / kStageWidth, h / kStageHeight);
+        cairo_set_source_rgb(cr, ((kStageBackground >> 16) & 0xFF) / 255.0, ((kStageBackground >> 8) & 0xFF) / 255.0,
+                             (kStageBackground & 0xFF) / 255.0);
+        cairo_paint(cr);
+        renderObject(cr, stage);
+        cairo_destroy(cr);
+    }
+    ~PlainPicture() { cairo_surface_destroy(surf); }
+    PlainPicture(const PlainPicture&) = delete;
+    PlainPicture& operator=(const PlainPicture&) = delete;
+};
+
 std::string sameAsFull(StageRenderer& r, const Stage& stage, const std::string& step) {
     FullPicture full(stage, r.width(), r.height());
     Difference d = compare(r.surface(), full.surf);
@@ -180,6 +198,13 @@ TEST_F(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
         std::string diff = sameAsFull(r, Engine::stage(), c.source);
         ASSERT_EQ(diff, "") << "line " << c.line;
         ++compared;
+        if (c.op == runner::Op::Screenshot) {
+            // On every view and spot shown: what a full picture skips as
+            // hidden under opaque boxes would not have shown.
+            FullPicture full(Engine::stage(), 1000, 600);
+            PlainPicture plain(Engine::stage(), 1000, 600);
+            EXPECT_EQ(compare(full.surf, plain.surf).pixels, 0) << c.text;
+        }
     }
     EXPECT_GT(compared, 100);
 }
