@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <functional>
 
 using game::FrameRow;
@@ -184,6 +185,34 @@ TEST_F(ShellState, KeepAwakeHoldsOnlyInTheForeground) {
     pf::Device::quit();
     EXPECT_FALSE(pf::Device::keepAwake());
     pf::Device::clearQuit();
+}
+
+}  // namespace
+
+namespace {
+
+// With the stores written behind the frames, going to the background still
+// returns only when the save is on disk: a kill right after loses nothing.
+TEST_F(ShellState, BackgroundWaitsForTheWritesBehindTheFrames) {
+#ifdef ESCAPE_FAULT_INJECTION
+    pf::faults::slowWriter(300);  // a slow disk: the save cannot land by luck
+#endif
+    pf::Store::setWriteBehind(true);
+    toHub();
+    newGame();
+    MainClass::ClassRef->HitProcessArr.set(7, 1);
+    pf::Engine::stage().deactivate();
+    // Read as a new process would, without asking the store layer to wait.
+    std::ifstream in(dir_ + "/" + pf::Store::fileNameFor("level6shared"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    pf::Store::setWriteBehind(false);
+#ifdef ESCAPE_FAULT_INJECTION
+    pf::faults::slowWriter(0);
+#endif
+    const pf::Value doc = pf::Value::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(doc.is_object()) << text.str();
+    EXPECT_EQ(doc["data"]["HitProcessArr"][7], 1);
 }
 
 }  // namespace
