@@ -216,3 +216,28 @@ TEST_F(ShellState, BackgroundWaitsForTheWritesBehindTheFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved view number the art does not have is view a1 both at level select
+// and at continue (not the last view at continue).
+TEST_F(ShellState, ADamagedSavedViewIsViewA1AtSelectAndAtContinue) {
+    for (int bad : {99, -4}) {
+        SCOPED_TRACE(bad);
+        TearDown();
+        SetUp();
+        pf::Value table = pf::Value::array({""});
+        for (int k = 1; k <= 6; ++k) table.push_back(rowValue({k == 1 ? bad : 0, 0, 0, false}));
+        storeTable(table);
+        toHub();
+        selectLevel1();
+        EXPECT_EQ(MainClass::currentArtClip->currentLabel(), "a1");
+        if (bad > 0) {
+            tap("SelectionMc.loadbtn");
+            settle();
+            EXPECT_EQ(MainClass::currentArtClip->currentLabel(), "a1");
+        }
+    }
+}
+
+}  // namespace
