@@ -27,6 +27,9 @@ void finish(Ctx& c, const Placed& prev, int at) {
     if (s.kind == Stage::Nested) return;
     if (s.animated || s.kind == Stage::Dials) {
         if (!s.animated && s.flagOnHit) set(c.L, s.flag);
+        // A lock solved straight into this step leaves its nested zoom here
+        // in the form that does not leave it at the solving tap.
+        if (!s.animated && s.kind == Stage::Dials && c.L.desc().dialForm == DialForm::AsTheyStand) clearNested();
         endStep(c.clip(), label(at));
         return;
     }
@@ -62,7 +65,7 @@ void armStage(Ctx& c, const Placed& p, int finalFlag, int restLabel) {
         case Stage::Tap: {
             if (skipIf(c.L, clip, s.flag, label(p.next))) return;
             stopOn(clip, here);
-            const std::string next = label(p.next == p.arm + 2 ? p.arm + 1 : p.next);
+            const std::string next = label(p.arm + 1);  // its animation, or at once its next step
             const bool animated = s.animated;
             armButton(c, clip, tapButton(d, s.button), c.name(tapFun(d, s.button)),
                       [next, animated](Ctx& t) {

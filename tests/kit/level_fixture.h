@@ -103,6 +103,16 @@ protected:
         game::MainClass::makeLevelClips(level_);
         pf::Engine::stepFrame();
     }
+    // Everything back to a new game's start, as a fresh process has it: the
+    // shell's fields, the level's own state and its record.
+    void freshGame() {
+        game::MainClass::resetAllForTests();
+        game::MainClass::MainMC = main_;
+        game::MainClass::FrameClip = main_;
+        game::MainClass::LevelClip = button_;
+        kit().resetForTests();
+        rec().reset_fun();
+    }
     // The level shows view v, its spots' closed scripts run.
     void enter(int v) {
         start(v);
