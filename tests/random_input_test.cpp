@@ -1,12 +1,13 @@
-// Seeded random play of levels 1 and 2: thousands of taps, presses and drags at
-// random stage points and on random visible objects, with what a person and
-// a crash do mixed in: background and foreground (also in the middle of a
-// drag), restarts after a save, kills with no save and kills in the middle of
-// one, play on the hub and past the finish page, and real process restarts
-// through the headless runner. Nothing may crash, some armed object must
-// always be reachable by a touch within a few seconds, and the stores must
-// always reload.
+// Seeded random play of every level that plays: thousands of taps, presses and
+// drags at random stage points and on random visible objects, with what a
+// person and a crash do mixed in: background and foreground (also in the
+// middle of a drag), restarts after a save, kills with no save and kills in
+// the middle of one, play on the hub and past the finish page, and real
+// process restarts through the headless runner. Nothing may crash, some armed
+// object must always be reachable by a touch within a few seconds, and the
+// stores must always reload.
 #include "app/runner/host.h"
+#include <stdexcept>
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
 #include "levels/kit/Kit.h"
@@ -41,19 +42,20 @@ struct Played {
     int level;
     game::LevelRecord& (*record)();
     int spots, flags, items;
-    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys
+    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys; 0: none
 };
 
 const Played kPlayed[] = {
     {1, &game::Globe6, 41, 60, 40, 59},
     {2, &game::Globe7, 38, 67, 47, 62},
+    {3, &game::Globe8, 22, 51, 26, 0},
 };
 
 // The player has got on: the onward flag set and a few items in hand.
 void helpAlong(const Played& p, std::mt19937& rng) {
     game::kit::Level* L = game::kit::levelServing(p.level);
     ASSERT_TRUE(L);
-    p.record().setFlag(p.onward, 1);
+    if (p.onward) p.record().setFlag(p.onward, 1);
     const int n = std::uniform_int_distribution<int>(0, 8)(rng);
     for (int i = 0; i < n; ++i) game::kit::grant(*L, std::uniform_int_distribution<int>(1, p.items)(rng));
     L->InitCallFun();  // the view refreshes
@@ -139,8 +141,11 @@ protected:
         return out;
     }
 
-    const Played& played() const { return kPlayed[std::get<0>(GetParam()) - 1]; }
-    unsigned seed() const { return std::get<1>(GetParam()); }
+    const Played& played() const {
+        for (const Played& p : kPlayed)
+            if (p.level == std::get<0>(GetParam())) return p;
+        throw std::logic_error("no such level in the run");
+    }
 
     // Starts or continues the level from wherever the hub stands.
     void enterLevel() {
@@ -257,7 +262,7 @@ protected:
 };
 
 TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
-    rng_.seed(seed());
+    rng_.seed(std::get<1>(GetParam()));
     enterLevel();
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_real_distribution<double> X(0, 800), Y(0, 480);
@@ -332,12 +337,12 @@ TEST_P(RandomPlay, NoCrashNoStuckInputStoresReload) {
 // process restarts (some after going to the background, some not): the
 // runner must play every line, each new process on what the last one left.
 TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
-    std::mt19937 rng(seed());
+    std::mt19937 rng(std::get<1>(GetParam()));
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_real_distribution<double> X(0, 800), Y(0, 480);
     std::ostringstream script;
     const std::string start = "idle\ntap main.play_btn\ntap main.next_btns\nidle\ntap main.LevelSelectMc.l" +
-                              std::to_string(played().level) + "\nidle\ntap main.SelectionMc.play_btn\nidle\n";
+                              std::to_string(std::get<0>(GetParam())) + "\nidle\ntap main.SelectionMc.play_btn\nidle\n";
     for (int segment = 0; segment < 4; ++segment) {
         script << start;
         for (int line = 0; line < 120; ++line) {
@@ -376,7 +381,8 @@ TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the runner failed on " << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2), ::testing::Values(1u, 2u, 3u)),
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(1u, 2u, 3u)),
                          [](const auto& info) {
                              return "level" + std::to_string(std::get<0>(info.param)) + "_seed" +
                                     std::to_string(std::get<1>(info.param));
