@@ -37,6 +37,27 @@ TEST_F(Safety, TheLastPrismEndsTheLevelOnce) {
     EXPECT_EQ(rec().flag(47), 0);
 }
 
+// The tide board (m6) and the sea chart (page 1) show their clue only when
+// their animation ends; the item is spent at the hit. The clue is recorded
+// at the hit too, so a save during the animation never leaves the item gone
+// and the clue unknown.
+TEST_F(Safety, AClueTargetRecordsItsClueAtTheHit) {
+    go(2);
+    give(20);
+    open(6);
+    dragItemOnto(slot(20), content(6)->child("hitMc"));
+    EXPECT_FALSE(holds(20));
+    EXPECT_TRUE(flag(29));
+    settle();
+    down();
+    give(8);
+    give(13);
+    openPage(13);
+    dragItemOnto(slot(8), page(1)->child("hitMc"));
+    EXPECT_FALSE(holds(8));
+    EXPECT_TRUE(flag(23));
+}
+
 TEST_F(Safety, APickupFromOutsideTheOpenPageLeavesItsOpener) {
     go(6);
     give(7);
