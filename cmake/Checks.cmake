@@ -4,6 +4,20 @@ add_test(NAME app.command_line
   COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:escape> -DWORK=${CMAKE_BINARY_DIR}/script-runs/command_line
           -P ${CMAKE_SOURCE_DIR}/tests/command_line.cmake)
 
+# A script with checkpoint lines is played a second time in checkpoint mode:
+# background, quit, a new process and continue at every checkpoint.
+file(GLOB ESCAPE_CHECKPOINT_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.txt)
+foreach(script ${ESCAPE_CHECKPOINT_SCRIPTS})
+  file(STRINGS ${script} marks REGEX "^[ \t]*checkpoint[ \t]*$")
+  if(marks)
+    get_filename_component(sname ${script} NAME_WE)
+    add_test(NAME script.${sname}.checkpoints
+      COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:escape> -DSCRIPT=${script}
+              -DWORK=${CMAKE_BINARY_DIR}/script-runs/${sname}.checkpoints -DMODE=--checkpoints
+              -P ${CMAKE_SOURCE_DIR}/tests/run_script.cmake)
+  endif()
+endforeach()
+
 # Fuzz targets, each also a CTest case that runs a bounded number of inputs
 # from the committed seeds (new finds go to the build tree, never into the
 # seeds). A longer run by hand:

@@ -44,6 +44,13 @@ void armOn(Ctx& c, const std::string& area, int id, Arm when) {
     armTargetLater([at] { return at.clip(); }, area, id);
 }
 
+// The level's tap button k and its handler: the first, the second, and
+// further ones numbered on from the first (ClickMc2, ClickMc3 ...).
+std::string tapButton(const Desc& d, int k) {
+    return k == 0 ? d.tapButton : k == 1 ? d.tapButton1 : d.tapButton + std::to_string(k);
+}
+std::string tapFun(const Desc& d, int k) { return k == 0 ? d.tapFun : k == 1 ? d.tapFun1 : d.tapFun + std::to_string(k); }
+
 void armStage(Ctx& c, const Placed& p, int finalFlag, int restLabel) {
     const Stage& s = p.s;
     Ref<Clip> clip = c.clip();
@@ -60,7 +67,7 @@ void armStage(Ctx& c, const Placed& p, int finalFlag, int restLabel) {
             stopOn(clip, here);
             const std::string next = label(p.arm + 1);  // its animation, or at once its next step
             const bool animated = s.animated;
-            armButton(c, clip, s.button == 0 ? d.tapButton : d.tapButton1, c.name(s.button == 0 ? d.tapFun : d.tapFun1),
+            armButton(c, clip, tapButton(d, s.button), c.name(tapFun(d, s.button)),
                       [next, animated](Ctx& t) {
                           if (animated)
                               playFrom(t.clip(), next);

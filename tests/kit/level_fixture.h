@@ -132,6 +132,14 @@ protected:
     static pf::Ref<pf::DisplayObject> item(const pf::Ref<pf::Clip>& where, int id, int k = 0) {
         return where->child(game::kit::itemName(id, k));
     }
+    pf::Ref<pf::Clip> wind() { return art()->clip("InWind"); }
+    pf::Ref<pf::Clip> page(int k) { return wind()->clip("in_" + std::to_string(k)); }
+    // Presses the opener's slot: its page shows, and the page's "a1" runs at
+    // the next frame.
+    void openPage(int opener) {
+        pressSlot(game::MainClass::slot(opener));
+        frames(1);
+    }
     bool shown(const char* button) { return art()->child(button)->visible(); }
     bool openable(int n) { return armed(spot(n), &game::MainClass::ZoomPressedFun); }
 
