@@ -42,20 +42,21 @@ TEST_F(Safety, TheLastPrismEndsTheLevelOnce) {
 // at the hit too, so a save during the animation never leaves the item gone
 // and the clue unknown.
 TEST_F(Safety, AClueTargetRecordsItsClueAtTheHit) {
+    // Still inside the release: no frame has passed.
+    auto spentAndKnown = [&](int item, const Ref<pf::DisplayObject>& area, int clue) {
+        dragItemOnto(slot(item), area);
+        EXPECT_FALSE(holds(item));
+        EXPECT_TRUE(flag(clue));
+        settle();
+    };
     go(2);
     give(20);
-    open(6);
-    dragItemOnto(slot(20), content(6)->child("hitMc"));
-    EXPECT_FALSE(holds(20));
-    EXPECT_TRUE(flag(29));
-    settle();
+    spentAndKnown(20, open(6)->child("hitMc"), 29);
     down();
     give(8);
     give(13);
     openPage(13);
-    dragItemOnto(slot(8), page(1)->child("hitMc"));
-    EXPECT_FALSE(holds(8));
-    EXPECT_TRUE(flag(23));
+    spentAndKnown(8, page(1)->child("hitMc"), 23);
 }
 
 TEST_F(Safety, APickupFromOutsideTheOpenPageLeavesItsOpener) {
