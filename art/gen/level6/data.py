@@ -34,9 +34,9 @@ ITEMS = {
 
 # The five views: label, name and the colours of wall and floor.
 VIEWS = [
-    (1, "entrance hall", "#e3dccf", "#a68b6b"),
+    (1, "hall", "#e3dccf", "#a68b6b"),
     (2, "library", "#ddd3c0", "#8f6f52"),
-    (3, "telescope dome", "#cdd5df", "#8d96a0"),
+    (3, "dome", "#cdd5df", "#8d96a0"),
     (4, "workshop", "#dcd9d0", "#a39a88"),
     (5, "archive", "#d6d2c8", "#958b7c"),
 ]
@@ -51,15 +51,16 @@ SPOTS = {
     6: (2, "reading desk", "desk", "#9a7b5c", 1, 0),
     7: (2, "wall safe", "safe", "#8c979e", 3, 0),
     8: (3, "chart drawer", "drawer", "#a88566", 0, 0),
-    9: (3, "great telescope", "statue", "#6f7f95", 1, 0),
-    10: (3, "shutter winch", "well", "#8e8a82", 3, 0),
+    10: (3, "winch", "well", "#8e8a82", 3, 0),
+    # After m10, so the ending that plays in its closed picture lies over the whole view.
+    9: (3, "telescope", "statue", "#6f7f95", 1, 0),
     11: (4, "fuse box", "panel", "#8d9aa3", 0, 0),
     12: (4, "old press", "bench", "#8f765a", 1, 0),
     13: (4, "puzzle box", "box", "#b08d5e", 2, 0),
     14: (4, "tool shelf", "shelf", "#a0826d", 3, 0),
     15: (5, "air vent", "niche", "#7d8a84", 0, 0),
     16: (5, "archive safe", "safe", "#7b8790", 1, 0),
-    17: (5, "floor grate", "sink", "#6d6a66", 2, 0),
+    17: (5, "floor grate", "tiles", "#6d6a66", 2, 0),
     18: (5, "map chest", "chest", "#8f6f52", 3, 0),
 }
 
