@@ -40,7 +40,7 @@ def m15(lv):
 
 
 def build(lv):
-    forms.item_target(lv, 11, 10, [], "an empty\nfuse holder", "the fuse box; one fuse is missing",
+    forms.item_target(lv, 11, 10, [], "one holder\nstands empty", "the fuse box; one holder is empty",
                       "the lights come on all over the observatory", inside="light")
     forms.item_target(lv, 12, 2, [(12, 0)], "the press has\nno handle", "an old press, its handle gone",
                       "the press lifts: a notebook lay under it")
