@@ -102,9 +102,8 @@ def m9(lv):
     cx, cy = lv.cell(*lv.spots[n][4:6])
     lv.closed(n, [
         [place(shape(*telescope(8, -4, 0.9, col)), None, 1, 2)],
-        [place(shape(ellipse(86, -2, 16, 18, fill="#8fc4d8", stroke=GOLD, sw=2)), None, 2)]
-        + parts.badge("lens", 2) + [place(ending, "Thankyoumc", 2, 2, at(CX - cx, CY - cy))],
-    ], {"a1": 1, "a2": 2}, 2)
+        [place(shape(ellipse(86, -2, 16, 18, fill="#8fc4d8", stroke=GOLD, sw=2)), None, 2)] + parts.badge("lens", 2),
+    ], {"a1": 1, "a2": 2}, 2, over=[[place(ending, "Thankyoumc", 2, 2, at(CX - cx, CY - cy))]])
 
 
 def build(lv):
