@@ -6,7 +6,7 @@ ending, Thankyoumc."""
 import math
 
 from kit import forms, parts
-from kit.doc import GOLD, SAND_DARK, SLATE, SLATE_LINE, PAPER, SAGE_DARK, at, clip, ellipse, line, place, poly, rect, rrect, shade, shape, text, tween
+from kit.doc import GOLD, SAND_DARK, at, ellipse, line, place, poly, rect, shade, shape, tween
 from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
 from kit.steps import Steps
@@ -59,28 +59,16 @@ def star(x, y, r, frm, to, delay):
 
 
 def ending_clip(lv):
-    """Thankyoumc: the dome opens on the night sky, stars come out one by one
-    and a card thanks the player. It rests on "a1" (frame 1, nothing drawn)
-    and plays from frame 2 to "a2". Its origin is the centre of the view area."""
+    """Thankyoumc: the dome opens on the night sky, stars come out one by one,
+    one shoots across and a card thanks the player."""
     end = ENDING_FRAMES
-    w, h = 460, 124
-    card = lv.add(lv.name("Thankyou", "card"), clip([
-        [place(shape(rrect(-w / 2 + 4, -h / 2 + 6, w, h, 20, fill=SLATE_LINE, alpha=0.3),
-                     rrect(-w / 2, -h / 2, w, h, 20, fill=PAPER, stroke=SAND_DARK, sw=4)))],
-        [place(text("Thank you!", 38, SLATE, "center", w, 52, True), props=at(-w / 2, -h / 2 + 12, mouseEnabled=False)),
-         place(text("the observatory sees the stars again", 18, SAGE_DARK, "center", w, 26, True),
-               props=at(-w / 2, 12, mouseEnabled=False))],
-    ]))
     spots = [(-260, -180), (-150, -120), (-40, -200), (90, -150), (220, -190), (280, -90), (-280, -40),
              (-190, 40), (170, 30), (260, 150), (-240, 170), (40, -90), (-90, 150), (120, 180)]
-    return lv.add(lv.name("Thankyou", "ending"), clip([
-        [place(shape(rect(-340, -250, 680, 500, fill="#141c33")), None, 2, end, at(0, 0, alpha=0), keys=[tween(16, alpha=0.92)])],
+    return parts.ending_clip(lv, "the observatory sees the stars again", end, [
         [star(x, y, 9 if i % 3 else 14, 10 + 3 * i, end, 8) for i, (x, y) in enumerate(spots)],
         [place(shape(line([(-300, -220), (-120, -120)], "#fff6d8", 3)), None, 40, end, at(0, 0, alpha=0),
                keys=[tween(52, alpha=0.8)])],
-        [place(card, None, 44, end, at(0, 40, scaleX=0.3, scaleY=0.3, alpha=0),
-               keys=[tween(62, "out", scaleX=1, scaleY=1, alpha=1)])],
-    ], labels={"a1": 1, "a2": end}, frames=end))
+    ], sky="#141c33", dim=0.92, card_from=44, card_y=40)
 
 
 def m9(lv):
