@@ -2,7 +2,7 @@
 logbook. The projector m5 stays dark until the fuse box has power; then it
 starts by itself and throws the archive safe's code on the wall. m6 and m7
 are dial locks: the reading desk (the astrolabe's code) and the wall safe
-(the notebook's code)."""
+(the journal's code)."""
 
 from kit import forms, parts
 from kit.doc import GOLD, at, ellipse, place, poly, rrect, shade, shape
@@ -54,5 +54,5 @@ def build(lv):
                     "dials of 1 to 5; the astrolabe knows the code", "the drawer slides open", button="look at the dials",
                     tap="ClickMc", dials="d")
     forms.dial_lock(lv, 7, data.DIAL_POSITIONS[7], [6, 7], "#8c979e", "a wall safe with four dials",
-                    "dials of 1 to 10; the code is in a notebook", "the safe door swings open", button="look at the dials",
+                    "dials of 1 to 10; the code is in a journal", "the safe door swings open", button="look at the dials",
                     tap="ClickMc", dials="d")

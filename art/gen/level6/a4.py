@@ -43,7 +43,7 @@ def build(lv):
     forms.item_target(lv, 11, 10, [], "one holder\nstands empty", "the fuse box; one holder is empty",
                       "the lights come on all over the observatory", inside="light")
     forms.item_target(lv, 12, 2, [(12, 0)], "the press has\nno handle", "an old press, its handle gone",
-                      "the press lifts: a notebook lay under it")
+                      "the press lifts: a journal lay under it")
     m13(lv)
     forms.pickup(lv, 14, 14, "a T-wrench lies on the tool shelf")
     m15(lv)

@@ -20,7 +20,7 @@ ITEMS = {
     9: ("Logbook", "page", "#c9a46b", "lying in the library, view a2", "opens page 3: the chart drawer's code, m8"),
     10: ("Fuse", "fuse", "#c0504d", "m8 chart drawer", "the fuse box, m11"),
     11: ("Clock weight", "weight", "#5b6870", "m10 shutter winch", "makes the hall clock go, m3"),
-    12: ("Notebook", "note", "#e8e1c8", "m12 old press", "opens page 5: the wall safe's code, m7"),
+    12: ("Journal", "note", "#e8e1c8", "m12 old press", "opens page 5: the wall safe's code, m7"),
     13: ("Tiny key", "key_ring", "#b9c2c8", "m13 puzzle box", "opens the lacquer box, page 1"),
     14: ("T-wrench", "t_handle", "#a0826d", "m14 tool shelf", "the vent's cover bolts, m15"),
     15: ("Star token", "token", "#d1b35a", "m15 air vent", "the puzzle box's star hollow, m13"),

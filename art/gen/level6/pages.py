@@ -2,7 +2,7 @@
 what an item shows when its slot is pressed.
 
 Pages 3, 4 and 5 are clue pages (the logbook, the star chart, the
-notebook); pages 1 and 6 take an item and give one; page 2 opens at a tap."""
+journal); pages 1 and 6 take an item and give one; page 2 opens at a tap."""
 
 from kit import parts
 from kit.doc import SAND_DARK, SLATE, at, clip, place, rect, rrect, shade, shape
@@ -89,7 +89,7 @@ def build(lv):
     page3(lv)
     tapped(lv, 4, 1, "unfold the chart", {"a1": "A star chart, folded small.", "a2": "Pencilled in a corner:"},
            code_at(18, "Map chest, dial by dial"))
-    tapped(lv, 5, 12, "open the notebook", {"a1": "A notebook.", "a2": "On its first page:"},
+    tapped(lv, 5, 12, "open the journal", {"a1": "A journal, shut.", "a2": "On its first page:"},
            code_at(7, "Wall safe, dial by dial"))
     taker(lv, 6, 6, "a small lock", 21, {"a1": "A lens case, locked.", "a2": "The lock turns...",
                                           "a3": "The case is open."}, True)
