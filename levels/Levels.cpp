@@ -1,11 +1,13 @@
 #include "levels/Levels.h"
 
 #include "levels/level1/Level6.h"
+#include "levels/level6/Level11.h"
 
 namespace game {
 
 void registerLevels() {
-    registerLevel6();  // level 1
+    registerLevel6();   // level 1
+    registerLevel11();  // level 6
 }
 
 }  // namespace game
