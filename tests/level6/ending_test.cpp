@@ -10,11 +10,7 @@ namespace {
 using Level11Ending = Level11Test;
 
 TEST_F(Level11Ending, TheLensEndsTheLevelOnceWithInputLockedThroughout) {
-    enter(3);
-    hold(21);
-    auto m = open(9);
-    ASSERT_TRUE(targetIs(m, "hitMc", 21));
-    drop(21, m, "hitMc");
+    dropInto(3, 9, 21);
     EXPECT_EQ(rec().flag(36), 1);
     bool closed = false;
     for (int i = 0; i < 400 && label("FinPage") != "a1"; ++i) {

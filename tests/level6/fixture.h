@@ -28,6 +28,15 @@ protected:
         start(v);
         frames(1);
     }
+    // Opens spot n of view v and drops item id, put in hand, on its hitMc; gives the content.
+    Ref<pf::Clip> dropInto(int v, int n, int id) {
+        enter(v);
+        hold(id);
+        auto m = open(n);
+        EXPECT_TRUE(targetIs(m, "hitMc", id)) << "m" << n << " does not wait for item " << id;
+        drop(id, m, "hitMc");
+        return m;
+    }
     // Frames until the clip rests and input is live.
     void rest(const Ref<pf::Clip>& c) {
         settle(c, 120);

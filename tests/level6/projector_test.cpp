@@ -13,11 +13,7 @@ class Level11Projector : public Level11Test {
 protected:
     // Item 10 into the fuse box; returns once the drop has landed.
     void powerOn() {
-        enter(4);
-        hold(10);
-        auto m = open(11);
-        ASSERT_TRUE(targetIs(m, "hitMc", 10));
-        drop(10, m, "hitMc");
+        dropInto(4, 11, 10);
         ASSERT_EQ(rec().flag(9), 1);
     }
 };
