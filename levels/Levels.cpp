@@ -1,12 +1,14 @@
 #include "levels/Levels.h"
 
 #include "levels/level1/Level6.h"
+#include "levels/level2/Level7.h"
 #include "levels/level6/Level11.h"
 
 namespace game {
 
 void registerLevels() {
     registerLevel6();   // level 1
+    registerLevel7();   // level 2
     registerLevel11();  // level 6
 }
 

@@ -292,6 +292,9 @@ public:
 
     mutable PaintRecord paint;                  // renderer bookkeeping
     mutable std::unique_ptr<RenderCache> renderCache;
+    // Moves on at every change of the object (see changed()), so a picture
+    // the renderer keeps of it knows when it is out of date.
+    uint64_t stamp() const { return stamp_; }
 
 protected:
     friend class Container;
@@ -302,6 +305,7 @@ protected:
     Stage* stage_ = nullptr;
     Ref<Container> parent_;
     bool isContainer_ = false, isClip_ = false, isShape_ = false, isText_ = false;
+    uint64_t stamp_ = 0;
 
 private:
     std::string name_;

@@ -694,6 +694,12 @@ std::string Store::fileNameFor(const std::string& name) {
     return encoded + kSuffix;
 }
 
+void Store::freeClosed() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.retired.clear();
+}
+
 void Store::closeAll() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);

@@ -112,6 +112,9 @@ public:
 
     // Forgets all open stores without writing them (a restart, for tests).
     static void closeAll();
+    // Frees the stores that closeAll() and setDirectory() forgot. Only for a
+    // caller that holds no reference to any of them (a fuzzer's loop).
+    static void freeClosed();
 
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

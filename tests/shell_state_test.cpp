@@ -166,3 +166,24 @@ TEST_F(ShellState, TimerStoreSurvivesARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keep-awake follows the foreground: on when the game comes forward, off when
+// it goes to the background or quits, however often focus comes and goes.
+TEST_F(ShellState, KeepAwakeHoldsOnlyInTheForeground) {
+    toHub();
+    pf::Stage& stage = pf::Engine::stage();
+    for (int round = 0; round < 2; ++round) {
+        stage.activate();
+        EXPECT_TRUE(pf::Device::keepAwake());
+        stage.deactivate();
+        EXPECT_FALSE(pf::Device::keepAwake()) << "round " << round;
+    }
+    stage.activate();
+    pf::Device::quit();
+    EXPECT_FALSE(pf::Device::keepAwake());
+    pf::Device::clearQuit();
+}
+
+}  // namespace

@@ -261,7 +261,7 @@ void Level::wireProps(int v) {
     for (const PropRow& p : desc().props) {
         if (p.view != v) continue;
         Ref<Clip> clip = prop(v, p.name);
-        const std::string prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(v) + "_" + p.name + "FUN_";
+        const std::string prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(v) + "_" + p.name + desc().propFun;
         clip->registerLabelScripts(named(*this, prefix, p.steps, 0, 0, v, p.name));
         for (const PropRow::Between& b : p.between) {
             const auto at = clip->labelFrame(b.label);

@@ -92,6 +92,9 @@ struct Desc {
     std::string tapButton = "ClickMc", tapButton1 = "ClickMc1";
     // Spellings of the handlers' debug names (level 1: clickmcfun / ClickFun / changefun).
     std::string tapFun = "Clickfun", tapFun1 = "Clickfun1", nestFun = "Clickfun", dialFun = "Numberfun";
+    // The names of a view prop's label scripts: LEVEL<c>_FRAMEMC<v>_<prop><propFun><k>
+    // (level 1: ladderFUN_1; level 2: leddermc_1).
+    std::string propFun = "FUN_";
     DialForm dialForm = DialForm::AsTheyStand;
     std::string dialPrefix = "d";
     PageRefresh pageRefresh = PageRefresh::Drop;
