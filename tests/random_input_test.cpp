@@ -1,4 +1,4 @@
-// Seeded random play of levels 1 and 2: thousands of taps, presses and
+// Seeded random play of levels 1, 2 and 6: thousands of taps, presses and
 // drags at random stage points and on random visible objects, with what a
 // person and a crash do mixed in: background and foreground (also in the
 // middle of a drag), restarts after a save, kills with no save and kills in
@@ -10,6 +10,8 @@
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
 #include "levels/kit/Kit.h"
+
+#include <stdexcept>
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -41,12 +43,13 @@ struct Played {
     int level;
     game::LevelRecord& (*record)();
     int spots, flags, items;
-    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys
+    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys; level 6: the fuse box sent the player on
 };
 
 const Played kPlayed[] = {
     {1, &game::Globe6, 41, 60, 40, 59},
     {2, &game::Globe7, 38, 67, 47, 62},
+    {6, &game::Globe11, 18, 37, 21, 10},
 };
 
 // The player has got on: the onward flag set and a few items in hand.
@@ -139,7 +142,11 @@ protected:
         return out;
     }
 
-    const Played& played() const { return kPlayed[std::get<0>(GetParam()) - 1]; }
+    const Played& played() const {
+        for (const Played& p : kPlayed)
+            if (p.level == std::get<0>(GetParam())) return p;
+        throw std::logic_error("no random play for level " + std::to_string(std::get<0>(GetParam())));
+    }
 
     // Starts or continues the level from wherever the hub stands.
     void enterLevel() {
@@ -376,7 +383,7 @@ TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
 }
 
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2), ::testing::Values(1u, 2u, 3u)),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 6), ::testing::Values(1u, 2u, 3u)),
                          [](const auto& info) {
                              return "level" + std::to_string(std::get<0>(info.param)) + "_seed" +
                                     std::to_string(std::get<1>(info.param));
