@@ -1,4 +1,4 @@
-// Seeded random play of levels 1, 2 and 6: thousands of taps, presses and
+// Seeded random play of every level that plays: thousands of taps, presses and
 // drags at random stage points and on random visible objects, with what a
 // person and a crash do mixed in: background and foreground (also in the
 // middle of a drag), restarts after a save, kills with no save and kills in
@@ -7,11 +7,10 @@
 // object must always be reachable by a touch within a few seconds, and the
 // stores must always reload.
 #include "app/runner/host.h"
+#include <stdexcept>
 #include "app/runner/runner.h"
 #include "Globe/LevelRecord.h"
 #include "levels/kit/Kit.h"
-
-#include <stdexcept>
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -43,12 +42,14 @@ struct Played {
     int level;
     game::LevelRecord& (*record)();
     int spots, flags, items;
-    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys; level 6: the fuse box sent the player on
+    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys;
+                 // level 6: the fuse box has sent the player to the projector; 0: none
 };
 
 const Played kPlayed[] = {
     {1, &game::Globe6, 41, 60, 40, 59},
     {2, &game::Globe7, 38, 67, 47, 62},
+    {3, &game::Globe8, 22, 51, 26, 0},
     {6, &game::Globe11, 18, 37, 21, 10},
 };
 
@@ -56,7 +57,7 @@ const Played kPlayed[] = {
 void helpAlong(const Played& p, std::mt19937& rng) {
     game::kit::Level* L = game::kit::levelServing(p.level);
     ASSERT_TRUE(L);
-    p.record().setFlag(p.onward, 1);
+    if (p.onward) p.record().setFlag(p.onward, 1);
     const int n = std::uniform_int_distribution<int>(0, 8)(rng);
     for (int i = 0; i < n; ++i) game::kit::grant(*L, std::uniform_int_distribution<int>(1, p.items)(rng));
     L->InitCallFun();  // the view refreshes
@@ -145,7 +146,7 @@ protected:
     const Played& played() const {
         for (const Played& p : kPlayed)
             if (p.level == std::get<0>(GetParam())) return p;
-        throw std::logic_error("no random play for level " + std::to_string(std::get<0>(GetParam())));
+        throw std::logic_error("no such level in the run");
     }
 
     // Starts or continues the level from wherever the hub stands.
@@ -383,7 +384,7 @@ TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
 }
 
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 6), ::testing::Values(1u, 2u, 3u)),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3, 6), ::testing::Values(1u, 2u, 3u)),
                          [](const auto& info) {
                              return "level" + std::to_string(std::get<0>(info.param)) + "_seed" +
                                     std::to_string(std::get<1>(info.param));

@@ -98,6 +98,10 @@ struct Desc {
     DialForm dialForm = DialForm::AsTheyStand;
     std::string dialPrefix = "d";
     PageRefresh pageRefresh = PageRefresh::Drop;
+    // Levels 3 to 6: reading a timer store that holds no countdown gives
+    // not-a-number (levels 1 and 2 read 0); the shell's continue then starts
+    // the countdown afresh.
+    bool unwrittenCountdownIsNaN = false;
     std::vector<SpotRow> spots;
     std::vector<PageRow> pages;
     std::vector<PropRow> props;
@@ -108,6 +112,12 @@ struct Desc {
     // The level's art clip (default: the game art's artSymbol).
     std::function<std::shared_ptr<pf::Clip>()> makeArt;
 };
+
+// The spellings levels 1 and 3 share: the buttons clickmc and clickmc1, the
+// handlers' names ClickFun, clickmcfun1 and changefun, and dials c<k> that
+// are numbered and put on their first frame when armed. Each level then sets
+// its first button's handler name.
+void clickmcSpellings(Desc& d);
 
 // The state the frame keeps for one level class: its clip caches (each set
 // by the script that first reaches the clip), timer fields and arrow table.

@@ -86,18 +86,7 @@ void armStage(Ctx& c, const Placed& p, int finalFlag, int restLabel) {
             if (skipIf(c.L, clip, s.flag, label(p.next))) return;
             stopOn(clip, here);
             const std::string next = label(p.arm + 1);
-            armDials(c, clip, s.lock, s.flag, [next](Ctx& t) {
-                // A solved lock: input locked, and 300 ms later the content
-                // plays on; the following steps unlock it.
-                MainClass::DisabledFunc();
-                Ref<Clip> content = t.clip();
-                after(kSolveDelayMs, [content, next] {
-                    if (content)
-                        content->gotoAndPlay(next);
-                    else
-                        MainClass::EnabledFunc();  // nothing left to play: never leave input locked
-                });
-            });
+            armDials(c, clip, s.lock, s.flag, [next](Ctx& t) { playAfterSolve(t, next); });
             return;
         }
         case Stage::Custom:
@@ -282,6 +271,7 @@ SpotRow pieceTarget(int n, const PieceTarget& t) {
     // content on after the last.
     Stage s = custom(0, [t](Ctx& c) {
         Ref<Clip> content = c.clip();
+        placedPieceFlags(c.L, t.flags);
         showPieceSlots(c.L, content, t.prefix, t.flags);
         armOn(c, "hitMc", t.item, t.when);
     });
