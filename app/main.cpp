@@ -282,7 +282,12 @@ int runWindowed(const Args& a) {
         return kExitFailed;
     }
     app::WindowOptions opt;
-    return app::runWindow(*host, opt);
+    // In the window a save never stalls a frame: the stores go to disk on a
+    // writer thread, and the game waits for it only when it leaves.
+    pf::Store::setWriteBehind(true);
+    const int rc = app::runWindow(*host, opt);
+    pf::Store::setWriteBehind(false);  // waits until everything is on disk
+    return rc;
 }
 
 }  // namespace

@@ -597,16 +597,74 @@ void drawGlows(cairo_t* cr, const DisplayObject& o) {
     }
 }
 
-// A redraw of some regions of a kept picture: subtrees outside them are
-// skipped, and every object drawn records where its pixels now are.
+// One picture of the stage: on a kept picture, a redraw of some regions
+// (subtrees outside them are skipped, and every object drawn records where
+// its pixels now are); on any picture, leaves hidden under an opaque box
+// drawn later are skipped.
 struct Pass {
-    std::vector<Rect> regions;  // stage units
+    bool track = false;
+    std::vector<Rect> regions;  // stage units, when tracking
+    Matrix base;                // stage units to device pixels
+    // The pixels an opaque box drawn later covers whole, and its leaf's
+    // place in the paint order.
+    struct Occluder {
+        double x0, y0, x1, y1;
+        int order;
+    };
+    std::vector<Occluder> occluders;
+
     bool hits(const Rect& r) const {
         for (const auto& g : regions)
             if (g.intersects(r)) return true;
         return false;
     }
+    bool hidden(const DisplayObject& leaf, const Matrix& m) const;
 };
+
+bool allFinite(const Matrix& m) {
+    return finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d) && finite(m.tx) && finite(m.ty);
+}
+
+Rect paintBounds(const DisplayObject& o, bool cached);
+
+// Numbers the leaves in paint order and notes the opaque boxes among them:
+// a shape's filled box of full alpha, not turned, under no fading ancestor.
+void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass) {
+    if (o.inert() || !o.visible() || !(o.alpha() > 0)) return;
+    const Matrix m = parent * o.localMatrix();
+    opaque = opaque && o.alpha() >= 1;
+    if (const Container* c = o.asContainer()) {
+        for (const auto& ch : c->children())
+            if (ch) findOccluders(*ch, m, opaque, order, pass);
+        return;
+    }
+    o.paint.order = order++;
+    if (!opaque || !o.isShape()) return;
+    const Matrix d = pass.base * m;
+    if (!allFinite(d) || d.b != 0 || d.c != 0) return;
+    constexpr double kWorthIt = 1000;  // device pixels: small boxes hide little
+    for (const auto& p : static_cast<const Shape&>(o).prims) {
+        if (p.kind != Primitive::Kind::Rect || !p.fill || !(p.alpha >= 1) || !(p.w > 0 && p.h > 0)) continue;
+        const Rect r = d.apply(Rect{p.x, p.y, p.w, p.h});
+        Pass::Occluder oc{std::ceil(r.x), std::ceil(r.y), std::floor(r.x + r.w), std::floor(r.y + r.h), o.paint.order};
+        if ((oc.x1 - oc.x0) * (oc.y1 - oc.y0) >= kWorthIt && oc.x1 > oc.x0 && oc.y1 > oc.y0)
+            pass.occluders.push_back(oc);
+    }
+}
+
+// A leaf whose pixels, a pixel of antialiasing around them included, all
+// lie inside an opaque box drawn after it cannot show.
+bool Pass::hidden(const DisplayObject& leaf, const Matrix& m) const {
+    if (occluders.empty() || occluders.back().order <= leaf.paint.order) return false;
+    const Matrix d = base * m;
+    if (!allFinite(d)) return false;
+    const Rect b = d.apply(paintBounds(leaf, false));
+    const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
+    const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
+    for (auto it = occluders.rbegin(); it != occluders.rend() && it->order > leaf.paint.order; ++it)
+        if (it->x0 <= x0 && it->y0 <= y0 && x1 <= it->x1 && y1 <= it->y1) return true;
+    return false;
+}
 
 void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent);
 
@@ -717,10 +775,13 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     Matrix m;
     if (pass) {
         m = parent * o.localMatrix();
-        const Rect b = m.apply(cachedPaintBounds(o));
-        o.paint.onScreen = b;
-        o.paint.drawn = true;
-        if (!pass->hits(b)) return;
+        if (pass->track) {
+            const Rect b = m.apply(cachedPaintBounds(o));
+            o.paint.onScreen = b;
+            o.paint.drawn = true;
+            if (!pass->hits(b)) return;
+        }
+        if ((o.isShape() || o.isText()) && pass->hidden(o, m)) return;
     }
     cairo_save(cr);
     if (!pushTransform(cr, o)) {
@@ -731,7 +792,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     const bool glow = !o.filters().empty();
     if (group || glow) {
         // Offscreen work is sized by what the subtree can paint.
-        if (!clipToLocal(cr, pass ? cachedPaintBounds(o) : paintBounds(o))) {
+        if (!clipToLocal(cr, pass && pass->track ? cachedPaintBounds(o) : paintBounds(o))) {
             cairo_restore(cr);
             return;
         }
@@ -757,11 +818,23 @@ void paintBackground(cairo_t* cr) {
 
 void renderObject(cairo_t* cr, const DisplayObject& o) { drawObject(cr, o, nullptr, Matrix{}); }
 
+namespace {
+void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    pass.base = Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    int order = 0;
+    findOccluders(stage, Matrix{}, true, order, pass);
+    paintBackground(cr);
+    drawObject(cr, stage, &pass, Matrix{});
+}
+}  // namespace
+
 void renderStage(cairo_t* cr, const Stage& stage) {
     if (!cr) return;
     cairo_save(cr);
-    paintBackground(cr);
-    renderObject(cr, stage);
+    Pass pass;
+    drawStage(cr, stage, pass);
     cairo_restore(cr);
 }
 
@@ -878,6 +951,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     // Culling looks a little past each region: an object scaled down may
     // antialias a pixel further out than its bounds say.
     Pass pass;
+    pass.track = true;
     for (const auto& r : drawn_)
         pass.regions.push_back({(r.x - 2) / sx, (r.y - 2) / sy, (r.w + 4) / sx, (r.h + 4) / sy});
     cairo_t* cr = cairo_create(surf_);
@@ -885,8 +959,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     for (const auto& r : drawn_) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);
     cairo_scale(cr, sx, sy);
-    paintBackground(cr);
-    drawObject(cr, stage, &pass, Matrix{});
+    drawStage(cr, stage, pass);
     cairo_destroy(cr);
     cairo_surface_flush(surf_);
     return drawn_;

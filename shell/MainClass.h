@@ -215,6 +215,9 @@ public:
     // ------------------------------------------------------------ views, arrows, zoom spots
     static void ZoomCallFun(int fromNum, int toNum);
     static void ZoomPressedFun(Event& e);
+    // Opens a closed spot of the view shown as a tap on it does; a level's
+    // script calls it to open a spot without a tap.
+    static void OpenSpotFun(const Ref<Clip>& spot);
     static void RightBtnFun(Event& e);
     static void LeftBtnFun(Event& e);
     static void UpBtnFun(Event& e);

@@ -110,6 +110,11 @@ void MainClass::nextBtnFun(Event&) {
 void MainClass::handleActivate(Event&) { pf::Device::setKeepAwake(true); }
 
 void MainClass::handleDeactivate(Event&) {
+    // Going to the background (quitting goes through here too) returns only
+    // once every save, this one last, is on disk: the app may be killed next.
+    struct OnDisk {
+        ~OnDisk() { pf::Store::waitForWrites(); }
+    } onDisk;
     // The screen is kept on only while the game is in the foreground.
     pf::Device::setKeepAwake(false);
     if (onHub()) {

@@ -42,7 +42,8 @@ struct Played {
     int level;
     game::LevelRecord& (*record)();
     int spots, flags, items;
-    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys; 0: none
+    int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys;
+                 // level 6: the fuse box has sent the player to the projector; 0: none
 };
 
 const Played kPlayed[] = {
@@ -50,6 +51,7 @@ const Played kPlayed[] = {
     {2, &game::Globe7, 38, 67, 47, 62},
     {3, &game::Globe8, 22, 51, 26, 0},
     {4, &game::Globe9, 32, 55, 39, 0},
+    {6, &game::Globe11, 18, 37, 21, 10},
 };
 
 // The player has got on: the onward flag set and a few items in hand.
@@ -383,7 +385,7 @@ TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
 }
 
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::Values(1u, 2u, 3u)),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3, 4, 6), ::testing::Values(1u, 2u, 3u)),
                          [](const auto& info) {
                              return "level" + std::to_string(std::get<0>(info.param)) + "_seed" +
                                     std::to_string(std::get<1>(info.param));

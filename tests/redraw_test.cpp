@@ -52,14 +52,22 @@ Difference compare(cairo_surface_t* kept, cairo_surface_t* full) {
     return d;
 }
 
-// The whole stage drawn afresh at the renderer's size.
+// The whole stage drawn afresh at the renderer's size, as a full picture
+// draws it, or plainly: every object in paint order, none skipped as hidden.
 struct FullPicture {
     cairo_surface_t* surf;
-    FullPicture(const Stage& stage, int w, int h) {
+    FullPicture(const Stage& stage, int w, int h, bool plain = false) {
         surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         cairo_t* cr = cairo_create(surf);
         cairo_scale(cr, w / kStageWidth, h / kStageHeight);
-        renderStage(cr, stage);
+        if (plain) {
+            cairo_set_source_rgb(cr, ((kStageBackground >> 16) & 0xFF) / 255.0,
+                                 ((kStageBackground >> 8) & 0xFF) / 255.0, (kStageBackground & 0xFF) / 255.0);
+            cairo_paint(cr);
+            renderObject(cr, stage);
+        } else {
+            renderStage(cr, stage);
+        }
         cairo_destroy(cr);
     }
     ~FullPicture() { cairo_surface_destroy(surf); }
@@ -180,6 +188,13 @@ TEST_F(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
         std::string diff = sameAsFull(r, Engine::stage(), c.source);
         ASSERT_EQ(diff, "") << "line " << c.line;
         ++compared;
+        if (c.op == runner::Op::Screenshot) {
+            // On every view and spot shown: what a full picture skips as
+            // hidden under opaque boxes would not have shown.
+            FullPicture full(Engine::stage(), 1000, 600);
+            FullPicture plain(Engine::stage(), 1000, 600, true);
+            EXPECT_EQ(compare(full.surf, plain.surf).pixels, 0) << c.text;
+        }
     }
     EXPECT_GT(compared, 100);
 }

@@ -247,6 +247,31 @@ void BM_FullRedrawBusiestView(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedrawBusiestView)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 
+// The same picture the first time it is drawn: no leaf kept as pixels yet,
+// as when a view or spot opens.
+void BM_FirstRedrawBusiestView(benchmark::State& state) {
+    auto s = atBusiest(state);
+    if (!s) return;
+    const int w = static_cast<int>(state.range(0)), h = w * 3 / 5;
+    Canvas c(w, h);
+    auto forget = [](auto& self, const pf::DisplayObject& o) -> void {
+        o.renderCache.reset();
+        if (const pf::Container* k = o.asContainer())
+            for (auto& ch : k->children()) self(self, *ch);
+    };
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forget(forget, pf::Engine::stage());
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        c.full();
+        total += seconds(Clock::now() - t0);
+    }
+    ofFrame(state, total);
+}
+BENCHMARK(BM_FirstRedrawBusiestView)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- start-up
 // From nothing to the first frame on the stage: the art read, the main clip
 // built and started, one frame run and drawn.

@@ -133,12 +133,12 @@ class Level:
     def closed(self, n, layers, labels=None, frames=1, caption=None, over=None):
         """A closed picture Closed<c>_m<n>: the caller's layers over a pad that
         makes the whole cell take the touch that opens the spot, and the
-        spot's caption under it; `over` lies above the caption (an ending
-        that covers the view)."""
+        spot's caption under it; the layers `over` lie above the caption (an
+        ending that covers the whole view)."""
         pad = [place(hit_area(0, 0, CELL_W, CELL_H), None, 1, frames)]
         cap = parts.caption_plate(caption or self.spot_title(n), -8, CELL_H + 4, CELL_W + 16, frames=frames)
         return self.add(self.name("Closed", "m%d" % n),
-                        clip([pad] + list(layers) + [cap] + [over or []], labels=labels or {"a1": 1}, frames=frames))
+                        clip([pad] + list(layers) + [cap] + list(over or []), labels=labels or {"a1": 1}, frames=frames))
 
     def closed_picture(self, n, states, tone=1.0):
         """A closed picture with the furniture on every frame and, per label

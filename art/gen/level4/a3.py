@@ -124,7 +124,7 @@ def m16(lv):
         [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
         [lv.small_item(17, 1, x=CELL_W - 18, y=CELL_H - 14, scale=0.6)],
         parts.badge("open", 2),
-    ], {"a1": 1, "a2": 2}, 2, over=[place(ending, "Thankyoumc", 2, 2, at(CX - cx, CY - cy))])
+    ], {"a1": 1, "a2": 2}, 2, over=[[place(ending, "Thankyoumc", 2, 2, at(CX - cx, CY - cy))]])
 
 
 def build(lv):
