@@ -50,6 +50,7 @@ const Played kPlayed[] = {
     {1, &game::Globe6, 41, 60, 40, 59},
     {2, &game::Globe7, 38, 67, 47, 62},
     {3, &game::Globe8, 22, 51, 26, 0},
+    {4, &game::Globe9, 32, 55, 39, 0},
     {6, &game::Globe11, 18, 37, 21, 10},
 };
 
@@ -384,7 +385,7 @@ TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
 }
 
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3, 6), ::testing::Values(1u, 2u, 3u)),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3, 4, 6), ::testing::Values(1u, 2u, 3u)),
                          [](const auto& info) {
                              return "level" + std::to_string(std::get<0>(info.param)) + "_seed" +
                                     std::to_string(std::get<1>(info.param));

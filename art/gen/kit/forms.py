@@ -91,11 +91,11 @@ def item_target(lv, n, expect, gives, kind, waiting, done, box=(150, 110, 380, 2
 
 
 def dial_lock(lv, n, positions, give, box_colour, waiting, clue, opened, button="look at the lock", tap="clickmc",
-              dials="c"):
+              dials="c", count=4):
     """A dial lock in a nested close-up: "a1" a tap on the button `tap` opens
-    it, "a2" holds the dials <dials>1..4 (on that frame only), "a3" (the
-    solved dials' frame) starts the opening and "a4" shows item `give` (or
-    the items of a list, side by side)."""
+    it, "a2" holds the dials <dials>1..<count> (on that frame only), "a3"
+    (the solved dials' frame) starts the opening and "a4" shows item `give`
+    (or the items of a list, side by side)."""
     gives = [(g, 0) for g in (give if isinstance(give, (list, tuple)) else [give])]
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
@@ -103,7 +103,7 @@ def dial_lock(lv, n, positions, give, box_colour, waiting, clue, opened, button=
         lv.backdrop(n, a4),
         lv.furniture(n, a1, a1),
         [parts.button_at(lv, "m%d" % n, button, tap, a1)] + parts.hint(waiting, a1),
-        nested(parts.dial_row(lv, positions, a2, note=clue, prefix=dials) + parts.hint("tap a dial to turn it on by one", a2),
+        nested(parts.dial_row(lv, positions, a2, note=clue, prefix=dials, count=count) + parts.hint("tap a dial to turn it on by one", a2),
                t, "a2"),
         [place(shape(rrect(170, 130, 340, 200, 14, fill=box_colour, stroke=shade(box_colour, 0.7), sw=3),
                      rect(190, 150, 300, 160, fill=shade(box_colour, 0.7))), None, a3, a4),

@@ -168,6 +168,21 @@ def small_code(code, x, y, w, frm=1, to=None, size=17):
 
 
 
+# ------------------------------------------------------------------ pages
+def page_card(title, t, notes):
+    """An inner-window page's card: its title and, per label, a line saying
+    what that label shows (notes: {label: line})."""
+    frames = t.frames
+    out = [[place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e9e4da"),
+                        rrect(40, 60, VIEW_W - 80, VIEW_H - 110, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames)],
+           [centred_text(title, 60, 76, VIEW_W - 180, 36, 22, SLATE, True, 1, frames)]]
+    lines = []
+    for label, note in notes.items():
+        frm, to = t.span(label)
+        lines.append(centred_text(note, 60, 112, VIEW_W - 120, 22, 14, INK_SOFT, False, frm, to))
+    return out + [lines]
+
+
 # ------------------------------------------------------------------ endings
 def thanks_card(lv, subtitle, w=460, h=124):
     """The card an ending clip shows last: "Thank you!" and a line of the
