@@ -40,6 +40,8 @@ kit::Desc Level11::descriptor() {
     d.openers = {0, 8, 18, 9, 1, 12, 6};
     d.arrows = kDeclaredArrows;
     d.timerStore = "subLEVEL11shared";
+    d.pageRefresh = kit::PageRefresh::Drop;
+    d.unwrittenCountdownIsNaN = true;
     d.spots = level6::spots();
     d.pages = level6::pages();
     return d;

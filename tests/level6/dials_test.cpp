@@ -66,10 +66,14 @@ TEST_F(Level11Dials, TheCodeCountsAtATapAfterTheClueAndSpendsTheClueItemInThatTa
         rec().setFlag(l.clue);
         turn(m, 1, l.positions - 1);
         EXPECT_EQ(rec().flag(l.solved), 0);
-        if (l.clueItem) EXPECT_TRUE(rec().holds(l.clueItem));
+        if (l.clueItem) {
+            EXPECT_TRUE(rec().holds(l.clueItem));
+        }
         turn(m, 1, 1);
         EXPECT_EQ(rec().flag(l.solved), 1);
-        if (l.clueItem) EXPECT_FALSE(rec().holds(l.clueItem));  // spent in the solving tap
+        if (l.clueItem) {
+            EXPECT_FALSE(rec().holds(l.clueItem));  // spent in the solving tap
+        }
         EXPECT_TRUE(MainClass::inputLocked());
         for (int k = 1; k <= 4; ++k) EXPECT_FALSE(armed(dialOf(m, k), handler(dialHandler(l)))) << k;
         wait(299);

@@ -29,7 +29,9 @@ TEST_F(Level11Projector, TheFuseBoxSendsThePlayerToTheProjectorWhichOpensAsATapW
         if (art()->currentLabel() == "a2") {
             if (!jumped) ran.clear();
             jumped = true;
-            if (content(5)->currentLabel() != "a3") EXPECT_TRUE(MainClass::inputLocked()) << "frame " << i;
+            if (content(5)->currentLabel() != "a3") {
+                EXPECT_TRUE(MainClass::inputLocked()) << "frame " << i;
+            }
         }
     }
     game::kit::setTrace({});

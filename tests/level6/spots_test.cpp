@@ -23,7 +23,9 @@ TEST_F(Level11Spots, TheVentOpensOnlyAfterItsLatchAndEachRefreshUnlocksItAfter30
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "after the latch" : "after a refresh");
         EXPECT_TRUE(MainClass::inputLocked());
-        if (round == 0) EXPECT_FALSE(openable(15));  // armed once the lock ends
+        if (round == 0) {
+            EXPECT_FALSE(openable(15));  // armed once the lock ends
+        }
         wait(300);
         EXPECT_FALSE(MainClass::inputLocked());
         EXPECT_TRUE(openable(15));
@@ -143,7 +145,9 @@ TEST_F(Level11Spots, EachOpenerShowsItsPageAndTheTakingPagesSpendTheirOpener) {
         }
         tap(art()->child("CloseBtn"));
         EXPECT_EQ(wind->currentLabel(), "empty");
-        if (!c.gives) EXPECT_TRUE(rec().holds(c.opener));
+        if (!c.gives) {
+            EXPECT_TRUE(rec().holds(c.opener));
+        }
     }
 }
 
