@@ -38,7 +38,7 @@ def seed_clue(lv):
     """What the seeds grow into in the seed tray: leaves laid out as the
     stone bench's tiles must end."""
     def inside(first, last):
-        pattern, w, h = shared.tile_pattern("m2", CX - 110, 90, 50, last, last, "the leaves spell the stone bench's tiles")
+        pattern, w, h = shared.tile_pattern("m2", CX - 110, 90, 50, last, last, "the stone bench's tiles")
         return [forms.sprout(first, last, CX + 200, CY + 60)] + pattern
     return inside
 

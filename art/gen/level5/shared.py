@@ -175,6 +175,9 @@ class Chain:
             arming += hint(waiting, frame)
             frame = end
         self.last = frame
+        first = t.frame("a3") if steps[0][0] == "drop" else None
+        if first:  # once the first drop has played, the piece stands open
+            moving.insert(0, forms.opening(lv, n, first, frame))
         # What was put in stays where it went, in a row along the top.
         shown = [lv.item_at(iid, 200 + 90 * j, 96, hit, frame, named=False, scale=0.9) for j, (iid, hit) in enumerate(laid)]
         lv.content(n, [lv.backdrop(n, frame), lv.furniture(n, 1, frame, box), arming, moving, shown,
