@@ -164,7 +164,7 @@ def tree(lv):
         [place(branch, None, 1, a5, at(0, 0), keys=[hold(a4, y=0), tween(a5, "out", y=30)])],
         [place(crown, None, 1, a5, at(0, 0), keys=[hold(a2, x=0), tween(a2 + 2, x=6), tween(a2 + 4, x=-6), tween(a3, x=0)])],
         [place(parts.press_button(lv, "tree", "shake the tree", 130, 32), "ClickMc", a1, a1, at(w / 2 - 65, h - 36))],
-        [lv.item_at(1, 40, h - 10, a5, scale=1.2), lv.item_at(6, w - 40, h - 10, a5, scale=1.2)],
+        [lv.item_at(1, 34, h - 46, a5, scale=1.2), lv.item_at(6, w - 34, h - 46, a5, scale=1.2)],
     ], labels=dict(t.labels), frames=t.frames))
 
 

@@ -15,9 +15,11 @@ Item pictures Item10_<id> come from main.json."""
 
 def build():
     lv = data.level()
-    props = {1: a1.build(lv), 2: a2.build(lv)}
+    props = {1: a1.build(lv)}
+    over = {2: a2.build(lv)}
     a3.build(lv)
     a4.build(lv)
     pages.build(lv)
-    lv.assemble(loose=data.LOOSE, props=props, pages=4)
+    # The ghost stands above the hall's spots: its ending fills the view.
+    lv.assemble(loose=data.LOOSE, props=props, pages=4, over=over)
     return lv
