@@ -17,12 +17,12 @@ ENDING_FRAMES = 80
 
 
 def m10(lv):
-    """The grandfather clock: hour hand, face and pendulum in turn; then its
-    case opens on a doorknob."""
+    """The tall clock: hour hand, face and bob in turn; then its
+    case opens on a knob."""
     c = shared.Chain(lv, 10, [
         ("drop", "the clock\nhas no hand", 25, "a grandfather clock, its hand gone", "the hand fits"),
         ("drop", "the dial\nis bare", 26, "the hand is on; the dial is bare", "the face clicks in"),
-        ("drop", "a hook with\nnothing on it", 31, "the face is on; the case has an empty hook", "the clock ticks"),
+        ("drop", "a hook with\nnothing on it", 31, "the face is on; the case has an empty hook", "the clock ticks again"),
     ], [(13, 0)], "the clock's case swings open")
     lv.closed_picture(10, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(13, 0)], f))])
     return c
@@ -30,7 +30,7 @@ def m10(lv):
 
 def m11(lv):
     """The old radio: a chip, then a tuning knob; it plays and its back
-    falls off: a lever and the two moonstones."""
+    falls off: a lever and the two stones."""
     shared.Chain(lv, 11, [
         ("drop", "an empty\nchip socket", 20, "an old radio with an empty socket", "the radio hums"),
         ("drop", "a bare spindle:\nno knob", 27, "the radio hums; its tuning knob is missing", "a tune plays"),

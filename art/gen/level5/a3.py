@@ -1,6 +1,6 @@
 """View a3 (the conservatory): spots m17 .. m25.
 
-The owl statue m17 takes the two moonstones and the two owl eyes; the fuse
+The owl statue m17 takes the two stones and the two owl eyes; the fuse
 box m18 takes the fuse and then every switch on; the frog pond m20 fills
 with the crank and its frog must hop the diary's path."""
 
@@ -14,7 +14,7 @@ from . import shared
 
 
 def piece_slots(lv, key, scale, x0, y, step, frm=1, to=None):
-    """The owl's four sockets: same1, same2 (moonstones, its crown) and eye1,
+    """The owl's four sockets: same1, same2 (stones, its crown) and eye1,
     eye2 (its eyes), each "a1" empty and "a2" filled."""
     out = []
     for prefix, iid, dy in (("same", 3, -84), ("eye", 8, 0)):

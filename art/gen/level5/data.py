@@ -10,7 +10,7 @@ from kit.level import Level
 ITEMS = {
     1: ("Satchel", "case", "#8b6a4e"),          # the tree, late; opens page 2
     2: ("Gate tile", "tile", "#7f9bb0"),        # lying in the garden; m1 gate panel
-    3: ("Moonstone", "stone", "#b9c8d8"),       # two pieces, m11 radio; m17 owl statue
+    3: ("Stone", "stone", "#b9c8d8"),       # two pieces, m11 radio; m17 owl statue
     4: ("Candle", "candle", "#f0ead8"),         # m21 urn; m13 candles
     5: ("Silver coin", "coin", "#c0c6cc"),      # m2 stone bench; m31 coin bank
     6: ("Seeds", "seeds", "#c9a26a"),           # the tree, late; m28 seed tray
@@ -20,7 +20,7 @@ ITEMS = {
     10: ("Hook", "hook", "#a0826d"),            # m3 crate; page 3
     11: ("Fuse", "fuse", "#c27b7b"),            # m4 keypad; m18 fuse box
     12: ("Clock key", "key_square", "#c08a4b"), # m9 piano; m6 porch clock
-    13: ("Doorknob", "knob", "#b89a74"),        # m10 tall clock; m5 front door
+    13: ("Knob", "knob", "#b89a74"),        # m10 tall clock; m5 front door
     14: ("Handle", "pull_bar", "#6f9bb8"),      # m12 balance; m19 lamp post
     15: ("Music box", "tin", "#9a86b5"),        # m14 chest; opens page 1
     16: ("Lever", "lever", "#8fb07a"),          # m11 radio; m27 machine
@@ -37,7 +37,7 @@ ITEMS = {
     28: ("Screwdriver", "t_handle", "#c0504d"), # m30 safe; m3 crate, twice
     29: ("Ticket", "ticket", "#e6a0b4"),        # m31 coin bank; m22 automaton
     30: ("Brooch", "clasp_pin", "#9a86b5"),     # page 1; m29 bust
-    31: ("Pendulum", "pin", "#d1b35a"),         # page 2; m10 tall clock
+    31: ("Clock bob", "pin", "#d1b35a"),         # page 2; m10 tall clock
     32: ("Postcard", "card", "#87a987"),        # page 3; m8 mailbox
     33: ("Box key", "fob", "#c08a4b"),          # lying in the study; page 3
     34: ("Star map", "blueprint", "#5b6f85"),   # lying in the conservatory; m32 map table

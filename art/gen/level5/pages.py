@@ -40,11 +40,11 @@ def page1(lv):
 
 
 def page2(lv):
-    """The satchel: a letter with the hall chest's code, and a pendulum."""
+    """The satchel: a letter with the hall chest's code, and a clock bob."""
     t = Steps()
     t.wait("a1")
     sheet(lv, 2, t, [shared.code_card("m14", 4, 4, "a letter: the chest in the hall", x=CX - 200, y=150, frm=1, to=1)
-                     + [lv.item_at(31, CX + 200, 230, 1)] + hint("in the satchel: a letter and a pendulum", 1)])
+                     + [lv.item_at(31, CX + 200, 230, 1)] + hint("in the satchel: a letter and a clock bob", 1)])
 
 
 def page3(lv):
