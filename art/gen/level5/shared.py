@@ -176,11 +176,12 @@ class Chain:
             frame = end
         self.last = frame
         first = t.frame("a3") if steps[0][0] == "drop" else None
-        if first:  # once the first drop has played, the piece stands open
-            moving.insert(0, forms.opening(lv, n, first, frame))
+        # Once the first drop has played, the piece stands open behind what
+        # the later steps arm.
+        inside = [forms.opening(lv, n, first, frame)] if first else []
         # What was put in stays where it went, in a row along the top.
         shown = [lv.item_at(iid, 200 + 90 * j, 96, hit, frame, named=False, scale=0.9) for j, (iid, hit) in enumerate(laid)]
-        lv.content(n, [lv.backdrop(n, frame), lv.furniture(n, 1, frame, box), arming, moving, shown,
+        lv.content(n, [lv.backdrop(n, frame), lv.furniture(n, 1, frame, box), inside, arming, moving, shown,
                        forms.gives_row(lv, gives, frame) + hint(done, frame), extra(frame) if extra else []], t)
 
 
