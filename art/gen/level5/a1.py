@@ -38,9 +38,14 @@ def m1(lv):
         + hint("the tiles sink into the panel...", a3, a4 - 1) + hint("the panel clicks: the gate is free", a4),
     ], t)
     gate = gate_clip(lv)
+    wing = lv.name("Gate", "wing")
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 1)],
-        [place(shape(*gate_posts()), None, 2, 2), place(gate, "gatemc", 2, 2)],
+        [place(shape(*gate_posts()), None, 1, 2)],
+        [place(wing, None, 1, 1, at(10, 4)), place(wing, None, 1, 1, at(CELL_W - 10, 4, scaleX=-1)),
+         place(shape(rrect(CELL_W / 2 - 14, 22, 28, 26, 4, fill=lv.spots[n][3], stroke=INK, sw=1.5),
+                     *[rect(CELL_W / 2 - 10 + 7 * (i % 3), 26 + 7 * (i // 3), 5, 5, fill=PAPER) for i in range(9)]),
+               None, 1, 1)],
+        [place(gate, "gatemc", 2, 2)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -59,7 +64,7 @@ def gate_clip(lv):
     return lv.add(lv.name("Gate", "mc"), clip([
         [place(wing, None, 1, end, at(10, 4), keys=[hold(2, scaleX=1), tween(end, "inout", scaleX=0.15)]),
          place(wing, None, 1, end, at(CELL_W - 10, 4, scaleX=-1), keys=[hold(2, scaleX=-1), tween(end, "inout", scaleX=-0.15)])],
-        [words("the gate is open", 8, 28, CELL_W - 16, 11, INK, True, end, end, 16)],
+        [words("open", 8, 28, CELL_W - 16, 13, INK, True, end, end, 18)],
     ], labels={"a1": 1, "a2": end}, frames=end))
 
 
