@@ -100,9 +100,9 @@ def m13(lv):
          parts.centred_text("the trunk's dials, left to right", CX - 170, 136, 340, 20, 13, WHITE, True, a4, a4)]
         + hint("the shadows on the wall make numbers", a4),
     ], t)
-    small = pieces.slot_row(lv, "m13c", [4, 38], CELL_W / 2 - 22, CELL_H / 2, step=44)
+    small = pieces.slot_row(lv, "m13c", [4, 38], CELL_W / 2 - 30, CELL_H - 12, step=60)
     for p in small:
-        p["props"].update(scaleX=0.5, scaleY=0.5)
+        p["props"].update(scaleX=0.36, scaleY=0.36)
     lv.closed(n, [
         [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
         small,
