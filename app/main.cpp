@@ -28,8 +28,8 @@ constexpr int kExitUsage = 2;   // bad command line or unreadable/bad script
 
 const char* kUsage =
     "usage: escape [--data-dir DIR] [--art-dir DIR] [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
-    "       escape --headless --script FILE [--data-dir DIR] [--screenshots DIR] [--art-dir DIR] [--art FILE]\n"
-    "              [--services MODE] [--setting KEY=VALUE]...\n"
+    "       escape --headless --script FILE [--checkpoints] [--data-dir DIR] [--screenshots DIR] [--art-dir DIR]\n"
+    "              [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
     "\n"
     "Plays the game in a window, or with --headless plays a script of input against it\n"
     "on a virtual clock with no window, as fast as the machine allows.\n"
@@ -39,6 +39,8 @@ const char* kUsage =
     "  --art FILE         play this art file instead of the game (its root symbol is the main clip)\n"
     "  --headless         no window: play --script and exit 0 when it passes, 1 when it fails\n"
     "  --script FILE      the script to play (see app/runner/SCRIPTS.md)\n"
+    "  --checkpoints      at every checkpoint line of the script: background, quit, a new\n"
+    "                     process and continue of the script's level\n"
     "  --screenshots DIR  where the script's screenshots go (none are written without it)\n"
     "  --services MODE    unsupported (the default: no adverts, push or rating prompt, as on a\n"
     "                     device without them) or simulated (stand-ins that behave like them)\n"
@@ -52,6 +54,8 @@ const char* kUsage =
 struct Args {
     bool headless = false;
     bool help = false;
+    bool checkpoints = false;
+    int continueLevel = 0;  // hidden: a process restarted at a checkpoint continues this level first
     std::string script, dataDir, artDir, art, shots;
     std::vector<std::string> settings;  // KEY=VALUE, in command-line order (--services included)
     int startLine = 1;  // hidden: a restarted process continues from here
@@ -84,6 +88,16 @@ bool parseArgs(int argc, char** argv, Args& a) {
             a.help = true;
         } else if (opt == "--headless") {
             a.headless = true;
+        } else if (opt == "--checkpoints") {
+            a.checkpoints = true;
+        } else if (opt == "--continue-level") {
+            std::string v;
+            if (!value(v)) return false;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), a.continueLevel);
+            if (ec != std::errc() || p != v.data() + v.size() || a.continueLevel < 1 || a.continueLevel > 6) {
+                std::cerr << "escape: bad --continue-level '" << v << "'\n";
+                return false;
+            }
         } else if (opt == "--script") {
             if (!value(a.script)) return false;
         } else if (opt == "--data-dir") {
@@ -133,7 +147,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
     }
     if (!a.headless) {
         for (auto [given, name] : {std::pair{!a.script.empty(), "--script"}, {!a.shots.empty(), "--screenshots"},
-                                   {a.startLine != 1, "--start-line"}})
+                                   {a.startLine != 1, "--start-line"}, {a.checkpoints, "--checkpoints"},
+                                   {a.continueLevel != 0, "--continue-level"}})
             if (given) {
                 std::cerr << "escape: " << name << " only works with --headless\n";
                 return false;
@@ -147,7 +162,7 @@ std::unique_ptr<app::Host> makeHost(const Args& a) {
 }
 
 // A real restart: a new process of this executable continues the script.
-int restartAt(const Args& a, int line, const char* argv0) {
+int restartAt(const Args& a, int line, int continueLevel, const char* argv0) {
     std::vector<std::string> args{argv0, "--headless", "--script", a.script};
     auto pass = [&](const char* opt, const std::string& v) {
         if (!v.empty()) {
@@ -162,6 +177,11 @@ int restartAt(const Args& a, int line, const char* argv0) {
     for (const std::string& kv : a.settings) pass("--setting", kv);
     args.push_back("--start-line");
     args.push_back(std::to_string(line));
+    if (a.checkpoints) args.push_back("--checkpoints");
+    if (continueLevel > 0) {
+        args.push_back("--continue-level");
+        args.push_back(std::to_string(continueLevel));
+    }
 
     std::vector<char*> cargv;
     for (auto& s : args) cargv.push_back(s.data());
@@ -230,6 +250,13 @@ int runHeadless(const Args& a, const char* argv0) {
     r::RunOptions opt;
     opt.screenshotDir = a.shots;
     opt.startLine = a.startLine;
+    opt.checkpoints = a.checkpoints;
+    r::Script prologue;
+    if (a.continueLevel > 0) {
+        prologue = r::continueScript(a.continueLevel, a.script + ": continue after the checkpoint at line " +
+                                                          std::to_string(a.startLine - 1));
+        opt.prologue = &prologue;
+    }
     r::RunResult res = r::runScript(script, *host, opt);
     switch (res.end) {
         case r::RunResult::End::Failed:
@@ -237,7 +264,7 @@ int runHeadless(const Args& a, const char* argv0) {
             return kExitFailed;
         case r::RunResult::End::Restart:
             host.reset();
-            return restartAt(a, res.nextLine, argv0);
+            return restartAt(a, res.nextLine, res.continueLevel, argv0);
         case r::RunResult::End::Finished:
         case r::RunResult::End::Quit:
             break;
@@ -255,7 +282,12 @@ int runWindowed(const Args& a) {
         return kExitFailed;
     }
     app::WindowOptions opt;
-    return app::runWindow(*host, opt);
+    // In the window a save never stalls a frame: the stores go to disk on a
+    // writer thread, and the game waits for it only when it leaves.
+    pf::Store::setWriteBehind(true);
+    const int rc = app::runWindow(*host, opt);
+    pf::Store::setWriteBehind(false);  // waits until everything is on disk
+    return rc;
 }
 
 }  // namespace

@@ -107,8 +107,11 @@ bool GameWindow::Impl::open(const WindowOptions& o) {
         return false;
     }
     // Every frame is drawn by cairo on the CPU, so the default is the
-    // window's own software surface; an accelerated renderer only when asked.
-    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver && *driver) {
+    // window's own software surface (SDL would otherwise put an OpenGL
+    // texture behind it); an accelerated renderer only when asked.
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); !driver || !*driver) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
         ren_ = SDL_CreateRenderer(win_, -1, 0);
         if (!ren_) {
             std::fprintf(stderr, "escape: cannot draw into the window with %s: %s\n", driver, SDL_GetError());

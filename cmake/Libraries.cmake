@@ -5,6 +5,18 @@
 #   escape_runner    the headless runner and the hosts that boot the game
 # `escape_core` stays the name that executables and tests link: all three.
 
+# Fuzzing (clang only): every library is built for libFuzzer's coverage and
+# with the address and undefined-behaviour sanitizers; the fuzz targets are in
+# cmake/Checks.cmake.
+option(ESCAPE_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(ESCAPE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ESCAPE_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 file(GLOB_RECURSE ESCAPE_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
 file(GLOB_RECURSE ESCAPE_GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/shell/*.cpp
@@ -26,17 +38,9 @@ if(ESCAPE_FAULT_INJECTION)
   target_compile_definitions(escape_platform PUBLIC ESCAPE_FAULT_INJECTION)
 endif()
 
-# Each level's puzzle answers (levels/level<k>/answers.json) embedded as text:
-# the locks read the file the art generators draw the clues from.
-file(GLOB LEVEL_ANSWERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levels/level*/answers.json)
-set(ANSWERS_SOURCE ${CMAKE_BINARY_DIR}/generated/level_answers.cpp)
-add_custom_command(OUTPUT ${ANSWERS_SOURCE}
-  COMMAND ${CMAKE_COMMAND} -DLEVELS=${CMAKE_SOURCE_DIR}/levels -DOUT=${ANSWERS_SOURCE}
-          -P ${CMAKE_SOURCE_DIR}/levels/kit/embed_answers.cmake
-  DEPENDS ${LEVEL_ANSWERS} ${CMAKE_SOURCE_DIR}/levels/kit/embed_answers.cmake
-  COMMENT "Embedding the levels' puzzle answers")
+include(levels/kit/answers.cmake)
 
-add_library(escape_game STATIC ${ESCAPE_GAME_SOURCES} ${ANSWERS_SOURCE})
+add_library(escape_game STATIC ${ESCAPE_GAME_SOURCES} ${ESCAPE_ANSWERS_SOURCE})
 target_link_libraries(escape_game PUBLIC escape_platform)
 
 add_library(escape_runner STATIC ${ESCAPE_RUNNER_SOURCES})

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace pf {
@@ -67,8 +66,8 @@ std::string prefix(const std::string& file, const std::string& symbol, int frame
 
 // nlohmann's messages start with "[json.exception.kind.N] "; the rest is
 // what a person needs.
-std::string jsonMessage(const std::exception& e) {
-    std::string m = e.what();
+std::string jsonMessage(const std::string& what) {
+    std::string m = what;
     if (!m.empty() && m[0] == '[') {
         auto close = m.find("] ");
         if (close != std::string::npos) m = m.substr(close + 2);
@@ -76,57 +75,51 @@ std::string jsonMessage(const std::exception& e) {
     return m;
 }
 
-// Remembers the first key repeated within one JSON object; a plain parse
-// keeps the last value silently, which would hide a duplicated label or
-// symbol.
-struct DuplicateKeys {
-    struct Level {
-        bool array = false;
-        int index = -1;
-        std::string key;
-        std::set<std::string> keys;
-    };
-    std::vector<Level> stack;
+// Builds the document while reading it and remembers the first key repeated
+// within one JSON object: a plain parse keeps the last value silently, which
+// would hide a duplicated label or symbol. The object being filled is its
+// own record of the keys seen, so the check costs one lookup per key.
+class DocumentReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    using json = nlohmann::json;
+    explicit DocumentReader(json& root) : root_(root) {}
+
     bool found = false;
     std::vector<std::string> path;  // segments leading to the object holding the repeat
-    std::string key;
+    std::string repeated;
+    std::string error;              // the parser's message
 
-    void element() {
-        if (!stack.empty() && stack.back().array) ++stack.back().index;
-    }
-
-    bool operator()(int, nlohmann::json::parse_event_t ev, nlohmann::json& parsed) {
-        using E = nlohmann::json::parse_event_t;
-        switch (ev) {
-        case E::object_start:
-        case E::array_start:
-            element();
-            stack.push_back({ev == E::array_start, -1, {}, {}});
-            break;
-        case E::object_end:
-        case E::array_end:
-            if (!stack.empty()) stack.pop_back();
-            break;
-        case E::key: {
-            if (stack.empty()) break;
-            auto k = parsed.get<std::string>();
-            stack.back().key = k;
-            if (!stack.back().keys.insert(k).second && !found) {
-                found = true;
-                key = k;
-                for (size_t i = 0; i + 1 < stack.size(); ++i)
-                    path.push_back(stack[i].array ? "[" + std::to_string(stack[i].index) + "]" : stack[i].key);
-            }
-            break;
+    bool null() override { return put(json(nullptr)); }
+    bool boolean(bool v) override { return put(json(v)); }
+    bool number_integer(number_integer_t v) override { return put(json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return put(json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return put(json(v)); }
+    bool string(string_t& v) override { return put(json(std::move(v))); }
+    bool binary(binary_t& v) override { return put(json::binary(std::move(v))); }
+    bool start_object(std::size_t) override { return open(json::object()); }
+    bool start_array(std::size_t) override { return open(json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& k) override {
+        Level& top = stack_.back();
+        auto& obj = top.value->get_ref<json::object_t&>();
+        auto [it, fresh] = obj.try_emplace(std::move(k));
+        if (!fresh && !found) {
+            found = true;
+            repeated = it->first;
+            for (size_t i = 0; i + 1 < stack_.size(); ++i) path.push_back(segment(stack_[i]));
         }
-        case E::value:
-            element();
-            break;
-        }
+        top.slot = &it->second;
+        top.key = &it->first;
         return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        error = e.what();
+        return false;
     }
 
     std::string message(const std::string& file) const {
+        const std::string& key = repeated;
         if (path.size() == 1 && path[0] == "symbols") return file + ": duplicate symbol " + inQuotes(key);
         if (path.size() >= 2 && path[0] == "symbols") {
             if (path.size() == 3 && path[2] == "labels")
@@ -145,6 +138,48 @@ struct DuplicateKeys {
         }
         return file + ": duplicate key " + inQuotes(key) + (where.empty() ? " at top level" : " in " + where);
     }
+
+private:
+    struct Level {
+        json* value;
+        json* slot = nullptr;               // an object's value for the last key
+        const std::string* key = nullptr;   // ...and that key
+    };
+
+    static std::string segment(const Level& l) {
+        if (l.value->is_array()) return "[" + std::to_string(l.value->size() - 1) + "]";
+        return l.key ? *l.key : std::string();
+    }
+
+    json* place(json&& v) {
+        if (stack_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        Level& top = stack_.back();
+        if (top.value->is_array()) {
+            auto& arr = top.value->get_ref<json::array_t&>();
+            arr.push_back(std::move(v));
+            return &arr.back();
+        }
+        *top.slot = std::move(v);
+        return top.slot;
+    }
+    bool put(json&& v) {
+        place(std::move(v));
+        return true;
+    }
+    bool open(json&& v) {
+        stack_.push_back({place(std::move(v))});
+        return true;
+    }
+    bool close() {
+        stack_.pop_back();
+        return true;
+    }
+
+    json& root_;
+    std::vector<Level> stack_;
 };
 
 bool parseColourText(const nlohmann::json& v, uint32_t& out) {
@@ -178,7 +213,7 @@ class Reader {
 public:
     Reader(std::string file, SymbolMap& out) : file_(std::move(file)), out_(out) {}
 
-    void symbol(const std::string& name, const nlohmann::json& j) {
+    void symbol(const std::string& name, nlohmann::json& j) {  // consumes what it keeps
         std::string saved = sym_;
         sym_ = name;
         if (!j.is_object()) fail("a symbol must be an object");
@@ -206,8 +241,9 @@ private:
 
     void keys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const std::string& where,
               int frame = 0, const char* word = "key") const {
-        for (const auto& item : j.items()) {
-            const std::string& k = item.key();
+        if (!j.is_object()) return;
+        for (const auto& kv : j.get_ref<const nlohmann::json::object_t&>()) {
+            const std::string& k = kv.first;
             bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; });
             if (!ok) fail(where + "unknown " + word + " " + inQuotes(k), frame);
         }
@@ -396,7 +432,7 @@ private:
         }
     }
 
-    Placement placement(const std::string& parent, int layer, int index, const nlohmann::json& j) {
+    Placement placement(const std::string& parent, int layer, int index, nlohmann::json& j) {
         std::string where = "layer " + std::to_string(layer + 1) + " placement " + std::to_string(index + 1) + ": ";
         if (!j.is_object()) fail(where + "must be an object");
         keys(j, {"symbol", "name", "from", "to", "props", "keys"}, where);
@@ -424,7 +460,7 @@ private:
         first.props = nlohmann::json::object();
         if (auto pr = j.find("props"); pr != j.end()) {
             props(*pr, where, p.from);
-            first.props = *pr;
+            first.props = std::move(*pr);
         }
         p.keys.push_back(std::move(first));
         if (auto ks = j.find("keys"); ks != j.end()) {
@@ -445,7 +481,7 @@ private:
                 kf.props = nlohmann::json::object();
                 if (auto pr = k.find("props"); pr != k.end()) {
                     props(*pr, where, f);
-                    kf.props = *pr;
+                    kf.props = std::move(*pr);
                 }
                 // The art says "tween into this key"; the runtime keeps the
                 // flag on the key the motion starts from.
@@ -457,7 +493,7 @@ private:
         return p;
     }
 
-    void parseClip(Symbol& s, const nlohmann::json& j) {
+    void parseClip(Symbol& s, nlohmann::json& j) {
         s.kind = Kind::Clip;
         keys(j, {"type", "frames", "labels", "class", "ambient", "autoplay", "layers"}, "");
         auto def = std::make_shared<TimelineDef>();
@@ -468,7 +504,7 @@ private:
         if (auto ls = j.find("layers"); ls != j.end()) {
             if (!ls->is_array()) fail("\"layers\" must be a list of layers, bottom first");
             for (size_t l = 0; l < ls->size(); ++l) {
-                const auto& layer = (*ls)[l];
+                auto& layer = (*ls)[l];
                 if (!layer.is_array()) fail("layer " + std::to_string(l + 1) + ": a layer must be a list of placements");
                 for (size_t i = 0; i < layer.size(); ++i)
                     def->placements.push_back(placement(s.name, static_cast<int>(l), static_cast<int>(i), layer[i]));
@@ -659,16 +695,11 @@ void ArtLibrary::addFile(const std::string& path) {
 }
 
 void ArtLibrary::addString(const std::string& text, const std::string& file) {
-    DuplicateKeys dups;
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(
-            text, [&dups](int d, nlohmann::json::parse_event_t e, nlohmann::json& p) { return dups(d, e, p); }, true,
-            true);
-    } catch (const nlohmann::json::exception& e) {
-        throw ArtError(file + ": " + jsonMessage(e));
-    }
-    if (dups.found) throw ArtError(dups.message(file));
+    DocumentReader reader(doc);
+    const bool ok = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, true, true);
+    if (!ok) throw ArtError(file + ": " + jsonMessage(reader.error.empty() ? "cannot read the document" : reader.error));
+    if (reader.found) throw ArtError(reader.message(file));
     if (!doc.is_object()) throw ArtError(file + ": the document must be an object with \"symbols\"");
     for (auto& [k, v] : doc.items())
         if (k != "symbols" && k != "root") throw ArtError(file + ": unknown top-level key " + inQuotes(k));
@@ -687,12 +718,12 @@ void ArtLibrary::addString(const std::string& text, const std::string& file) {
     }
 
     SymbolMap fresh;
-    Reader reader(file, fresh);
+    Reader symbols(file, fresh);
     for (auto& [name, j] : syms->items()) {
         if (name.empty()) throw ArtError(file + ": a symbol needs a name");
         if (name.find_first_of("./") != std::string::npos)
             throw ArtError(file + ": symbol name " + inQuotes(name) + " may not contain '.' or '/'");
-        reader.symbol(name, j);
+        symbols.symbol(name, j);
     }
     for (auto& [name, s] : fresh)
         if (auto it = symbols_.find(name); it != symbols_.end())
@@ -702,6 +733,14 @@ void ArtLibrary::addString(const std::string& text, const std::string& file) {
     if (!root.empty() && root_.empty()) {
         root_ = root;
         rootFile_ = file;
+    }
+}
+
+void ArtLibrary::removeFile(const std::string& file) {
+    std::erase_if(symbols_, [&](const auto& kv) { return kv.second->file == file; });
+    if (rootFile_ == file) {
+        root_.clear();
+        rootFile_.clear();
     }
 }
 

@@ -29,6 +29,10 @@ public:
     // nothing. Throws ArtError naming the file (and symbol and frame).
     void addFile(const std::string& path);
     void addString(const std::string& text, const std::string& fileName);
+    // Takes out every symbol one document added (a document that passed on
+    // its own but failed the checks with the rest). Clips already built from
+    // them must be gone.
+    void removeFile(const std::string& fileName);
 
     // Checks what one document cannot check alone: every symbol a timeline
     // places exists in some added file, no clip contains itself, "text" props

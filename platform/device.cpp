@@ -11,7 +11,9 @@
 
 #include <spawn.h>
 #include <sys/types.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -73,6 +75,7 @@ void Device::setKeepAwakeHook(std::function<void(bool)> hook) {
 
 void Device::quit() {
     gQuit = true;
+    setKeepAwake(false);  // a game that is leaving keeps no screen on
     std::function<void()> hook;
     {
         std::lock_guard lock(device().m);
@@ -103,6 +106,7 @@ namespace {
 
 struct BrowserState {
     std::mutex m;
+    std::function<void(const std::string&)> failureHook;
     Browser::Mode mode = Browser::Mode::Open;
     std::vector<std::string> opened;
     std::vector<pid_t> unreaped;
@@ -113,10 +117,16 @@ BrowserState& browser() {
     return s;
 }
 
-void reapBlocking(pid_t pid) {
+void reportFailure(const std::string& url);
+
+// Waits for the opener and tells of an opener that failed (xdg-open exits
+// non-zero when no browser takes the address).
+void reapBlocking(pid_t pid, std::string url) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t r;
+    while ((r = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    if (r == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) reportFailure(url);
 }
 
 // Caller holds the browser lock.
@@ -165,17 +175,39 @@ pid_t spawnOpener(const std::string& url, int& err) {
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setflags(&attr, static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
+    // The opener and the browsers it tries talk on stdout and stderr; none of
+    // that is the player's business (a failure is told on the stage).
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     std::string prog = "xdg-open";
     std::string arg = url;
     char* argv[] = {prog.data(), arg.data(), nullptr};
     pid_t pid = -1;
-    err = posix_spawnp(&pid, prog.c_str(), nullptr, &attr, argv, environ);
+    err = posix_spawnp(&pid, prog.c_str(), &files, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attr);
     return err == 0 ? pid : -1;
 }
 
+void reportFailure(const std::string& url) {
+    std::function<void(const std::string&)> hook;
+    {
+        std::lock_guard lock(browser().m);
+        hook = browser().failureHook;
+    }
+    if (hook) hook(url);
+}
+
 }  // namespace
+
+void Browser::setFailureHook(std::function<void(const std::string&)> hook) {
+    std::lock_guard lock(browser().m);
+    browser().failureHook = std::move(hook);
+}
 
 void Browser::setMode(Mode m) {
     std::lock_guard lock(browser().m);
@@ -232,28 +264,31 @@ bool Browser::openUrl(const std::string& url) {
         return false;
     }
 
-    std::lock_guard lock(browser().m);
-    BrowserState& s = browser();
-    sweepUnreaped(s.unreaped);
-    if (s.mode == Mode::Record) {
-        s.opened.push_back(url);
-        return true;
-    }
+    {
+        std::lock_guard lock(browser().m);
+        BrowserState& s = browser();
+        sweepUnreaped(s.unreaped);
+        if (s.mode == Mode::Record) {
+            s.opened.push_back(url);
+            return true;
+        }
 
-    int err = 0;
-    pid_t pid = spawnOpener(url, err);
-    if (pid < 0) {
+        int err = 0;
+        pid_t pid = spawnOpener(url, err);
+        if (pid >= 0) {
+            try {
+                std::thread(reapBlocking, pid, url).detach();
+            } catch (const std::system_error&) {
+                s.unreaped.push_back(pid);
+            }
+            s.opened.push_back(url);
+            return true;
+        }
         std::fprintf(stderr, "Browser: could not run xdg-open for \"%s\": %s\n", printable(url).c_str(),
                      std::strerror(err));
-        return false;
     }
-    try {
-        std::thread(reapBlocking, pid).detach();
-    } catch (const std::system_error&) {
-        s.unreaped.push_back(pid);
-    }
-    s.opened.push_back(url);
-    return true;
+    reportFailure(url);
+    return false;
 }
 
 const std::vector<std::string>& Browser::opened() {

@@ -23,8 +23,8 @@ public:
     static bool keepAwake();
     static void setKeepAwakeHook(std::function<void(bool)> hook);
 
-    // Asks the app to quit: raises a flag the main loop reads, then calls the
-    // quit hook, if any.
+    // Asks the app to quit: raises a flag the main loop reads, releases
+    // keep-awake, then calls the quit hook, if any.
     static void quit();
     static bool quitRequested();
     static void clearQuit();
@@ -55,6 +55,12 @@ public:
     static bool validUrl(const std::string& url, std::string* why = nullptr);
 
     static constexpr std::size_t kMaxUrlLength = 2048;
+
+    // Called with the address when a launch fails: the opener cannot be
+    // started, or it ends with an error (no browser). The opener's own output
+    // never reaches the terminal. Called from a helper thread for a failure
+    // seen after the launch; the hook must be safe to call from any thread.
+    static void setFailureHook(std::function<void(const std::string&)> hook);
 
     // Recorded (Record mode) or launched addresses, in order.
     static const std::vector<std::string>& opened();

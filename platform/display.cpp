@@ -147,6 +147,7 @@ bool DisplayObject::hasProp(const std::string& key) const { return props_.count(
 Stage* DisplayObject::stage() const { return stage_; }
 
 void DisplayObject::changed() {
+    ++stamp_;
     if (!inert_ && stage_ && stage_->trackingDamage()) stage_->noteChanged(*this);
 }
 
@@ -166,8 +167,14 @@ void DisplayObject::setStageRec(Stage* s) {
 }
 
 Matrix DisplayObject::localMatrix() const {
-    double r = rot_ * M_PI / 180.0;
-    double cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: no trigonometry for them (and exactly
+    // the same matrix).
+    double cs = 1, sn = 0;
+    if (rot_ != 0) {
+        double r = rot_ * M_PI / 180.0;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     Matrix m;
     m.a = cs * sx_;
     m.b = sn * sx_;

@@ -181,9 +181,11 @@ struct PaintRecord {
     bool localValid = false;       // local is up to date
     bool queued = false;           // waits in the stage's list of changed objects
     bool oldDamaged = false;       // onScreen is already in this frame's damage
+    int order = 0;                 // a leaf's place in the paint order of the last picture
 };
 
-// Renderer-owned data hung on an object (a text field's laid-out lines).
+// Renderer-owned data hung on an object (a text field's laid-out lines, a
+// leaf's kept pixels).
 struct RenderCache {
     virtual ~RenderCache() = default;
 };
@@ -292,6 +294,9 @@ public:
 
     mutable PaintRecord paint;                  // renderer bookkeeping
     mutable std::unique_ptr<RenderCache> renderCache;
+    // Moves on at every change of the object (see changed()), so a picture
+    // the renderer keeps of it knows when it is out of date.
+    uint64_t stamp() const { return stamp_; }
 
 protected:
     friend class Container;
@@ -302,6 +307,7 @@ protected:
     Stage* stage_ = nullptr;
     Ref<Container> parent_;
     bool isContainer_ = false, isClip_ = false, isShape_ = false, isText_ = false;
+    uint64_t stamp_ = 0;
 
 private:
     std::string name_;
@@ -352,6 +358,8 @@ public:
     void userInput(const std::string& typed);
     void userBackspace();
 
+    // The style, set when the field is made; edited once it is on stage,
+    // call changed() so the next frame redraws it.
     double width = 100, height = 20;
     double fontSize = 14;
     uint32_t color = 0x222222;

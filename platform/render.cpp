@@ -70,6 +70,26 @@ std::string cleanUtf8(std::string_view s) {
 }
 
 // ---------------------------------------------------------------- shapes
+void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+    double x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x1 - r, y0 + r, r, -kTau / 4, 0);
+    cairo_arc(cr, x1 - r, y1 - r, r, 0, kTau / 4);
+    cairo_arc(cr, x0 + r, y1 - r, r, kTau / 4, kTau / 2);
+    cairo_arc(cr, x0 + r, y0 + r, r, kTau / 2, 3 * kTau / 4);
+    cairo_close_path(cr);
+}
+
+void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, kTau);
+    cairo_close_path(cr);
+    cairo_restore(cr);  // the path stays; only the stroke pen goes back to normal
+}
+
 // Adds the primitive's outline to the current path; false when it has none.
 bool primPath(cairo_t* cr, const Primitive& p) {
     using K = Primitive::Kind;
@@ -85,24 +105,12 @@ bool primPath(cairo_t* cr, const Primitive& p) {
                 cairo_rectangle(cr, p.x, p.y, p.w, p.h);
                 return true;
             }
-            double x0 = p.x, y0 = p.y, x1 = p.x + p.w, y1 = p.y + p.h;
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x1 - r, y0 + r, r, -kTau / 4, 0);
-            cairo_arc(cr, x1 - r, y1 - r, r, 0, kTau / 4);
-            cairo_arc(cr, x0 + r, y1 - r, r, kTau / 4, kTau / 2);
-            cairo_arc(cr, x0 + r, y0 + r, r, kTau / 2, 3 * kTau / 4);
-            cairo_close_path(cr);
+            roundRectPath(cr, p.x, p.y, p.w, p.h, r);
             return true;
         }
         case K::Ellipse: {
             if (!(p.w > 0 && p.h > 0)) return false;
-            cairo_save(cr);
-            cairo_translate(cr, p.x + p.w / 2, p.y + p.h / 2);
-            cairo_scale(cr, p.w / 2, p.h / 2);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 0, 0, 1, 0, kTau);
-            cairo_close_path(cr);
-            cairo_restore(cr);  // the path stays; only the stroke pen goes back to normal
+            ellipsePath(cr, p.x, p.y, p.w, p.h);
             return true;
         }
         case K::Polygon:
@@ -249,7 +257,34 @@ void wrapParagraph(cairo_t* cr, const std::string& para, double avail, std::vect
 
 // A field's lines while its text, box, font and scale stay the same: laying
 // text out is most of what drawing it costs.
-struct TextCache : RenderCache {
+// A leaf's picture kept as pixels while it and its place on the device stay
+// the same (a move by whole pixels keeps it): compositing it back costs far
+// less than rasterising outlines and glyphs again. Made only once a leaf was
+// drawn twice alike, so moving things never pay for it.
+size_t g_pictureBytes = 0;
+// Where the surface being drawn lies on the picture (a kept leaf's box).
+int g_originX = 0, g_originY = 0;
+constexpr size_t kPictureBudget = 128u << 20;
+
+struct PictureCache : RenderCache {
+    cairo_surface_t* surf = nullptr;
+    int bx = 0, by = 0, bw = 0, bh = 0;  // device box when made
+    cairo_matrix_t m{};                  // device matrix when made or last seen
+    uint64_t stamp = ~uint64_t(0);
+    bool focus = false;
+    PictureCache() = default;
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache() override { drop(); }
+    void drop() {
+        if (!surf) return;
+        g_pictureBytes -= static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4;
+        cairo_surface_destroy(surf);
+        surf = nullptr;
+    }
+};
+
+struct TextCache : PictureCache {
     std::string text;
     double width = 0, size = 0;
     bool bold = false;
@@ -270,6 +305,7 @@ const TextLayout& layoutText(cairo_t* cr, const TextField& t) {
     if (!c) {
         t.renderCache = std::make_unique<TextCache>();
         c = static_cast<TextCache*>(t.renderCache.get());
+        c->text = t.text() + "?";  // differs: laid out below
     }
     c->layout = computeLayout(cr, t);
     c->text = t.text();
@@ -304,6 +340,18 @@ TextLayout computeLayout(cairo_t* cr, const TextField& t) {
     return lay;
 }
 
+// Glyphs land on whole pixels; rounding here, in the picture's own pixels,
+// puts them on the same pixel whether the text is drawn in place or into a
+// kept picture at some offset (a position exactly between two pixels would
+// otherwise round either way).
+void moveToWholePixel(cairo_t* cr, double x, double y) {
+    cairo_user_to_device(cr, &x, &y);
+    x = std::floor(x + g_originX + 0.5) - g_originX;
+    y = std::floor(y + g_originY + 0.5) - g_originY;
+    cairo_device_to_user(cr, &x, &y);
+    cairo_move_to(cr, x, y);
+}
+
 double lineX(const TextField& t, double lineWidth) {
     if (t.align == "center" || t.align == "centre") return (t.width - lineWidth) / 2;
     if (t.align == "right") return t.width - kGutter - lineWidth;
@@ -331,7 +379,7 @@ void drawText(cairo_t* cr, const TextField& t) {
         for (const auto& line : lay.lines) {
             if (base - lay.ascent > t.height) break;
             if (!line.text.empty()) {
-                cairo_move_to(cr, lineX(t, line.width), base);
+                moveToWholePixel(cr, lineX(t, line.width), base);
                 cairo_show_text(cr, line.text.c_str());
             }
             base += lay.lineHeight;
@@ -549,24 +597,171 @@ void drawGlows(cairo_t* cr, const DisplayObject& o) {
     }
 }
 
-// A redraw of some regions of a kept picture: subtrees outside them are
-// skipped, and every object drawn records where its pixels now are.
+// One picture of the stage: on a kept picture, a redraw of some regions
+// (subtrees outside them are skipped, and every object drawn records where
+// its pixels now are); on any picture, leaves hidden under an opaque box
+// drawn later are skipped.
 struct Pass {
-    std::vector<Rect> regions;  // stage units
+    bool track = false;
+    std::vector<Rect> regions;  // stage units, when tracking
+    Matrix base;                // stage units to device pixels
+    // The pixels an opaque box drawn later covers whole, and its leaf's
+    // place in the paint order.
+    struct Occluder {
+        double x0, y0, x1, y1;
+        int order;
+    };
+    std::vector<Occluder> occluders;
+
     bool hits(const Rect& r) const {
         for (const auto& g : regions)
             if (g.intersects(r)) return true;
         return false;
     }
+    bool hidden(const DisplayObject& leaf, const Matrix& m) const;
 };
+
+bool allFinite(const Matrix& m) {
+    return finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d) && finite(m.tx) && finite(m.ty);
+}
+
+Rect paintBounds(const DisplayObject& o, bool cached);
+
+// Numbers the leaves in paint order and notes the opaque boxes among them:
+// a shape's filled box of full alpha, not turned, under no fading ancestor.
+void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass) {
+    if (o.inert() || !o.visible() || !(o.alpha() > 0)) return;
+    const Matrix m = parent * o.localMatrix();
+    opaque = opaque && o.alpha() >= 1;
+    if (const Container* c = o.asContainer()) {
+        for (const auto& ch : c->children())
+            if (ch) findOccluders(*ch, m, opaque, order, pass);
+        return;
+    }
+    o.paint.order = order++;
+    if (!opaque || !o.isShape()) return;
+    const Matrix d = pass.base * m;
+    if (!allFinite(d) || d.b != 0 || d.c != 0) return;
+    constexpr double kWorthIt = 1000;  // device pixels: small boxes hide little
+    for (const auto& p : static_cast<const Shape&>(o).prims) {
+        if (p.kind != Primitive::Kind::Rect || !p.fill || !(p.alpha >= 1) || !(p.w > 0 && p.h > 0)) continue;
+        const Rect r = d.apply(Rect{p.x, p.y, p.w, p.h});
+        Pass::Occluder oc{std::ceil(r.x), std::ceil(r.y), std::floor(r.x + r.w), std::floor(r.y + r.h), o.paint.order};
+        if ((oc.x1 - oc.x0) * (oc.y1 - oc.y0) >= kWorthIt && oc.x1 > oc.x0 && oc.y1 > oc.y0)
+            pass.occluders.push_back(oc);
+    }
+}
+
+// A leaf whose pixels, a pixel of antialiasing around them included, all
+// lie inside an opaque box drawn after it cannot show.
+bool Pass::hidden(const DisplayObject& leaf, const Matrix& m) const {
+    if (occluders.empty() || occluders.back().order <= leaf.paint.order) return false;
+    const Matrix d = base * m;
+    if (!allFinite(d)) return false;
+    const Rect b = d.apply(paintBounds(leaf, false));
+    const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
+    const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
+    for (auto it = occluders.rbegin(); it != occluders.rend() && it->order > leaf.paint.order; ++it)
+        if (it->x0 <= x0 && it->y0 <= y0 && x1 <= it->x1 && y1 <= it->y1) return true;
+    return false;
+}
 
 void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent);
 
-void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& m) {
-    if (o.isShape()) {
+void drawLeaf(cairo_t* cr, const DisplayObject& o) {
+    if (o.isShape())
         drawShape(cr, static_cast<const Shape&>(o));
-    } else if (o.isText()) {
+    else
         drawText(cr, static_cast<const TextField&>(o));
+}
+
+bool wholePixels(double v) { return std::abs(v - std::round(v)) < 1e-9; }
+
+// Plain filled boxes are a fast path of cairo's own: their pixels are not
+// worth keeping.
+bool worthKeeping(const DisplayObject& o) {
+    if (!o.isShape()) return true;
+    for (const auto& p : static_cast<const Shape&>(o).prims)
+        if (p.alpha > 0 && (p.kind != Primitive::Kind::Rect || (p.stroke && p.strokeWidth > 0))) return true;
+    return false;
+}
+
+void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
+    if (!worthKeeping(o)) {
+        drawLeaf(cr, o);
+        return;
+    }
+    if (!o.renderCache) {
+        if (o.isText())
+            o.renderCache = std::make_unique<TextCache>();
+        else
+            o.renderCache = std::make_unique<PictureCache>();
+    }
+    auto& pc = static_cast<PictureCache&>(*o.renderCache);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const bool focus = o.isText() && focused(static_cast<const TextField&>(o));
+    const double dx = m.x0 - pc.m.x0, dy = m.y0 - pc.m.y0;
+    const bool same = pc.stamp == o.stamp() && pc.focus == focus && m.xx == pc.m.xx && m.yx == pc.m.yx &&
+                      m.xy == pc.m.xy && m.yy == pc.m.yy && wholePixels(dx) && wholePixels(dy);
+    if (!same) {
+        // First sight of this picture: drawn plainly, remembered.
+        pc.drop();
+        pc.m = m;
+        pc.stamp = o.stamp();
+        pc.focus = focus;
+        drawLeaf(cr, o);
+        return;
+    }
+    const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
+    if (!pc.surf) {
+        // Seen alike twice: keep it, if it lies on the picture and fits the budget.
+        Rect b = Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.apply(paintBounds(o));
+        cairo_surface_t* target = cairo_get_target(cr);
+        const double tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+        const double x0 = std::floor(b.x), y0 = std::floor(b.y), x1 = std::ceil(b.x + b.w), y1 = std::ceil(b.y + b.h);
+        const double area = (x1 - x0) * (y1 - y0);
+        if (b.empty() || x0 < 0 || y0 < 0 || x1 > tw || y1 > th || !(area > 0) ||
+            g_pictureBytes + static_cast<size_t>(area) * 4 > kPictureBudget) {
+            drawLeaf(cr, o);
+            return;
+        }
+        pc.bx = static_cast<int>(x0) - ox;
+        pc.by = static_cast<int>(y0) - oy;
+        pc.bw = static_cast<int>(x1 - x0);
+        pc.bh = static_cast<int>(y1 - y0);
+        pc.surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pc.bw, pc.bh);
+        if (cairo_surface_status(pc.surf) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(pc.surf);
+            pc.surf = nullptr;
+            drawLeaf(cr, o);
+            return;
+        }
+        g_pictureBytes += static_cast<size_t>(area) * 4;
+        cairo_t* pcr = cairo_create(pc.surf);
+        cairo_matrix_t at = pc.m;
+        at.x0 -= pc.bx;
+        at.y0 -= pc.by;
+        cairo_set_matrix(pcr, &at);
+        g_originX = pc.bx;
+        g_originY = pc.by;
+        drawLeaf(pcr, o);
+        g_originX = g_originY = 0;
+        cairo_destroy(pcr);
+        cairo_surface_flush(pc.surf);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, pc.bx + ox, pc.by + oy, pc.bw, pc.bh);
+    cairo_set_source_surface(cr, pc.surf, pc.bx + ox, pc.by + oy);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& m) {
+    if (o.isShape() || o.isText()) {
+        drawLeafKept(cr, o);
     } else if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children())
             if (ch) drawObject(cr, *ch, pass, m);
@@ -580,10 +775,13 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     Matrix m;
     if (pass) {
         m = parent * o.localMatrix();
-        const Rect b = m.apply(cachedPaintBounds(o));
-        o.paint.onScreen = b;
-        o.paint.drawn = true;
-        if (!pass->hits(b)) return;
+        if (pass->track) {
+            const Rect b = m.apply(cachedPaintBounds(o));
+            o.paint.onScreen = b;
+            o.paint.drawn = true;
+            if (!pass->hits(b)) return;
+        }
+        if ((o.isShape() || o.isText()) && pass->hidden(o, m)) return;
     }
     cairo_save(cr);
     if (!pushTransform(cr, o)) {
@@ -594,7 +792,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     const bool glow = !o.filters().empty();
     if (group || glow) {
         // Offscreen work is sized by what the subtree can paint.
-        if (!clipToLocal(cr, pass ? cachedPaintBounds(o) : paintBounds(o))) {
+        if (!clipToLocal(cr, pass && pass->track ? cachedPaintBounds(o) : paintBounds(o))) {
             cairo_restore(cr);
             return;
         }
@@ -620,11 +818,23 @@ void paintBackground(cairo_t* cr) {
 
 void renderObject(cairo_t* cr, const DisplayObject& o) { drawObject(cr, o, nullptr, Matrix{}); }
 
+namespace {
+void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {
+    cairo_matrix_t cm;
+    cairo_get_matrix(cr, &cm);
+    pass.base = Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    int order = 0;
+    findOccluders(stage, Matrix{}, true, order, pass);
+    paintBackground(cr);
+    drawObject(cr, stage, &pass, Matrix{});
+}
+}  // namespace
+
 void renderStage(cairo_t* cr, const Stage& stage) {
     if (!cr) return;
     cairo_save(cr);
-    paintBackground(cr);
-    renderObject(cr, stage);
+    Pass pass;
+    drawStage(cr, stage, pass);
     cairo_restore(cr);
 }
 
@@ -741,6 +951,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     // Culling looks a little past each region: an object scaled down may
     // antialias a pixel further out than its bounds say.
     Pass pass;
+    pass.track = true;
     for (const auto& r : drawn_)
         pass.regions.push_back({(r.x - 2) / sx, (r.y - 2) / sy, (r.w + 4) / sx, (r.h + 4) / sy});
     cairo_t* cr = cairo_create(surf_);
@@ -748,8 +959,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     for (const auto& r : drawn_) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);
     cairo_scale(cr, sx, sy);
-    paintBackground(cr);
-    drawObject(cr, stage, &pass, Matrix{});
+    drawStage(cr, stage, pass);
     cairo_destroy(cr);
     cairo_surface_flush(surf_);
     return drawn_;

@@ -120,21 +120,21 @@ std::string Settings::defaultFile() {
 bool Settings::loadFile(const std::string& path) {
     values().file.clear();
     if (path.empty()) return true;
-    std::string text;
+    std::string raw;
     int err = 0;
-    const ReadResult r = readRegularFile(path, kMaxFileBytes, text, err);
+    const ReadResult r = readRegularFile(path, kMaxFileBytes, raw, err);
     if (r == ReadResult::Missing) return true;  // no settings file: every value is its placeholder
     if (r != ReadResult::Ok) {
         say(path + ": " + describe(r, kMaxFileBytes, err) + "; using the placeholders");
         return false;
     }
-    if (!jsonNestingWithin(text, kMaxNesting)) {
+    if (!jsonNestingWithin(raw, kMaxNesting)) {
         say(path + ": nests deeper than " + std::to_string(kMaxNesting) + " levels; using the placeholders");
         return false;
     }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
+        doc = nlohmann::json::parse(raw);
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's own text can quote the file; the byte offset is enough.
         say(path + ": not JSON (error at byte " + std::to_string(e.byte) + "); using the placeholders");

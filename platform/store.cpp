@@ -15,7 +15,11 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -164,6 +168,7 @@ struct FaultState {
     long done = 0;
     bool stopped = false;
 };
+std::atomic<int> g_slowWriterMs{0};
 FaultState& faultState() {
     static FaultState f;
     return f;
@@ -468,6 +473,110 @@ std::string whyUnusable(const Value& doc) {
     return {};
 }
 
+// ---------------------------------------------------------------- the writer
+//
+// With write-behind on, saves are handed to one writer thread in the order
+// they were made; the frame that saved goes on at once. Saves queued while
+// the writer is busy are written together as one (the newest content of each
+// file wins), through the same journal, so each still lands whole.
+class Writer {
+public:
+    ~Writer() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void setOn(bool on) {
+        if (!on) waitIdle();
+        std::lock_guard lock(m_);
+        on_ = on;
+        if (on_ && !thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+
+    bool on() {
+        std::lock_guard lock(m_);
+        return on_;
+    }
+
+    void push(std::vector<FileWrite> files) {
+        {
+            std::lock_guard lock(m_);
+            queue_.push_back(std::move(files));
+        }
+        wake_.notify_one();
+    }
+
+    void waitIdle() {
+        std::unique_lock lock(m_);
+        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, nothing left
+            std::vector<std::vector<FileWrite>> jobs = std::move(queue_);
+            queue_.clear();
+            busy_ = true;
+            lock.unlock();
+#ifdef ESCAPE_FAULT_INJECTION
+            if (const int ms = g_slowWriterMs.load()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+#endif
+            std::vector<FileWrite> merged;
+            for (auto& job : jobs)
+                for (auto& f : job) {
+                    auto same = std::find_if(merged.begin(), merged.end(), [&](const FileWrite& m) { return m.path == f.path; });
+                    if (same != merged.end())
+                        *same = std::move(f);
+                    else
+                        merged.push_back(std::move(f));
+                }
+            try {
+                std::string who, why;
+                if (!writeAtomically(merged, who, why)) reportFailure(who, why);
+            } catch (const std::exception& e) {
+                reportFailure("writer", std::string("could not write a save (") + e.what() + ")");
+            }
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable wake_, idle_;
+    std::vector<std::vector<FileWrite>> queue_;
+    bool on_ = false, busy_ = false, stop_ = false;
+    std::thread thread_;
+};
+
+Writer& writer() {
+    static Writer w;
+    return w;
+}
+
+// Writes the files as one, now or on the writer thread.
+bool submit(std::vector<FileWrite> files) {
+    if (files.empty()) return true;
+    Writer& w = writer();
+    if (w.on()) {
+        w.push(std::move(files));
+        return true;
+    }
+    std::string who, why;
+    if (!writeAtomically(files, who, why)) {
+        reportFailure(who, why);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Store::Store(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
@@ -579,12 +688,7 @@ bool Store::flush() {
             reportFailure(name_, "could not write " + path_ + ": an unusable file is in the way");
             return false;
         }
-        std::string who, why;
-        if (!writeAtomically({{name_, path_, storeText(data_)}}, who, why)) {
-            reportFailure(who, why);
-            return false;
-        }
-        return true;
+        return submit({{name_, path_, storeText(data_)}});
     } catch (const std::exception& e) {
         reportFailure(name_, "could not write " + path_ + " (" + e.what() + ")");
     } catch (...) {
@@ -592,6 +696,10 @@ bool Store::flush() {
     }
     return false;
 }
+
+void Store::setWriteBehind(bool on) { writer().setOn(on); }
+
+void Store::waitForWrites() { writer().waitIdle(); }
 
 void Store::setWriteFailureHook(std::function<void(const std::string&)> hook) { failureHook() = std::move(hook); }
 
@@ -619,12 +727,7 @@ bool StoreBatch::commit() {
             }
             files.push_back({st->name_, st->path_, storeText(st->data_)});
         }
-        std::string who, why;
-        if (!writeAtomically(files, who, why)) {
-            reportFailure(who, why);
-            return false;
-        }
-        return true;
+        return submit(std::move(files));
     } catch (const std::exception& e) {
         reportFailure("batch", std::string("could not write a save (") + e.what() + ")");
     }
@@ -636,11 +739,13 @@ namespace faults {
 void stopAfter(long ops) { faultState() = {ops < 0 ? 0 : ops, 0, false}; }
 void clear() { faultState() = {}; }
 bool stopped() { return faultState().stopped; }
+void slowWriter(int ms) { g_slowWriterMs = ms; }
 long done() { return faultState().done; }
 }  // namespace faults
 #endif
 
 void Store::setDirectory(const std::string& dir) {
+    waitForWrites();
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.directory = dir;
@@ -694,7 +799,14 @@ std::string Store::fileNameFor(const std::string& name) {
     return encoded + kSuffix;
 }
 
+void Store::freeClosed() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.retired.clear();
+}
+
 void Store::closeAll() {
+    waitForWrites();
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.recovered.clear();  // a restart looks for an interrupted save again

@@ -84,6 +84,18 @@ public:
     // only marks the store for the batch's write and returns true.
     bool flush();
 
+    // Write-behind: flush() and a batch's end hand their write to a writer
+    // thread and return at once, so a save never stalls a frame; the writes
+    // land in order, each as atomic and durable as before, and writes queued
+    // while one runs are written together as one. Off by default (tests and
+    // the headless runner write in place); turning it off waits for the queue.
+    // A flush then returns true when the write was queued; a failure is told
+    // through the failure hook.
+    static void setWriteBehind(bool on);
+    // Blocks until every queued write is on disk (going to the background,
+    // quitting). closeAll() and setDirectory() wait too.
+    static void waitForWrites();
+
     // Called (on the thread that wrote) with a line saying what failed,
     // whenever a write of a store or a batch fails. One hook; an empty
     // function removes it.
@@ -112,6 +124,9 @@ public:
 
     // Forgets all open stores without writing them (a restart, for tests).
     static void closeAll();
+    // Frees the stores that closeAll() and setDirectory() forgot. Only for a
+    // caller that holds no reference to any of them (a fuzzer's loop).
+    static void freeClosed();
 
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -162,6 +177,9 @@ void stopAfter(long ops);
 void clear();
 bool stopped();
 long done();  // operations counted since the last stopAfter() or clear()
+// The writer thread waits this long before each write: a slow disk, so a
+// test can tell a wait for the writer from a lucky race. 0: no wait.
+void slowWriter(int ms);
 }  // namespace faults
 #endif
 

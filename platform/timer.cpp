@@ -174,6 +174,16 @@ void Timers::fireDue() {
     r.firing = true;
     const uint64_t pass = ++r.pass;
     const double now = Clock::now();
+    // After a stall (the process was stopped, the machine slept) an interval
+    // does not catch up on the ticks it missed, as the frame loop drops the
+    // frames: the periods that fell due more than kStallMs ago are skipped,
+    // keeping the timer's phase. A short lag still catches up in order.
+    for (const auto& t : r.running) {
+        const bool repeats = t->repeat_ == 0 || t->repeat_ - t->count_ > 1;
+        if (!repeats || t->delay_ <= 0 || now - t->due_ <= kStallMs) continue;
+        const double missed = std::floor((now - kStallMs - t->due_) / t->delay_) + 1;
+        t->due_ += missed * t->delay_;
+    }
     for (;;) {
         // Rescanned after every tick: callbacks may have changed the registry.
         std::shared_ptr<Timer> next;

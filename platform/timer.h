@@ -90,9 +90,15 @@ std::shared_ptr<Timer> setTimeout(double ms, std::function<void()> f);
 
 class Timers {
 public:
+    // A repeating timer more than this late has been stalled (the process
+    // was stopped): the ticks it missed are dropped, as missed frames are.
+    static constexpr double kStallMs = 250;
+
     // Fires every tick due at or before Clock::now(), ordered by due time and
     // then by creation. An interval timer that is several periods late fires
-    // once per period it owes, interleaved in time order with the others.
+    // once per period it owes, interleaved in time order with the others,
+    // except the periods that fell due more than kStallMs ago: those are
+    // skipped (the timer keeps its phase).
     // Callbacks may start, stop and create timers: one stopped by an earlier
     // callback of the same pass does not fire, and a zero-delay timer started
     // during a pass waits for the next pass (so chains of zero-delay timeouts

@@ -1,11 +1,14 @@
 // Loads the game's art and checks it against what the shell's scripts look
-// up by name, so a missing screen, button or label fails at start with the
-// file, symbol and name, not in the middle of play.
+// up by name, so a missing screen, button or label fails at start (or, for a
+// level, when it is chosen) with the file, symbol and name, not in the
+// middle of play.
 #include "shell/Art.h"
 
 #include "Globe/LevelRecord.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 namespace game {
@@ -22,6 +25,12 @@ std::string& dirRef() {
 std::vector<std::shared_ptr<pf::ArtLibrary>>& libraries() {
     static auto* all = new std::vector<std::shared_ptr<pf::ArtLibrary>>();
     return *all;
+}
+
+// The level files read into the newest library.
+std::set<int>& levelsRead() {
+    static std::set<int> read;
+    return read;
 }
 
 // Views per level, by class number 6 .. 11.
@@ -87,21 +96,41 @@ std::string Art::directory() { return dirRef(); }
 void Art::load() {
     namespace fs = std::filesystem;
     auto lib = std::make_shared<pf::ArtLibrary>();
-    const fs::path dir = directory();
-    const fs::path main = dir / "main.json";
+    const fs::path main = fs::path(directory()) / "main.json";
     if (!fs::exists(main)) throw pf::ArtError(main.string() + ": the game's main art file is missing");
     lib->addFile(main.string());
-    std::vector<int> levels;
-    for (int c = 6; c <= 11; ++c) {
-        fs::path f = dir / ("level" + std::to_string(c) + ".json");
-        if (!fs::exists(f)) continue;
-        lib->addFile(f.string());
-        levels.push_back(c);
-    }
     lib->check();
     requireMain(*lib);
-    for (int c : levels) requireLevel(*lib, c);
     libraries().push_back(std::move(lib));
+    levelsRead().clear();
+}
+
+void Art::loadLevel(int c) {
+    namespace fs = std::filesystem;
+    if (c < 6 || c > 11) throw pf::ArtError("there is no level of class " + std::to_string(c));
+    if (levelsRead().count(c)) return;
+    pf::ArtLibrary& lib = library();
+    const fs::path f = fs::path(directory()) / ("level" + std::to_string(c) + ".json");
+    if (!fs::exists(f)) throw pf::ArtError(f.string() + ": the level's art file is missing");
+    lib.addFile(f.string());
+    try {
+        lib.check();
+        requireLevel(lib, c);
+    } catch (...) {
+        lib.removeFile(f.string());
+        throw;
+    }
+    levelsRead().insert(c);
+}
+
+bool Art::levelReady(int level) {
+    try {
+        loadLevel(level + 5);
+        return true;
+    } catch (const pf::ArtError& e) {
+        std::fprintf(stderr, "escape: level %d cannot be played: %s\n", level, e.what());
+        return false;
+    }
 }
 
 bool Art::loaded() { return !libraries().empty(); }
@@ -111,7 +140,15 @@ pf::ArtLibrary& Art::library() {
     return *libraries().back();
 }
 
-std::shared_ptr<pf::Clip> Art::clip(const std::string& symbol) { return library().createAs<pf::Clip>(symbol); }
+std::shared_ptr<pf::Clip> Art::clip(const std::string& symbol) {
+    static const std::string levelArt = "LevelMClip";
+    if (symbol.rfind(levelArt, 0) == 0 && !library().has(symbol)) {
+        const std::string n = symbol.substr(levelArt.size());
+        if (n.size() <= 2 && !n.empty() && n.find_first_not_of("0123456789") == std::string::npos)
+            loadLevel(std::stoi(n));
+    }
+    return library().createAs<pf::Clip>(symbol);
+}
 
 namespace {
 std::string describe(const pf::Container& parent) {

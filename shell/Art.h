@@ -1,5 +1,6 @@
-// The game's art: one file for the main clip and one per level, loaded into
-// one library at start and checked against what the scripts need.
+// The game's art: one file for the main clip, read at start, and one per
+// level, read when the level is first chosen; each is checked against what
+// the scripts need as it is read.
 #pragma once
 
 #include "platform/art.h"
@@ -14,11 +15,20 @@ public:
     // Directory of the art files (default: the source tree's art/).
     static void setDirectory(const std::string& dir);
     static std::string directory();
-    // Loads main.json and every level file present, checks them and the
-    // contract of the scripts. Throws pf::ArtError with a clear message.
+    // Loads main.json and checks it and the contract of the shell's scripts.
+    // Throws pf::ArtError with a clear message. Level files wait.
     static void load();
     static bool loaded();
+    // Reads level `classNumber`'s file (6 .. 11) once and checks it; a bad
+    // or missing file throws pf::ArtError naming it and adds nothing, so the
+    // next call tries again.
+    static void loadLevel(int classNumber);
+    // The same for the player's level k (1 .. 6), for a level button: false,
+    // with the reason on stderr, when the level's art cannot be read.
+    static bool levelReady(int level);
     static pf::ArtLibrary& library();
+    // A fresh clip of the symbol; a level's art clip (LevelMClip6 ...) reads
+    // its level's file first.
     static std::shared_ptr<pf::Clip> clip(const std::string& symbol);
     // A child that a script needs, looked up now by instance name. A missing
     // one, or one of another kind, is an art error naming the parent and the

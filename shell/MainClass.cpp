@@ -1,6 +1,7 @@
 // The main clip's shared state: per-level tables, the position table and its
 // store, the input lock and the small helpers every screen and script uses.
 #include "shell/MainClass.h"
+#include "shell/StageNotice.h"
 
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -286,6 +287,7 @@ void MainClass::clearMainStore() {
 
 // ---------------------------------------------------------------- tests
 void MainClass::resetAllForTests() {
+    StageNotice::resetAllForTests();
     MainMC.reset();
     FrameClip.reset();
     currentArtClip.reset();

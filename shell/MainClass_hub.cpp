@@ -80,7 +80,8 @@ void MainClass::LevelSelectFun(Event& e) {
     // A level whose scripts are not in this build cannot be played, and a
     // level button that the art leaves uncovered does nothing while a level's
     // clips are in the content holder (until quit to menu takes them out).
-    if (!levelScript(k) || currentArtClip) return;
+    // A level whose art file cannot be read says so and stays unplayed.
+    if (!levelScript(k) || currentArtClip || !Art::levelReady(k)) return;
     LevelClip = button;
     readPositionRow();
     makeLevelClips(k);

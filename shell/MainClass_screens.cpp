@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "shell/ServiceCalls.h"
+#include "shell/StageNotice.h"
 #include "shell/Art.h"
 #include "shell/ResetClass.h"
 #include "shell/TimerClass.h"
@@ -17,6 +18,10 @@ bool onHub() { return MainClass::MainMC->currentLabel() == "a4"; }
 }  // namespace
 
 // ---------------------------------------------------------------- start-up
+namespace {
+void noticeFrame(Event&) { StageNotice::pump(); }
+}  // namespace
+
 void MainClass::init(Event&) {
     // The stage already fills the window exactly (800 x 480 stretched, top
     // left), so there is nothing to set up for its scaling.
@@ -27,6 +32,9 @@ void MainClass::init(Event&) {
         stage.addEventListener(pf::ev::Deactivate, &MainClass::handleDeactivate);
         stage.addEventListener(pf::ev::KeyDown, &MainClass::handleKeys);
     }
+    // Failed saves and pages that cannot be opened are told on the stage.
+    StageNotice::installHooks();
+    MainMC->addEventListener(pf::ev::EnterFrame, &noticeFrame);
     sharedObj = &pf::Store::open("adFreeQDG");
     services::startAll();
     MainMC->removeEventListener(pf::ev::AddedToStage, &MainClass::init);
@@ -102,6 +110,13 @@ void MainClass::nextBtnFun(Event&) {
 void MainClass::handleActivate(Event&) { pf::Device::setKeepAwake(true); }
 
 void MainClass::handleDeactivate(Event&) {
+    // Going to the background (quitting goes through here too) returns only
+    // once every save, this one last, is on disk: the app may be killed next.
+    struct OnDisk {
+        ~OnDisk() { pf::Store::waitForWrites(); }
+    } onDisk;
+    // The screen is kept on only while the game is in the foreground.
+    pf::Device::setKeepAwake(false);
     if (onHub()) {
         Ref<Clip> nMc = child("nMc");
         if (nMc->currentLabel() == "a2") {

@@ -79,8 +79,9 @@ void TimerClass::TIMERLOADFUN() {
 void TimerClass::TIMERVALCHECKFUN() {
     TimerFields f{};
     if (!levelTimer(f)) return;
-    // A value that is not a number is never counted or shown.
-    TtimeCnt = std::isfinite(*f.timeCnt) ? *f.timeCnt : 0;
+    // A countdown that is not a number (a timer store never written) is
+    // never counted or shown: the clock starts afresh.
+    TtimeCnt = std::isfinite(*f.timeCnt) ? *f.timeCnt : kCountdown;
     TgametimeStart = *f.gametimeStart;
     Tscore = *f.score;
     TgameStatus = *f.gameStatus;

@@ -52,14 +52,22 @@ Difference compare(cairo_surface_t* kept, cairo_surface_t* full) {
     return d;
 }
 
-// The whole stage drawn afresh at the renderer's size.
+// The whole stage drawn afresh at the renderer's size, as a full picture
+// draws it, or plainly: every object in paint order, none skipped as hidden.
 struct FullPicture {
     cairo_surface_t* surf;
-    FullPicture(const Stage& stage, int w, int h) {
+    FullPicture(const Stage& stage, int w, int h, bool plain = false) {
         surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         cairo_t* cr = cairo_create(surf);
         cairo_scale(cr, w / kStageWidth, h / kStageHeight);
-        renderStage(cr, stage);
+        if (plain) {
+            cairo_set_source_rgb(cr, ((kStageBackground >> 16) & 0xFF) / 255.0,
+                                 ((kStageBackground >> 8) & 0xFF) / 255.0, (kStageBackground & 0xFF) / 255.0);
+            cairo_paint(cr);
+            renderObject(cr, stage);
+        } else {
+            renderStage(cr, stage);
+        }
         cairo_destroy(cr);
     }
     ~FullPicture() { cairo_surface_destroy(surf); }
@@ -180,6 +188,54 @@ TEST_F(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
         std::string diff = sameAsFull(r, Engine::stage(), c.source);
         ASSERT_EQ(diff, "") << "line " << c.line;
         ++compared;
+        if (c.op == runner::Op::Screenshot) {
+            // On every view and spot shown: what a full picture skips as
+            // hidden under opaque boxes would not have shown.
+            FullPicture full(Engine::stage(), 1000, 600);
+            FullPicture plain(Engine::stage(), 1000, 600, true);
+            EXPECT_EQ(compare(full.surf, plain.surf).pixels, 0) << c.text;
+        }
     }
     EXPECT_GT(compared, 100);
+}
+
+// Leaves kept as pixels (after their second alike drawing) come back exactly
+// as drawn in place, also when their parent moved by whole pixels, and text
+// whose glyphs fall between two pixels rounds the same way both times.
+TEST(KeptPicture, LeavesKeptAsPixelsMatchDrawingThemInPlace) {
+    auto build = [](double groupX) {
+        auto stage = std::make_shared<Stage>();
+        auto group = std::make_shared<Container>();
+        group->setX(groupX);
+        auto s = std::make_shared<Shape>();
+        Primitive p;
+        p.kind = Primitive::Kind::RoundRect;
+        p.x = 10.3, p.y = 20.6, p.w = 90, p.h = 50, p.radius = 9;
+        p.fill = 0x88AACC;
+        p.stroke = 0x203040;
+        p.strokeWidth = 2;
+        p.alpha = 0.8;
+        s->prims.push_back(p);
+        auto t = std::make_shared<TextField>();
+        t->setText("Press to look");
+        t->width = 128;
+        t->height = 20;
+        t->fontSize = 11;
+        t->align = "center";
+        t->setPos(200, 136);
+        group->addChild(s);
+        group->addChild(t);
+        stage->addChild(group);
+        return std::make_pair(stage, group);
+    };
+    auto [stage, group] = build(0);
+    FullPicture inPlace(*stage, 1000, 600);
+    FullPicture again(*stage, 1000, 600);  // kept now
+    FullPicture kept(*stage, 1000, 600);   // drawn from what was kept
+    EXPECT_EQ(compare(kept.surf, inPlace.surf).pixels, 0);
+    group->setX(0.8);  // one whole pixel at this scale
+    FullPicture moved(*stage, 1000, 600);
+    auto fresh = build(0.8);
+    FullPicture reference(*fresh.first, 1000, 600);
+    EXPECT_EQ(compare(moved.surf, reference.surf).pixels, 0);
 }

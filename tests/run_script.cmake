@@ -5,6 +5,7 @@
 # to the source tree) instead of the game.
 # A script whose first line is "# options: <options>" passes those options
 # (for instance --services simulated) to the game.
+# -DMODE=<option> adds a runner option, e.g. --checkpoints.
 foreach(var GAME SCRIPT WORK)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "run_script.cmake needs -D${var}=...")
@@ -27,7 +28,7 @@ elseif(first MATCHES "^#[ \t]*options:[ \t]*([^\r]*)")
 endif()
 
 execute_process(
-  COMMAND "${GAME}" --headless --script "${SCRIPT}" --data-dir "${WORK}/data" --screenshots "${WORK}/shots" ${extra}
+  COMMAND "${GAME}" --headless --script "${SCRIPT}" --data-dir "${WORK}/data" --screenshots "${WORK}/shots" ${extra} ${MODE}
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

@@ -293,6 +293,42 @@ TEST_F(RunnerRun, QuitRestartAndStartLine) {
     pf::Device::clearQuit();
 }
 
+// A plain run plays on past a checkpoint; checkpoint mode ends the run there
+// with a restart that continues the script's level, after a prologue that
+// the new process plays first; `plain` lines are for plain runs only.
+TEST_F(RunnerRun, CheckpointsRestartAndContinueOnlyInCheckpointMode) {
+    const char* script = "# level: 3\ntap main.door\ncheckpoint\nplain expect main.door label == nowhere\n";
+    RunResult r = play(script);
+    EXPECT_EQ(r.end, RunResult::End::Failed) << "a plain run checks the plain line";
+    EXPECT_EQ(r.error.rfind("t.txt:4: ", 0), 0u) << r.error;
+
+    RunOptions o;
+    o.out = &out;
+    o.checkpoints = true;
+    const Script parsed = parseScript(script, "t.txt");
+    EXPECT_EQ(parsed.level, 3);
+    r = runScript(parsed, host, o);
+    EXPECT_EQ(r.end, RunResult::End::Restart);
+    EXPECT_EQ(r.nextLine, 4);
+    EXPECT_EQ(r.continueLevel, 3);
+    o.startLine = r.nextLine;
+    EXPECT_TRUE(runScript(parsed, host, o).ok()) << "checkpoint mode skips the plain line";
+
+    // The prologue is the player's continue: it fails on this fixture, by its own lines.
+    const Script cont = continueScript(3, "t.txt: continue");
+    EXPECT_EQ(cont.commands.at(4).source, "tap main.LevelSelectMc.l3");
+    o.prologue = &cont;
+    r = runScript(parsed, host, o);
+    EXPECT_EQ(r.error.rfind("t.txt: continue:2: ", 0), 0u) << r.error;
+
+    // Without a level, checkpoint mode cannot continue; a bad level is refused up front.
+    o.prologue = nullptr;
+    o.startLine = 1;
+    EXPECT_NE(runScript(parseScript("checkpoint\n", "u.txt"), host, o).error.find("# level: N"), std::string::npos);
+    EXPECT_THROW(parseScript("# level: 7\n", "v.txt"), ScriptError);
+    EXPECT_THROW(parseScript("plain checkpoint\n", "v.txt"), ScriptError);
+}
+
 TEST_F(RunnerRun, PrintAndSkippedScreenshot) {
     EXPECT_TRUE(play("print main.door\nscreenshot first\n").ok());
     EXPECT_NE(out.str().find("door"), std::string::npos);

@@ -136,8 +136,9 @@ TEST_F(Screens, BackgroundDuringTheAdvertOverlay) {
     }
 }
 
-// Art that lacks what the shell's scripts look up fails at start, naming the
-// file, the symbol and what is missing.
+// Art that lacks what the shell's scripts look up fails as it is read (the
+// main file at start, a level's when it is chosen), naming the file, the
+// symbol and what is missing.
 TEST(ShellArt, MissingPartsFailAtLoadWithTheirNames) {
     namespace fs = std::filesystem;
     struct Case {
@@ -170,6 +171,7 @@ TEST(ShellArt, MissingPartsFailAtLoadWithTheirNames) {
         game::Art::setDirectory(dir.string());
         try {
             game::Art::load();
+            game::Art::loadLevel(6);  // a level's file is read when it is chosen
             ADD_FAILURE() << "the art loaded";
         } catch (const pf::ArtError& e) {
             for (const auto& n : c.named) EXPECT_NE(std::string(e.what()).find(n), std::string::npos) << e.what();

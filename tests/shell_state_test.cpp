@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <functional>
 
 using game::FrameRow;
@@ -163,6 +164,80 @@ TEST_F(ShellState, TimerStoreSurvivesARestart) {
     EXPECT_EQ(TimerClass::Tscore, 77);
     EXPECT_TRUE(TimerClass::TgametimeStart);
     EXPECT_FALSE(TimerClass::TgameStatus);
+}
+
+}  // namespace
+
+namespace {
+
+// Keep-awake follows the foreground: on when the game comes forward, off when
+// it goes to the background or quits, however often focus comes and goes.
+TEST_F(ShellState, KeepAwakeHoldsOnlyInTheForeground) {
+    toHub();
+    pf::Stage& stage = pf::Engine::stage();
+    for (int round = 0; round < 2; ++round) {
+        stage.activate();
+        EXPECT_TRUE(pf::Device::keepAwake());
+        stage.deactivate();
+        EXPECT_FALSE(pf::Device::keepAwake()) << "round " << round;
+    }
+    stage.activate();
+    pf::Device::quit();
+    EXPECT_FALSE(pf::Device::keepAwake());
+    pf::Device::clearQuit();
+}
+
+}  // namespace
+
+namespace {
+
+// With the stores written behind the frames, going to the background still
+// returns only when the save is on disk: a kill right after loses nothing.
+TEST_F(ShellState, BackgroundWaitsForTheWritesBehindTheFrames) {
+#ifdef ESCAPE_FAULT_INJECTION
+    pf::faults::slowWriter(300);  // a slow disk: the save cannot land by luck
+#endif
+    pf::Store::setWriteBehind(true);
+    toHub();
+    newGame();
+    MainClass::ClassRef->HitProcessArr.set(7, 1);
+    pf::Engine::stage().deactivate();
+    // Read as a new process would, without asking the store layer to wait.
+    std::ifstream in(dir_ + "/" + pf::Store::fileNameFor("level6shared"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    pf::Store::setWriteBehind(false);
+#ifdef ESCAPE_FAULT_INJECTION
+    pf::faults::slowWriter(0);
+#endif
+    const pf::Value doc = pf::Value::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(doc.is_object()) << text.str();
+    EXPECT_EQ(doc["data"]["HitProcessArr"][7], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved view number the art does not have is view a1 both at level select
+// and at continue (not the last view at continue).
+TEST_F(ShellState, ADamagedSavedViewIsViewA1AtSelectAndAtContinue) {
+    for (int bad : {99, -4}) {
+        SCOPED_TRACE(bad);
+        TearDown();
+        SetUp();
+        pf::Value table = pf::Value::array({""});
+        for (int k = 1; k <= 6; ++k) table.push_back(rowValue({k == 1 ? bad : 0, 0, 0, false}));
+        storeTable(table);
+        toHub();
+        selectLevel1();
+        EXPECT_EQ(MainClass::currentArtClip->currentLabel(), "a1");
+        if (bad > 0) {
+            tap("SelectionMc.loadbtn");
+            settle();
+            EXPECT_EQ(MainClass::currentArtClip->currentLabel(), "a1");
+        }
+    }
 }
 
 }  // namespace

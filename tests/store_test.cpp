@@ -472,4 +472,47 @@ TEST_F(StoreTest, ABatchWritesItsStoresAtItsEndAndNestedBatchesJoinTheOuter) {
     EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
 }
 
+// ---------------------------------------------------------------- write-behind
+
+TEST_F(StoreTest, WriteBehindLandsInOrderWithTheNewestContentAndLeavesNothingBehind) {
+    Store::setWriteBehind(true);
+    Store& a = Store::open("a");
+    Store& b = Store::open("b");
+    for (int v = 1; v <= 20; ++v) {
+        a.set("v", v);
+        EXPECT_TRUE(a.flush());
+    }
+    {
+        pf::StoreBatch save;
+        a.set("v", 21);
+        a.flush();
+        b.set("v", 21);
+        b.flush();
+    }
+    Store::waitForWrites();
+    EXPECT_EQ(entries(dir_), (std::vector<std::string>{Store::fileNameFor("a"), Store::fileNameFor("b")}));
+    Store::setWriteBehind(false);
+    restart();
+    EXPECT_EQ(Store::open("a").get("v"), Value(21));
+    EXPECT_EQ(Store::open("b").get("v"), Value(21));
+}
+
+TEST_F(StoreTest, AWriteBehindFailureIsToldThroughTheHook) {
+    spit(base_ / "blocker", "a file where the folder should be");
+    Store::setDirectory((base_ / "blocker" / "data").string());
+    std::vector<std::string> told;
+    Store::setWriteFailureHook([&](const std::string& why) { told.push_back(why); });
+    Store::setWriteBehind(true);
+    Store& s = Store::open("save");
+    s.set("k", 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(s.flush()) << "queued";
+    Store::waitForWrites();
+    ::testing::internal::GetCapturedStderr();
+    Store::setWriteBehind(false);
+    Store::setWriteFailureHook({});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("could not create directory"), std::string::npos) << told[0];
+}
+
 }  // namespace

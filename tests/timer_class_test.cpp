@@ -48,6 +48,20 @@ TEST_F(Countdown, FirstTickOfANewGameShowsTheCountdownAndTheScore) {
     EXPECT_EQ(text("scoretxt"), "21");
 }
 
+// A process stopped for 20 s (the clock runs on, nothing else does) counts,
+// once resumed, only the seconds it plays: the stalled ticks are dropped.
+TEST_F(Countdown, AStalledClockCountsOnlyTheTimePlayed) {
+    play();
+    pf::Engine::runFor(2000);
+    ASSERT_EQ(text("timetxt"), "478");
+    pf::Clock::advanceBy(20000);
+    pf::Engine::runFor(4000);
+    const int left = std::stoi(text("timetxt"));
+    EXPECT_GE(left, 473) << "the countdown caught up on the stall";
+    EXPECT_LE(left, 474);
+    EXPECT_EQ(std::stoi(text("scoretxt")), (480 - left) * 7) << "the score counted other seconds than the countdown";
+}
+
 // Each pause holds both values; counting resumes at the next tick, with no
 // catch-up for the time paused.
 TEST_F(Countdown, PausesHoldBothValues) {

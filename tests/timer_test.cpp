@@ -156,6 +156,27 @@ TEST_F(TimerTest, LateIntervalsCatchUpInterleavedInTimeOrder) {
     EXPECT_EQ(Timers::nextDue(), 180.0);
 }
 
+TEST_F(TimerTest, AStallDropsTheMissedTicksAndKeepsThePhase) {
+    auto every = Timer::create(1000);
+    auto thrice = Timer::create(1000, 3);
+    bool once = false;
+    every->start();
+    thrice->start();
+    pf::setTimeout(1000, [&] { once = true; });
+    Clock::advanceTo(20100);  // stopped from 0.9 s to 20.1 s
+    Timers::fireDue();
+    EXPECT_EQ(every->currentCount(), 1);
+    EXPECT_EQ(thrice->currentCount(), 1);
+    EXPECT_TRUE(once) << "a one-shot that fell due in the stall still fires";
+    EXPECT_EQ(Timers::nextDue(), 21000.0);
+    for (double t = 20100; t <= 24000; t += 100) {  // playing on, frame by frame
+        Clock::advanceTo(t);
+        Timers::fireDue();
+    }
+    EXPECT_EQ(every->currentCount(), 5);
+    EXPECT_EQ(thrice->currentCount(), 3);
+}
+
 TEST_F(TimerTest, CallbacksMayStopStartAndCreateTimers) {
     std::vector<std::string> log;
     auto first = Timer::create(100, 1);

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libcairo2-dev fonts-dejavu-core
           nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev libtweeny-dev xdg-utils
-          python3)
+          python3 clang libclang-rt-14-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once as a normal build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails).
+# Sets up, builds and runs every test: once as a normal build (GCC), once
+# with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails),
+# and once with clang, sanitizers and the libFuzzer targets, each of which
+# plays a bounded number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -13,4 +15,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
-echo "All tests passed (normal and sanitizer builds)."
+
+CC=clang CXX=clang++ BUILD_DIR=build-clang BUILD_TYPE=RelWithDebInfo \
+  CMAKE_EXTRA="-DESCAPE_FUZZ=ON -DESCAPE_FAULT_INJECTION=ON" bash tools/setup.sh
+ctest --test-dir build-clang --output-on-failure -j"$jobs" --timeout 900
+echo "All tests passed (GCC, sanitizer and clang builds, fuzz targets included)."

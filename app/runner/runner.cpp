@@ -2,6 +2,8 @@
 // test, time on the virtual clock, checks against the display list.
 #include "app/runner/runner.h"
 
+#include "shell/StageNotice.h"
+
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -58,6 +60,24 @@ public:
 
     RunResult run() {
         RunResult r;
+        // What the game tells the player on the stage goes into the run's
+        // output too (a save that failed, a page that could not be opened).
+        game::StageNotice::setListener([this](const std::string& text) { out_ << "notice: " << text << "\n"; });
+        struct Unhook {
+            ~Unhook() { game::StageNotice::setListener({}); }
+        } unhook;
+        if (opt_.prologue) {
+            // Played as its own script, so failures name its lines.
+            RunOptions inner = opt_;
+            inner.prologue = nullptr;
+            inner.startLine = 1;
+            RunResult pr = Player(*opt_.prologue, host_, inner).run();
+            if (!pr.ok() || pr.end != RunResult::End::Finished) {
+                if (pr.ok()) pr.error = opt_.prologue->file + ": the continue ended the run";
+                pr.end = RunResult::End::Failed;
+                return pr;
+            }
+        }
         for (const Command& c : script_.commands) {
             if (c.line < opt_.startLine) continue;
             std::string err;
@@ -72,6 +92,7 @@ public:
                     case Next::Restart:
                         r.end = RunResult::End::Restart;
                         r.nextLine = c.line + 1;
+                        if (c.op == Op::Checkpoint) r.continueLevel = script_.level;
                         return r;
                 }
             } catch (const Failure& f) {
@@ -194,6 +215,7 @@ private:
     // ------------------------------------------------------------ commands
     Next exec(const Command& c) {
         pf::Stage& s = stage();
+        if (c.plainOnly && opt_.checkpoints) return Next::Go;  // what the restarts legitimately change
         switch (c.op) {
             case Op::Tap: {
                 notTouching(c);
@@ -293,6 +315,15 @@ private:
                 s.deactivate();
                 return Next::Quit;
             case Op::Restart:
+                s.deactivate();
+                return Next::Restart;
+            case Op::Checkpoint:
+                // A plain run plays on; checkpoint mode does what a player
+                // does: background, quit, and (in a new process) continue.
+                if (!opt_.checkpoints) break;
+                if (script_.level == 0)
+                    fail("checkpoint mode needs a '# level: N' line to know which level to continue");
+                s.deactivate();
                 s.deactivate();
                 return Next::Restart;
         }

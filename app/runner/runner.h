@@ -33,6 +33,7 @@ enum class Op {
     Background, Foreground, KeyBack, KeyBackspace, Network,
     Expect, Screenshot, Print, Quit, Restart,
     ExpectUrl, ExpectUrls, ExpectAdvert,
+    Checkpoint,
 };
 
 enum class Prop { Label, Frame, Visible, Text, X, Y, Alpha, Exists, Glow };
@@ -56,11 +57,13 @@ struct Command {
     bool flag = false;               // visible/exists/glow
     // expect-url: `count` is the 1-based index, 0 for `last`, and `value`
     // the address; expect-urls: `count`; expect-advert: `text` the kind.
+    bool plainOnly = false;  // written `plain COMMAND`: skipped in checkpoint mode
 };
 
 struct Script {
     std::string file;
     std::vector<Command> commands;
+    int level = 0;  // from a "# level: N" line, 0 when none: the level a checkpoint continues
 };
 
 // A script that cannot be read or parsed; what() is "FILE:LINE: message".
@@ -73,10 +76,20 @@ public:
 Script parseScript(std::string_view text, const std::string& file);
 Script loadScript(const std::string& path);
 
+// What a player does to continue level `level` after a restart: the start-up
+// screens, the level's button at the hub, and the selection panel's continue
+// (which must be offered). `file` names it in messages.
+Script continueScript(int level, const std::string& file);
+
 struct RunOptions {
     std::string screenshotDir;  // empty: `screenshot` is skipped with a note
     int startLine = 1;          // lines before it are skipped (a restarted process)
     std::ostream* out = nullptr;  // `print` and notes; null = std::cout
+    // Checkpoint mode: every `checkpoint` line sends the app to the
+    // background and ends the run with a restart that continues the level;
+    // `plain` lines are skipped.
+    bool checkpoints = false;
+    const Script* prologue = nullptr;  // played first (the continue after a checkpoint)
 };
 
 struct RunResult {
@@ -84,6 +97,7 @@ struct RunResult {
     End end = End::Finished;
     std::string error;  // "FILE:LINE: what failed (expected ..., got ...)" when Failed
     int nextLine = 0;   // Restart: the line the new process continues from
+    int continueLevel = 0;  // Restart at a checkpoint: the level the new process continues
     bool ok() const { return end != End::Failed; }
 };
 

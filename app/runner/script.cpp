@@ -55,6 +55,18 @@ public:
         Command c;
         c.line = line_;
         c.source = std::string(trim(text_));
+        // `plain COMMAND`: the command, for plain runs only.
+        if (toks_[0].text == "plain") {
+            if (toks_.size() < 2) fail("plain takes a COMMAND");
+            const size_t from = toks_[0].end;
+            LineParser inner(file_, line_, text_.substr(from));
+            if (inner.toks_[0].text == "plain" || inner.toks_[0].text == "checkpoint")
+                fail("plain takes a command other than plain or checkpoint");
+            c = inner.parse();
+            c.source = std::string(trim(text_));
+            c.plainOnly = true;
+            return c;
+        }
         const std::string& name = toks_[0].text;
         if (name == "tap" || name == "press" || name == "print") {
             args(name, 1, "PATH");
@@ -100,6 +112,9 @@ public:
                    : name == "foreground" ? Op::Foreground
                    : name == "quit"       ? Op::Quit
                                           : Op::Restart;
+        } else if (name == "checkpoint") {
+            args(name, 0, "");
+            c.op = Op::Checkpoint;
         } else if (name == "key") {
             args(name, 1, "KEY");
             const std::string& key = toks_[1].text;
@@ -245,13 +260,40 @@ Script parseScript(std::string_view text, const std::string& file) {
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
         std::string_view t = trim(line);
-        if (t.empty() || t.front() == '#') continue;
+        if (!t.empty() && t.front() == '#') {
+            // "# level: N" tells checkpoint mode which level to continue.
+            std::string_view rest = trim(t.substr(1));
+            if (rest.starts_with("level:")) {
+                std::string_view n = trim(rest.substr(6));
+                int level = 0;
+                auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), level);
+                if (ec != std::errc() || p != n.data() + n.size() || level < 1 || level > 6)
+                    throw ScriptError(file + ":" + std::to_string(lineNo) + ": # level: takes a level from 1 to 6");
+                s.level = level;
+            }
+            continue;
+        }
+        if (t.empty()) continue;
         LineParser p(file, lineNo, line);
         if (quitLine) p.fail("nothing may follow quit (line " + std::to_string(quitLine) + ")");
         s.commands.push_back(p.parse());
         if (s.commands.back().op == Op::Quit) quitLine = lineNo;
     }
     return s;
+}
+
+Script continueScript(int level, const std::string& file) {
+    const std::string k = std::to_string(level);
+    return parseScript("idle\n"
+                       "tap main.play_btn\n"
+                       "tap main.next_btns\n"
+                       "idle\n"
+                       "tap main.LevelSelectMc.l" + k + "\n"
+                       "idle\n"
+                       "expect main.SelectionMc.loadbtn frame == 2\n"
+                       "tap main.SelectionMc.loadbtn\n"
+                       "idle\n",
+                       file);
 }
 
 Script loadScript(const std::string& path) {

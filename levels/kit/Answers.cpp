@@ -17,24 +17,41 @@ const nlohmann::json& answers(int level) {
     return parsed.emplace(level, std::move(j)).first->second;
 }
 
-const Table& answerTable(int level, const std::string& group, const std::string& name) {
-    static std::map<std::string, Table> tables;
+namespace {
+
+// An answer read once from its file and kept: `make` turns the file's entry
+// into T, or throws naming where it stands.
+template <class T, class Make>
+const T& cached(int level, const std::string& group, const std::string& name, Make make) {
+    static std::map<std::string, T> kept;
     const std::string key = std::to_string(level) + "/" + group + "/" + name;
-    auto it = tables.find(key);
-    if (it != tables.end()) return it->second;
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
     const nlohmann::json& a = answers(level);
     const std::string where = "levels/level" + std::to_string(level) + "/answers.json: " + group + "." + name;
-    if (!a.contains(group) || !a[group].contains(name) || !a[group][name].is_array())
-        throw std::runtime_error(where + " is missing");
-    Table t;
-    std::vector<int> v;
-    for (const auto& e : a[group][name]) {
-        if (!e.is_number_integer()) throw std::runtime_error(where + " holds a value that is not a whole number");
-        v.push_back(e.get<int>());
-    }
-    t = Table(static_cast<int>(v.size()));
-    for (size_t i = 0; i < v.size(); ++i) t.set(static_cast<int>(i) + 1, v[i]);
-    return tables.emplace(key, std::move(t)).first->second;
+    if (!a.contains(group) || !a[group].contains(name)) throw std::runtime_error(where + " is missing");
+    return kept.emplace(key, make(a[group][name], where)).first->second;
+}
+
+}  // namespace
+
+const Table& answerTable(int level, const std::string& group, const std::string& name) {
+    return cached<Table>(level, group, name, [](const nlohmann::json& e, const std::string& where) {
+        if (!e.is_array()) throw std::runtime_error(where + " is not a list");
+        Table t(static_cast<int>(e.size()));
+        int k = 0;
+        for (const auto& v : e) {
+            if (!v.is_number_integer()) throw std::runtime_error(where + " holds a value that is not a whole number");
+            t.set(++k, v.get<int>());
+        }
+        return t;
+    });
+}
+
+const std::string& answerText(int level, const std::string& group, const std::string& name) {
+    return cached<std::string>(level, group, name, [](const nlohmann::json& e, const std::string& where) {
+        if (!e.is_string()) throw std::runtime_error(where + " is not a text");
+        return e.get<std::string>();
+    });
 }
 
 }  // namespace game::kit

@@ -18,10 +18,9 @@ void armButton(Ctx& c, const Ref<Clip>& owner, const std::string& button, const 
                std::function<void(Ctx&)> onTap) {
     Ref<Clip> b = Art::clipIn(*owner, button);
     b->setVisible(true);
-    Level& L = c.L;
-    const void* key = L.key(handler);
+    const void* key = c.L.key(handler);
     Ctx at = c;
-    armClip(b, key, [&L, key, at, handler, onTap](Event& e) {
+    armClip(b, key, [key, at, handler, onTap](Event& e) {
         disarmClip(e.currentTarget, key);
         runNamed(handler, [&] {
             Ctx c2 = at;

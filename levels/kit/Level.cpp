@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <stdexcept>
 
 namespace game::kit {
@@ -61,7 +62,23 @@ std::vector<std::pair<std::string, Clip::Script>> named(Level& L, const std::str
     return out;
 }
 
+bool labelled(const Clip& c, int frame) {
+    for (const auto& [name, f] : c.labels())
+        if (f == frame) return true;
+    return false;
+}
+
 }  // namespace
+
+void clickmcSpellings(Desc& d) {
+    d.tapButton = "clickmc";
+    d.tapButton1 = "clickmc1";
+    d.tapFun1 = "clickmcfun1";
+    d.nestFun = "ClickFun";
+    d.dialFun = "changefun";
+    d.dialForm = DialForm::Reset;
+    d.dialPrefix = "c";
+}
 
 Step& SpotRow::step(const std::string& label) {
     for (Step& s : steps)
@@ -261,11 +278,14 @@ void Level::wireProps(int v) {
     for (const PropRow& p : desc().props) {
         if (p.view != v) continue;
         Ref<Clip> clip = prop(v, p.name);
-        const std::string prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(v) + "_" + p.name + "FUN_";
+        const std::string prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(v) + "_" + p.name + desc().propFun;
         clip->registerLabelScripts(named(*this, prefix, p.steps, 0, 0, v, p.name));
         for (const PropRow::Between& b : p.between) {
             const auto at = clip->labelFrame(b.label);
             if (!at) throw pf::ArtError("prop '" + p.name + "' has no label '" + b.label + "'");
+            // Art whose next label stands right there runs that label's own
+            // script at the hit: it keeps its script.
+            if (labelled(*clip, *at + b.offset)) continue;
             Action run = b.run;
             const std::string name = prefix + b.label + "+" + num(b.offset);
             const int pv = v;
@@ -356,7 +376,12 @@ void Level::LEVELSAVEFUN() {
     clearTimerStore(timerStore());
     saveTimerStore(timerStore(), timerFields());
 }
-void Level::LEVELLOADFUN() { loadTimerStore(timerStore(), timerFields()); }
+void Level::LEVELLOADFUN() {
+    loadTimerStore(timerStore(), timerFields());
+    // A store never written (or cleared) has no countdown: not a number.
+    if (desc().unwrittenCountdownIsNaN && !timerStore().get("timeCnt"))
+        state_.timeCnt = std::numeric_limits<double>::quiet_NaN();
+}
 void Level::LEVELCLEARFUN() { clearTimerStore(timerStore()); }
 
 void Level::ResetVariableFun() {

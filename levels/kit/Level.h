@@ -92,9 +92,16 @@ struct Desc {
     std::string tapButton = "ClickMc", tapButton1 = "ClickMc1";
     // Spellings of the handlers' debug names (level 1: clickmcfun / ClickFun / changefun).
     std::string tapFun = "Clickfun", tapFun1 = "Clickfun1", nestFun = "Clickfun", dialFun = "Numberfun";
+    // The names of a view prop's label scripts: LEVEL<c>_FRAMEMC<v>_<prop><propFun><k>
+    // (level 1: ladderFUN_1; level 2: leddermc_1).
+    std::string propFun = "FUN_";
     DialForm dialForm = DialForm::AsTheyStand;
     std::string dialPrefix = "d";
     PageRefresh pageRefresh = PageRefresh::Drop;
+    // Levels 3 to 6: reading a timer store that holds no countdown gives
+    // not-a-number (levels 1 and 2 read 0); the shell's continue then starts
+    // the countdown afresh.
+    bool unwrittenCountdownIsNaN = false;
     std::vector<SpotRow> spots;
     std::vector<PageRow> pages;
     std::vector<PropRow> props;
@@ -105,6 +112,12 @@ struct Desc {
     // The level's art clip (default: the game art's artSymbol).
     std::function<std::shared_ptr<pf::Clip>()> makeArt;
 };
+
+// The spellings levels 1 and 3 share: the buttons clickmc and clickmc1, the
+// handlers' names ClickFun, clickmcfun1 and changefun, and dials c<k> that
+// are numbered and put on their first frame when armed. Each level then sets
+// its first button's handler name.
+void clickmcSpellings(Desc& d);
 
 // The state the frame keeps for one level class: its clip caches (each set
 // by the script that first reaches the clip), timer fields and arrow table.

@@ -40,8 +40,17 @@ int slotTable(const Level& L, const std::string& table, int k) {
 }
 
 void rearmView(const Level& L, int v) {
+    // Only while the art shows view v and its script has made it the zoom
+    // view: a prop's or a jump's refresh must never arm (or miss) the spots
+    // of another view. View v's own script sets its spots up when it runs.
     const View& w = L.view(v);
-    if (w.first <= w.last) MainClass::ZoomCallFun(w.first, w.last);
+    const Ref<Clip>& art = L.state().art;
+    const auto& views = L.state().views;
+    if (w.first > w.last || !art || art->currentLabel() != "a" + std::to_string(v)) return;
+    if (static_cast<size_t>(v) >= views.size() || !views[static_cast<size_t>(v)] ||
+        views[static_cast<size_t>(v)].get() != MainClass::ZoomMC.get())
+        return;
+    MainClass::ZoomCallFun(w.first, w.last);
 }
 
 void unlock(const Level& L, int n) {
@@ -69,9 +78,25 @@ void after(double ms, std::function<void()> f) {
 
 void lockedAfter(double ms, std::function<void()> f) {
     MainClass::DisabledFunc();
-    after(ms, [f = std::move(f)] {
+    Ref<Clip> level = MainClass::currentArtClip;
+    // Input is unlocked when the timer fires whatever became of the level:
+    // a lock that outlived its level would leave the game deaf to touches.
+    pf::setTimeout(ms, [level, f = std::move(f)] {
         MainClass::EnabledFunc();
+        if (!level || !(MainClass::currentArtClip == level)) return;
         f();
+    });
+}
+
+void playAfterSolve(const Ctx& c, const std::string& label) {
+    const Ctx at = c;
+    lockedAfter(kSolveDelayMs, [at, label] {
+        // The clip the level's field holds now, if it is still shown; the
+        // steps that follow lock input again while it plays.
+        Ref<Clip> clip = at.clip();
+        if (!clip || !clip->onStage()) return;
+        MainClass::DisabledFunc();
+        clip->gotoAndPlay(label);
     });
 }
 

@@ -30,8 +30,12 @@ bool skipIf(const Level& L, const Ref<Clip>& c, int doneFlag, const std::string&
 // One-shot timers that belong to the current level: dropped when the level's
 // art clip has been left or replaced before they fire.
 void after(double ms, std::function<void()> f);
-// Locks input, and after `ms` unlocks it and runs f.
+// Locks input, and after `ms` unlocks it and runs f (f is dropped when the
+// level was left meanwhile; the unlock is not).
 void lockedAfter(double ms, std::function<void()> f);
+// A solved puzzle: input locked, and 300 ms later the step's clip plays on
+// from `label` (input locked again; the steps that follow unlock it).
+void playAfterSolve(const Ctx& c, const std::string& label);
 constexpr double kArmDelayMs = 300;
 constexpr double kSolveDelayMs = 300;
 

@@ -10,6 +10,15 @@ void showPieceSlots(const Level& L, const Ref<Clip>& where, const std::string& p
         stopOn(Art::clipIn(*where, prefix + std::to_string(k + 1)), flag(L, flags[k]) ? "a2" : "a1");
 }
 
+void placedPieceFlags(const Level& L, const std::vector<int>& flags) {
+    auto& rows = MainClass::SAMEOBJHITVALArr;
+    const auto k = static_cast<size_t>(L.level());
+    if (k >= rows.size()) return;
+    std::vector<int> row{0};
+    row.insert(row.end(), flags.begin(), flags.end());
+    rows[k] = std::move(row);
+}
+
 void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table, int slots) {
     for (int k = 1; k <= slots; ++k)
         Art::clipIn(*where, "s" + std::to_string(k))->gotoAndStop(slotTable(L, table, k) == 1 ? 2 : 1);

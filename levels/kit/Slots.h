@@ -8,6 +8,9 @@
 namespace game::kit {
 
 void showPieceSlots(const Level& L, const Ref<Clip>& where, const std::string& prefix, const std::vector<int>& flags);
+// The level's row of the shell's placed-piece flags (the flag the first,
+// second, ... placed piece sets), written when a piece target arms.
+void placedPieceFlags(const Level& L, const std::vector<int>& flags);
 void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table, int slots);
 
 }  // namespace game::kit

@@ -27,6 +27,9 @@ void finish(Ctx& c, const Placed& prev, int at) {
     if (s.kind == Stage::Nested) return;
     if (s.animated || s.kind == Stage::Dials) {
         if (!s.animated && s.flagOnHit) set(c.L, s.flag);
+        // A lock solved straight into this step leaves its nested zoom here
+        // in the form that does not leave it at the solving tap.
+        if (!s.animated && s.kind == Stage::Dials && c.L.desc().dialForm == DialForm::AsTheyStand) clearNested();
         endStep(c.clip(), label(at));
         return;
     }
@@ -40,6 +43,13 @@ void armOn(Ctx& c, const std::string& area, int id, Arm when) {
     Ctx at = c;
     armTargetLater([at] { return at.clip(); }, area, id);
 }
+
+// The level's tap button k and its handler: the first, the second, and
+// further ones numbered on from the first (ClickMc2, ClickMc3 ...).
+std::string tapButton(const Desc& d, int k) {
+    return k == 0 ? d.tapButton : k == 1 ? d.tapButton1 : d.tapButton + std::to_string(k);
+}
+std::string tapFun(const Desc& d, int k) { return k == 0 ? d.tapFun : k == 1 ? d.tapFun1 : d.tapFun + std::to_string(k); }
 
 void armStage(Ctx& c, const Placed& p, int finalFlag, int restLabel) {
     const Stage& s = p.s;
@@ -55,9 +65,9 @@ void armStage(Ctx& c, const Placed& p, int finalFlag, int restLabel) {
         case Stage::Tap: {
             if (skipIf(c.L, clip, s.flag, label(p.next))) return;
             stopOn(clip, here);
-            const std::string next = label(p.next == p.arm + 2 ? p.arm + 1 : p.next);
+            const std::string next = label(p.arm + 1);  // its animation, or at once its next step
             const bool animated = s.animated;
-            armButton(c, clip, s.button == 0 ? d.tapButton : d.tapButton1, c.name(s.button == 0 ? d.tapFun : d.tapFun1),
+            armButton(c, clip, tapButton(d, s.button), c.name(tapFun(d, s.button)),
                       [next, animated](Ctx& t) {
                           if (animated)
                               playFrom(t.clip(), next);
@@ -76,18 +86,7 @@ void armStage(Ctx& c, const Placed& p, int finalFlag, int restLabel) {
             if (skipIf(c.L, clip, s.flag, label(p.next))) return;
             stopOn(clip, here);
             const std::string next = label(p.arm + 1);
-            armDials(c, clip, s.lock, s.flag, [next](Ctx& t) {
-                // A solved lock: input locked, and 300 ms later the content
-                // plays on; the following steps unlock it.
-                MainClass::DisabledFunc();
-                Ref<Clip> content = t.clip();
-                after(kSolveDelayMs, [content, next] {
-                    if (content)
-                        content->gotoAndPlay(next);
-                    else
-                        MainClass::EnabledFunc();  // nothing left to play: never leave input locked
-                });
-            });
+            armDials(c, clip, s.lock, s.flag, [next](Ctx& t) { playAfterSolve(t, next); });
             return;
         }
         case Stage::Custom:
@@ -272,6 +271,7 @@ SpotRow pieceTarget(int n, const PieceTarget& t) {
     // content on after the last.
     Stage s = custom(0, [t](Ctx& c) {
         Ref<Clip> content = c.clip();
+        placedPieceFlags(c.L, t.flags);
         showPieceSlots(c.L, content, t.prefix, t.flags);
         armOn(c, "hitMc", t.item, t.when);
     });

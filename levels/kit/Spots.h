@@ -26,7 +26,7 @@ struct Stage {
     // hit of the one before arms after the delay: the shell clears the
     // target when the hit's play-on has run.
     Arm when = Arm::Now;
-    int button = 0;               // Tap, Nested: 0 the level's tap button, 1 its second
+    int button = 0;               // Tap, Nested: 0 the level's tap button, 1 its second, k its (k+1)-th
     bool animated = true;         // the stage plays an animation to the next label
     bool flagOnHit = true;        // the flag is set by the step after the stage (else elsewhere)
     bool clearsNested = false;    // ItemOn: the hit leaves the nested zoom

@@ -16,8 +16,10 @@ void armTarget(const Ref<Clip>& parent, const std::string& area, int id, Arm whe
 
 void armTargetLater(std::function<Ref<Clip>()> parent, const std::string& area, int id) {
     lockedAfter(kArmDelayMs, [parent = std::move(parent), area, id] {
+        // Only a clip still shown takes the target: a spot or page closed
+        // meanwhile has no drop area for it.
         Ref<Clip> p = parent();
-        if (p) MainClass::armTarget(Art::clipIn(*p, area), p, id);
+        if (p && p->onStage()) MainClass::armTarget(Art::clipIn(*p, area), p, id);
     });
 }
 

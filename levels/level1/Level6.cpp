@@ -43,14 +43,8 @@ kit::Desc Level6::descriptor() {
     d.openers = {0, 8, 28, 22, 31};
     d.arrows = kDeclaredArrows;
     d.timerStore = "sublevel6shared";
-    d.tapButton = "clickmc";
-    d.tapButton1 = "clickmc1";
+    kit::clickmcSpellings(d);
     d.tapFun = "clickmcfun";
-    d.tapFun1 = "clickmcfun1";
-    d.nestFun = "ClickFun";
-    d.dialFun = "changefun";
-    d.dialForm = kit::DialForm::Reset;
-    d.dialPrefix = "c";
     d.pageRefresh = kit::PageRefresh::Restore;
     d.spots = level1::spots();
     d.pages = level1::pages();

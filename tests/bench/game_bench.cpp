@@ -136,7 +136,8 @@ double fullRenderSeconds(int w, int h, int rounds) {
 }
 
 // The walkthrough's screenshot points are the views and open spots it shows;
-// the busiest is the one whose full redraw costs most. Found once, by playing
+// the busiest is the one whose full redraw costs most (or the one named by
+// ESCAPE_BENCH_VIEW). Found once, by playing
 // each walkthrough through, then replayed to for every benchmark.
 struct Busiest {
     runner::Script script;
@@ -156,7 +157,10 @@ const Busiest& busiest() {
                 const auto& c = script.commands[i];
                 if (c.op == runner::Op::Restart || c.op == runner::Op::Quit) break;
                 if (c.op == runner::Op::Screenshot) {
-                    double t = fullRenderSeconds(800, 480, 3);
+                    // ESCAPE_BENCH_VIEW=<screenshot name> holds the choice
+                    // still, so runs of two builds compare the same picture.
+                    const char* forced = std::getenv("ESCAPE_BENCH_VIEW");
+                    double t = forced ? (c.text == forced ? 1.0 : 0.0) : fullRenderSeconds(800, 480, 5);
                     if (t > b.seconds) {
                         b.script = script;
                         b.upTo = i;
@@ -193,10 +197,15 @@ std::unique_ptr<Session> atBusiest(benchmark::State& state) {
 }
 
 // ---------------------------------------------------------------- frame
+// The window keeps a picture, so the stage notes its changes while it runs.
 void BM_FrameStepBusiestView(benchmark::State& state) {
     auto s = atBusiest(state);
     if (!s) return;
+    pf::StageRenderer picture;
+    picture.resize(800, 480);
+    picture.update(pf::Engine::stage());
     for (int i = 0; i < 60; ++i) pf::Engine::stepFrame();  // settled
+    picture.update(pf::Engine::stage());
     auto t0 = Clock::now();
     for (auto _ : state) pf::Engine::stepFrame();
     ofFrame(state, seconds(Clock::now() - t0));
@@ -204,19 +213,21 @@ void BM_FrameStepBusiestView(benchmark::State& state) {
 BENCHMARK(BM_FrameStepBusiestView)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- render
-// What the window draws for one frame of a settled view.
+// What the window draws for one frame of a settled view: its kept picture
+// brought up to date.
 void settledRender(benchmark::State& state, bool timerText) {
     auto s = atBusiest(state);
     if (!s) return;
     for (int i = 0; i < 60; ++i) pf::Engine::stepFrame();
-    Canvas c(800, 480);
-    c.full();
+    pf::StageRenderer picture;
+    picture.resize(800, 480);
+    picture.update(pf::Engine::stage());
     auto timer = pf::findPath(*game::MainClass::MainMC, "timetxt").as<pf::TextField>();
     int n = 0;
     auto t0 = Clock::now();
     for (auto _ : state) {
         if (timerText) timer->setText(std::to_string(480 - (n++ % 480)));
-        c.full();
+        benchmark::DoNotOptimize(picture.update(pf::Engine::stage()).size());
     }
     ofFrame(state, seconds(Clock::now() - t0));
 }
@@ -235,6 +246,31 @@ void BM_FullRedrawBusiestView(benchmark::State& state) {
     ofFrame(state, seconds(Clock::now() - t0));
 }
 BENCHMARK(BM_FullRedrawBusiestView)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// The same picture the first time it is drawn: no leaf kept as pixels yet,
+// as when a view or spot opens.
+void BM_FirstRedrawBusiestView(benchmark::State& state) {
+    auto s = atBusiest(state);
+    if (!s) return;
+    const int w = static_cast<int>(state.range(0)), h = w * 3 / 5;
+    Canvas c(w, h);
+    auto forget = [](auto& self, const pf::DisplayObject& o) -> void {
+        o.renderCache.reset();
+        if (const pf::Container* k = o.asContainer())
+            for (auto& ch : k->children()) self(self, *ch);
+    };
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forget(forget, pf::Engine::stage());
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        c.full();
+        total += seconds(Clock::now() - t0);
+    }
+    ofFrame(state, total);
+}
+BENCHMARK(BM_FirstRedrawBusiestView)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- start-up
 // From nothing to the first frame on the stage: the art read, the main clip

@@ -103,6 +103,16 @@ protected:
         game::MainClass::makeLevelClips(level_);
         pf::Engine::stepFrame();
     }
+    // Everything back to a new game's start, as a fresh process has it: the
+    // shell's fields, the level's own state and its record.
+    void freshGame() {
+        game::MainClass::resetAllForTests();
+        game::MainClass::MainMC = main_;
+        game::MainClass::FrameClip = main_;
+        game::MainClass::LevelClip = button_;
+        kit().resetForTests();
+        rec().reset_fun();
+    }
     // The level shows view v, its spots' closed scripts run.
     void enter(int v) {
         start(v);
@@ -121,6 +131,14 @@ protected:
     pf::Ref<pf::Clip> picture(int n) { return spot(n)->clip("m" + std::to_string(n) + "_2"); }
     static pf::Ref<pf::DisplayObject> item(const pf::Ref<pf::Clip>& where, int id, int k = 0) {
         return where->child(game::kit::itemName(id, k));
+    }
+    pf::Ref<pf::Clip> wind() { return art()->clip("InWind"); }
+    pf::Ref<pf::Clip> page(int k) { return wind()->clip("in_" + std::to_string(k)); }
+    // Presses the opener's slot: its page shows, and the page's "a1" runs at
+    // the next frame.
+    void openPage(int opener) {
+        pressSlot(game::MainClass::slot(opener));
+        frames(1);
     }
     bool shown(const char* button) { return art()->child(button)->visible(); }
     bool openable(int n) { return armed(spot(n), &game::MainClass::ZoomPressedFun); }

@@ -165,12 +165,7 @@ TEST_F(Level6A1, M5ClosesItselfAndItsPictureLeavesItem18AlsoAfterAContinue) {
     enum class Entry { Drop, ContinuedClosed, ContinuedOpen };
     for (Entry how : {Entry::Drop, Entry::ContinuedClosed, Entry::ContinuedOpen}) {
         SCOPED_TRACE(static_cast<int>(how));
-        MainClass::resetAllForTests();
-        MainClass::MainMC = main_;
-        MainClass::FrameClip = main_;
-        MainClass::LevelClip = button_;
-        Level6::resetAllForTests();
-        rec().reset_fun();
+        freshGame();
         if (how == Entry::Drop) {
             start();
             hold(17);

@@ -9,62 +9,6 @@ protected:
     static constexpr int kWrongItem = 5;  // wanted by no spot of this view
 };
 
-// ---------------------------------------------------------------- item targets
-
-struct TargetCase {
-    int n, flag, expect, give;
-    bool pictured;  // the closed picture draws the reward
-};
-
-void PrintTo(const TargetCase& c, std::ostream* os) { *os << "m" << c.n; }
-
-class Level6A2Targets : public Level6A2, public ::testing::WithParamInterface<TargetCase> {};
-
-TEST_P(Level6A2Targets, TakeTheirItemAndOfferTheReward) {
-    const TargetCase c = GetParam();
-    enter(2);
-    open(c.n);
-    auto m = content(c.n);
-    ASSERT_TRUE(targetIs(m, "hitMc", c.expect));  // armed at once
-
-    // A wrong item is no hit.
-    drop(kWrongItem, m->child("hitMc"));
-    EXPECT_EQ(m->currentLabel(), "a1");
-    EXPECT_EQ(rec().flag(c.flag), 0);
-    EXPECT_TRUE(targetIs(m, "hitMc", c.expect));
-
-    drop(c.expect, m->child("hitMc"));
-    EXPECT_FALSE(rec().holds(c.expect));
-    EXPECT_EQ(rec().flag(c.flag), 1);  // set inside the release
-    EXPECT_TRUE(MainClass::inputLocked());
-    frames(20);
-    EXPECT_EQ(m->currentLabel(), "a3");
-    EXPECT_FALSE(MainClass::inputLocked());
-    ASSERT_TRUE(armed(item(m, c.give), &MainClass::ObjectTakeClipFun));
-
-    // Closed before the reward is taken: the picture shows it lying there.
-    down();
-    EXPECT_EQ(picture(c.n)->currentLabel(), "a2");
-    if (c.pictured) {
-        EXPECT_TRUE(item(picture(c.n), c.give)->visible());
-    }
-    open(c.n);
-    EXPECT_EQ(content(c.n)->currentLabel(), "a3");
-    take(item(content(c.n), c.give));
-    EXPECT_EQ(rec().taken(c.give), 1);
-    down();
-    EXPECT_FALSE(armed(spot(c.n), &MainClass::ZoomPressedFun));  // finished
-    if (c.pictured) {
-        EXPECT_FALSE(item(picture(c.n), c.give)->visible());
-    }
-}
-
-std::string targetName(const ::testing::TestParamInfo<TargetCase>& i) { return "m" + std::to_string(i.param.n); }
-
-INSTANTIATE_TEST_SUITE_P(M11AndM12, Level6A2Targets,
-                         ::testing::Values(TargetCase{11, 12, 3, 13, true}, TargetCase{12, 40, 32, 33, false}),
-                         targetName);
-
 TEST_F(Level6A2, M9GivesBothPiecesOfItem4OneByOne) {
     enter(2);
     open(9);
@@ -294,7 +238,7 @@ protected:
         for (int k = 1; k <= 4; ++k)
             while (dial(k)->currentFrame() != to[static_cast<size_t>(k - 1)]) tap(dial(k));
     }
-    const std::vector<int> kAnswer{4, 1, 6, 2};
+    const std::vector<int> kAnswer = dialAnswer("m16");
 };
 
 TEST_F(Level6A2Dials, EachDialShowsSixPositionsAndWraps) {

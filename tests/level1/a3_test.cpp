@@ -10,55 +10,6 @@ class Level6A3 : public Level6Test {
 protected:
 };
 
-// ---------------------------------------------------------------- m18 .. m21
-
-struct TargetCase {
-    int n, flag, expect, give;
-};
-
-void PrintTo(const TargetCase& c, std::ostream* os) { *os << "m" << c.n; }
-
-class Level6A3Targets : public Level6A3, public ::testing::WithParamInterface<TargetCase> {};
-
-TEST_P(Level6A3Targets, TakeTheirItemAndOfferTheReward) {
-    const TargetCase c = GetParam();
-    enter(3);
-    EXPECT_EQ(picture(c.n)->currentLabel(), "a1");
-    open(c.n);
-    auto m = content(c.n);
-    ASSERT_EQ(MainClass::HIT_ID, c.expect);
-    ASSERT_EQ(MainClass::HIT_MOVE_CLIP.get(), m->child("hitMc").get());
-
-    hold(c.expect);
-    dragItemOnto(MainClass::slot(c.expect), m->child("hitMc"));
-    EXPECT_FALSE(rec().holds(c.expect));
-    EXPECT_EQ(rec().flag(c.flag), 1);
-    EXPECT_TRUE(MainClass::inputLocked());
-    frames(20);
-    EXPECT_EQ(m->currentLabel(), "a3");
-    EXPECT_FALSE(MainClass::inputLocked());
-    ASSERT_TRUE(armed(item(m, c.give), &MainClass::ObjectTakeClipFun));
-
-    // The closed picture shows the reward lying there, never armed.
-    down();
-    EXPECT_EQ(picture(c.n)->currentLabel(), "a2");
-    EXPECT_TRUE(item(picture(c.n), c.give)->visible());
-    EXPECT_FALSE(armed(item(picture(c.n), c.give), &MainClass::ObjectTakeClipFun));
-    open(c.n);
-    take(item(content(c.n), c.give));
-    EXPECT_EQ(rec().taken(c.give), 1);
-    down();
-    EXPECT_FALSE(item(picture(c.n), c.give)->visible());
-    EXPECT_FALSE(armed(spot(c.n), &MainClass::ZoomPressedFun));
-}
-
-std::string targetName(const ::testing::TestParamInfo<TargetCase>& i) { return "m" + std::to_string(i.param.n); }
-
-INSTANTIATE_TEST_SUITE_P(M18ToM21, Level6A3Targets,
-                         ::testing::Values(TargetCase{18, 29, 23, 24}, TargetCase{19, 13, 13, 14},
-                                           TargetCase{20, 52, 36, 37}, TargetCase{21, 5, 7, 8}),
-                         targetName);
-
 // ---------------------------------------------------------------- the dial locks m22 and m23
 
 struct DialCase {
@@ -69,8 +20,8 @@ struct DialCase {
     std::vector<int> answer;
 };
 const DialCase kDialLocks[] = {
-    {22, 4, false, 30, 31, {2, 4, 1, 3}},
-    {23, 6, true, 18, 19, {5, 2, 4, 1}},
+    {22, 4, false, 30, 31, Level6Test::dialAnswer("m22")},
+    {23, 6, true, 18, 19, Level6Test::dialAnswer("m23")},
 };
 
 void PrintTo(const DialCase& c, std::ostream* os) { *os << "m" << c.n; }

@@ -12,13 +12,8 @@ class Level6A5 : public Level6Test {
 protected:
     // A fresh level in view v with a fresh record and a fresh inventory page.
     void restart(int v) {
-        MainClass::resetAllForTests();
-        MainClass::MainMC = main_;
-        MainClass::FrameClip = main_;
-        MainClass::LevelClip = button_;
+        freshGame();
         MainClass::child("pannals")->gotoAndStop("empty");
-        Level6::resetAllForTests();
-        rec().reset_fun();
         start(v);
     }
 };
@@ -179,7 +174,7 @@ protected:
         ASSERT_TRUE(MainClass::DOWNPARENT_PRESSED);
         ASSERT_EQ(MainClass::DOWNPARENT_CLIP.get(), m.get());
     }
-    const std::vector<int> answer{6, 3, 1, 5};
+    const std::vector<int> answer = dialAnswer("m36");
 };
 
 TEST_F(Level6Pantry, DialsWrapFromSixToOne) {

@@ -103,12 +103,7 @@ TEST_F(Level6A6, DoorFromASaveUnlocksAtOnceAndAnOpenedOneGoesOnIntoTheEnding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MainClass::resetAllForTests();
-        MainClass::MainMC = main_;
-        MainClass::FrameClip = main_;
-        MainClass::LevelClip = button_;
-        Level6::resetAllForTests();
-        rec().reset_fun();
+        freshGame();
         main_->clip("FinPage")->gotoAndStop("empty");
         rec().setFlag(57, c.opened ? 1 : 0);
         rec().setFlag(58, c.opened && !c.savedOpen ? 1 : 0);  // the closed picture had taken over

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 using game::Level6;
 using game::LevelRecord;
@@ -22,6 +23,15 @@ using game::MainClass;
 using pf::Ref;
 
 class Level6Test : public LevelTest {
+public:
+    // A dial lock's answer, from the level's answers file (what the clue shows).
+    static std::vector<int> dialAnswer(const char* spot) {
+        const game::Table& t = game::kit::answerTable(1, "dials", spot);
+        std::vector<int> out;
+        for (int k = 1; k <= t.size(); ++k) out.push_back(t[k]);
+        return out;
+    }
+
 protected:
     Level6Test() : LevelTest(1) {}
 

@@ -8,14 +8,6 @@ namespace {
 
 class Level6Pages : public Level6Test {
 protected:
-    Ref<pf::Clip> wind() { return art()->clip("InWind"); }
-    Ref<pf::Clip> page(int k) { return wind()->clip("in_" + std::to_string(k)); }
-    // Presses the opener's slot: its page shows, and the page's "a1" runs at
-    // the next frame.
-    void openPage(int opener) {
-        pressSlot(MainClass::slot(opener));
-        frames(1);
-    }
     void closePage() { tap(art()->child("CloseBtn")); }
     bool targets(const Ref<pf::DisplayObject>& area, int id) {
         return MainClass::HIT_ID == id && MainClass::HIT_MOVE_CLIP.get() == area.get();

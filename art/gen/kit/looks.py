@@ -131,6 +131,18 @@ def look(kind, x, y, w, h, col):
         P.append(rect(x + w * 0.26, y + h * 0.08, w * 0.48, h * 0.36, fill=light, stroke=dark))
         P.append(rect(x + w * 0.26, y + h * 0.52, w * 0.48, h * 0.4, fill=light, stroke=dark))
         P.append(ellipse(x + w * 0.66, y + h * 0.46, w * 0.06, h * 0.08, fill=GOLD, stroke=dark))
+    elif kind == "boat":
+        P.append(poly([(x, y + h * 0.45), (x + w, y + h * 0.45), (x + w * 0.82, y + h), (x + w * 0.18, y + h)],
+                      fill=col, stroke=dark, sw=sw))
+        P.append(rect(x + w * 0.05, y + h * 0.45, w * 0.9, h * 0.1, fill=light, stroke=dark))
+        P.append(line([(x + w * 0.5, y + h * 0.45), (x + w * 0.5, y)], dark, sw * 1.5))
+        P.append(poly([(x + w * 0.52, y + h * 0.04), (x + w * 0.8, y + h * 0.38), (x + w * 0.52, y + h * 0.38)],
+                      fill=PAPER, stroke=dark))
+    elif kind == "bells":
+        P.append(rect(x + w * 0.05, y, w * 0.9, h * 0.1, fill=dark))
+        for cx, r in ((0.3, 0.17), (0.68, 0.24)):
+            P.append(ellipse(x + w * (cx - r), y + h * 0.12, w * 2 * r, h * 0.7, fill=col, stroke=dark, sw=sw))
+            P.append(rect(x + w * (cx - r - 0.03), y + h * 0.72, w * (2 * r + 0.06), h * 0.1, fill=dark))
     else:
         raise ValueError(kind)
     return P

@@ -55,8 +55,8 @@ def m22(lv):
                                                          scaleX=0.9, scaleY=0.9)) for k, iid in enumerate(SHELF_ITEMS, 1)],
         [parts.button_at(lv, "m22", "wind the music drum", "ClickMc", a2, y=336)]
         + hint("every toy is home; a music drum sits by the shelf", a2),
-        [place(shape(rrect(190, 326, 300, 56, 10, fill=PAPER, stroke=SLATE, sw=2)), None, a3, a3),
-         words("door code:  " + "  ".join(code), 190, 336, 300, 26, SLATE, True, a3, a3, 36)]
+        [place(shape(rrect(170, 326, 340, 56, 10, fill=PAPER, stroke=SLATE, sw=2)), None, a3, a3),
+         words("door code  " + " ".join(code), 170, 337, 340, 26, SLATE, True, a3, a3, 36)]
         + hint("the drum plays; a card drops out: the shop door's code", a3),
     ], t)
     small = shelf_slot(lv, 12, picture=False)

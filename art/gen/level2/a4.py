@@ -56,7 +56,7 @@ def thank_you(lv):
         [place(shape(rect(0, 0, w, h, fill="#f6e7b0")), None, 1, end)],
         [place(shape(rect(w * 0.2, 0, w * 0.6, h, fill="#8f765a", stroke="#5f4e3c", sw=2)), None, 1, end,
                keys=[hold(2, scaleX=1), tween(2 + ANIM, "inout", scaleX=0.1)])],
-        [place(sign, None, 2, end, at(-94, -150, alpha=0, scaleX=0.6, scaleY=0.6),
+        [place(sign, None, 2, end, at(-94, 84, alpha=0, scaleX=0.6, scaleY=0.6),
                keys=[hold(2 + ANIM, alpha=0, scaleX=0.6, scaleY=0.6),
                      tween(2 + 2 * ANIM, "out", alpha=1, scaleX=1, scaleY=1)])],
     ], labels={"a1": 1, "a2": end}, frames=end))
@@ -70,20 +70,17 @@ def m35(lv):
     n = 35
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    key = faces.pad_key(lv)
-    keys, digits = [], []
+    keys = []
     for k in range(1, 11):
         col, row = ((k - 1) % 3, (k - 1) // 3) if k < 10 else (1, 3)
-        x, y = 244 + 68 * col, 118 + 58 * row
-        keys.append(place(key, "d%d" % k, a2, a2, at(x, y)))
-        digits.append(faces.digit(faces.PAD_FACES["d%d" % k], x, y, 64, 52, 26, a2, a2))
+        keys.append(place(faces.pad_key(lv, "d%d" % k), "d%d" % k, a2, a2, at(244 + 68 * col, 118 + 58 * row)))
     lv.content(n, [
         lv.backdrop(n, a4),
         lv.furniture(n, a1, a1, (240, 90, 200, 300)),
         [parts.button_at(lv, "m35", "look at the lock's pad", "ClickMc", a1, y=330)]
         + hint("the shop's door: locked, with a number pad", a1),
         nested([place(shape(rrect(226, 104, 228, 254, 14, fill="#3f4a52", stroke="#26323c", sw=3)), None, a2, a2)]
-               + keys + digits + hint("press the door's four-key code", a2), t, "a2"),
+               + keys + hint("press the door's four-key code", a2), t, "a2"),
         [place(shape(*lv.look(n, 240, 90, 200, 300)), None, a3, a4),
          place(shape(ellipse(400, 230, 22, 22, fill=SAGE, stroke=SAGE_DARK, sw=2)), None, a3, a4),
          parts.glow_ring(a3, a4, 411, 241, 40)] + hint("the lock clicks open", a3, a4),

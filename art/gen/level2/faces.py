@@ -74,16 +74,13 @@ def pad_code():
     return [PAD_FACES[k] for k in keys]
 
 
-def pad_key(lv):
-    """A key of the door pad: frame 1 up, frame 2 lit once pressed (a key
-    pressed again stays lit); the digit is drawn by the pad over it."""
-    name = lv.name("Key", "m35")
+def pad_key(lv, key):
+    """Key `key` (d1 .. d10) of the door pad with its digit: frame 1 up,
+    frame 2 lit once pressed (a key pressed again stays lit)."""
+    name = lv.name("Key", "m35_" + key)
     if name not in lv.S:
         lv.add(name, clip([[place(shape(rrect(0, 0, 64, 52, 10, fill=PAPER, stroke=SLATE, sw=2)), None, 1, 1),
-                            place(shape(rrect(0, 0, 64, 52, 10, fill=GOLD, stroke=SLATE_LINE, sw=3)), None, 2, 2)]],
+                            place(shape(rrect(0, 0, 64, 52, 10, fill=GOLD, stroke=SLATE_LINE, sw=3)), None, 2, 2)],
+                           [centred_text(PAD_FACES[key], 0, 0, 64, 52, 26, SLATE, True, 1, 2)]],
                           frames=2))
     return name
-
-
-def digit(s, x, y, w, h, size, frm=1, to=None, color=SLATE):
-    return centred_text(s, x, y, w, h, size, color, True, frm, to)

@@ -22,7 +22,7 @@ ITEM_LOOKS = {
     9: ("roundrect", "#e0d6b8"), 10: ("bar", "#c27b7b"), 11: ("rect", "#8fb07a"), 12: ("bar", "#6f9bb8"),
     13: ("roundrect", "#8fb0c4"), 14: ("bar", "#b89a74"), 15: ("diamond", "#8fc4d8"), 16: ("rect", "#c27b7b"),
     17: ("bar", "#9a86b5"), 18: ("ellipse", "#c08a4b"), 19: ("bar", "#d1b35a"), 20: ("rect", "#f0ede4"),
-    21: ("key", "#8fb07a"), 22: ("ellipse", "#b9dbe6"), 23: ("roundrect", "#c08a4b"), 24: ("roundrect", "#e3c77a"),
+    21: ("bar", "#8fb07a"), 22: ("ellipse", "#b9dbe6"), 23: ("roundrect", "#c08a4b"), 24: ("roundrect", "#e3c77a"),
     25: ("bar", "#f0ede4"), 26: ("rect", "#d9c7a3"),
 }
 
@@ -66,8 +66,8 @@ SPOTS = {
     18: (5, "cellar door", "door", "#8f765a", 0, 0),
     19: (5, "pump", "stove", "#9aa0a4", 1, 0),
     20: (5, "dark corner", "niche", "#6d6a66", 2, 0),
-    21: (6, "boat", "chest", "#8fa7b8", 0, 0),
-    22: (6, "bells", "clock", "#c2a36f", 1, 0),
+    21: (6, "boat", "boat", "#8fa7b8", 0, 0),
+    22: (6, "bells", "bells", "#d6b25e", 1, 0),
 }
 
 # Items lying loose in a view: view -> [(item, (column, row))].

@@ -1,0 +1,54 @@
+// Level 3 (class number 8) on the level kit: its descriptor. The level starts
+// on the shore (view a1) and ends when four prisms light the great lamp m14
+// in the lamp room.
+#include "levels/level3/Level8.h"
+
+#include "levels/kit/Kit.h"
+#include "levels/level3/rows.h"
+
+namespace game {
+
+const ArrowTable Level8::kDeclaredArrows = {
+    {},
+    {0, 1, 0, 0, 0},  // a1: the shore, where the level starts
+    {0, 1, 1, 0, 0},
+    {0, 1, 1, 0, 0},
+    {0, 1, 1, 0, 0},
+    {0, 1, 1, 0, 0},
+    {0, 0, 1, 0, 0},  // a6: the boathouse, the last view
+};
+
+const Table& Level8::LEVEL8_FRAMEMC1_SUB1_M1_FinArray = kit::answerTable(3, "dials", "m1");
+const Table& Level8::LEVEL8_FRAMEMC1_SUB2_M2_FinArray = kit::answerTable(3, "dials", "m2");
+const Table& Level8::LEVEL8_FRAMEMC3_SUB12_M12_FinArray = kit::answerTable(3, "dials", "m12");
+const Table& Level8::LEVEL8_FRAMEMC4_SUB17_M17_FinArray = kit::answerTable(3, "dials", "m17");
+const Table& Level8::LEVEL8_FRAMEMC6_SUB22_M22_FinArray = kit::answerTable(3, "m22", "taps");
+
+kit::Desc Level8::descriptor() {
+    kit::Desc d;
+    d.level = 3;
+    d.classNumber = 8;
+    d.views = {{}, {1, 5, {}}, {6, 10, {}}, {11, 14, {21}}, {15, 17, {1}}, {18, 20, {23}}, {21, 22, {13, 25}}};
+    d.openers = {0, 13, 7, 2, 9, 11, 23, 26};
+    d.arrows = kDeclaredArrows;
+    d.timerStore = "sublevel8shared";
+    kit::clickmcSpellings(d);
+    d.tapFun = "ClickFun";
+    d.pageRefresh = kit::PageRefresh::Drop;
+    d.unwrittenCountdownIsNaN = true;
+    d.spots = level3::spots();
+    d.pages = level3::pages();
+    d.props = level3::props();
+    return d;
+}
+
+pf::Store& Level8::SUBLEVEL_SO() { return kit().timerStore(); }
+
+Ref<Clip> Level8::LEVEL8_FRAMEMC4_SUB15_M15() {
+    const auto& c = kit().state().contents;
+    return c.size() > 15 ? c[15] : Ref<Clip>();
+}
+
+void registerLevel8() { Level8::registerClass(); }
+
+}  // namespace game
