@@ -27,6 +27,11 @@ protected:
     }
 
     bool flag(int f) { return rec().flag(f) == 1; }
+    bool flags(std::initializer_list<int> all) {
+        for (int f : all)
+            if (!flag(f)) return false;
+        return true;
+    }
     void set(std::initializer_list<int> flags) {
         for (int f : flags) rec().setFlag(f, 1);
     }
