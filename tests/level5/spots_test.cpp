@@ -240,6 +240,10 @@ TEST_F(Level10Spots, OnlyTheLocketEndsTheLevelAndTheGhostNeverTakesAnOpenSpotsTa
     drop(7, view(2)->clip("ghostmc")->child("hitMc"));
     EXPECT_EQ(MainClass::child("FinPage")->currentLabel(), "a1");
     EXPECT_EQ(MainClass::CurFrame, 0);
+    // The finish page lies over the hall: nothing behind it takes a touch,
+    // so no spot opens and no position is stored after the level's end.
+    for (int n : {9, 10, 14}) EXPECT_FALSE(findTouchPoint(spot(n))) << "m" << n;
+    EXPECT_FALSE(findTouchPoint(art()->child("LeftBtn")));
 }
 
 }  // namespace
