@@ -68,9 +68,14 @@ TEST_F(Level10Spots, APlacedWeightStaysOnTheBalanceAcrossClosingAndBothInNeverSt
     touch(content(12)->child("ClickMc"));
     EXPECT_EQ(content(12)->clip("s1")->currentFrame(), 2);
     EXPECT_FALSE(holds(18));
+    // Down left the pans' close-up: its drop area went with it and takes nothing.
+    down();
+    hold(19);
+    drop(19, content(12)->child("ClickMc"));
+    EXPECT_TRUE(holds(19));
+    EXPECT_EQ(rec().table("MHitArr").get(2), 0);
     // Both weights in but the step after them never reached (the app went
     // away between the hit and it): the balance goes on to its tiles.
-    down();
     rec().table("MHitArr").set(2, 1);
     touch(content(12)->child("ClickMc"));
     EXPECT_EQ(content(12)->currentLabel(), "a3");
@@ -126,6 +131,13 @@ TEST_F(Level10Spots, APlainItemMissesTheOwlAndItsPlacedPiecesSurviveDown) {
     down();
     EXPECT_EQ(picture(17)->clip("eye1")->currentLabel(), "a2");
     EXPECT_EQ(picture(17)->clip("same1")->currentLabel(), "a1");
+    // Every piece's flag set but the step after them never reached: the owl
+    // goes on and gives its key.
+    set({41, 42, 43, 44});
+    open(17);
+    touch(content(17)->child("ClickMc"));
+    EXPECT_EQ(content(17)->currentLabel(), "a4");
+    EXPECT_TRUE(flag(40));
 }
 
 TEST_F(Level10Spots, TheCratesScrewdriverComesBackOnceForItsSecondUse) {
