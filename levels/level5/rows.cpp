@@ -371,11 +371,10 @@ PropRow tree() {
 // there makes it wave, once a visit.
 void wireGhost(Ctx& c) {
     Ref<Clip> g = child(c.clip(), "ghost");
-    Level* L = &c.L;
     Ctx at = c;
     const std::string name = "LEVEL10_FRAMEMC2_ghostClick_";
     g->registerLabelScripts(
-        {{"a1", [L, at, name] {
+        {{"a1", [at, name] {
               runNamed(name + "1", [&] {
                   Ctx gc = at;
                   Ref<Clip> ghost = child(gc.clip(), "ghost");
@@ -385,15 +384,14 @@ void wireGhost(Ctx& c) {
                   });
               });
           }},
-         {"a2", [L, name] { runNamed(name + "2", [&] { MainClass::DisabledFunc(); }); }},
-         {"a3", [L, at, name] {
+         {"a2", [name] { runNamed(name + "2", [&] { MainClass::DisabledFunc(); }); }},
+         {"a3", [at, name] {
               runNamed(name + "3", [&] {
                   MainClass::EnabledFunc();
                   Ctx gc = at;
                   stopOn(child(gc.clip(), "ghost"), "a3");
               });
           }}});
-    (void)L;
 }
 
 PropRow ghost() {
