@@ -4,6 +4,7 @@
 #include "levels/level2/Level7.h"
 #include "levels/level3/Level8.h"
 #include "levels/level4/Level9.h"
+#include "levels/level5/Level10.h"
 #include "levels/level6/Level11.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void registerLevels() {
     registerLevel7();   // level 2
     registerLevel8();   // level 3
     registerLevel9();   // level 4
+    registerLevel10();  // level 5
     registerLevel11();  // level 6
 }
 

@@ -21,6 +21,22 @@ Action jumpOnce(int guard, int v) {
     };
 }
 
+namespace {
+
+// A level made at level select stands behind the selection panel until play
+// or continue is chosen.
+bool behindSelection() { return MainClass::child("SelectionMc")->currentLabel() == "a1"; }
+
+// The finish page and the shell's level end, once per ending.
+void finishOnce(const Level& L, int lastFlag) {
+    Ref<Clip> fin = MainClass::child("FinPage");
+    if (!flag(L, lastFlag) || fin->currentLabel() == "a1") return;
+    fin->gotoAndStop("a1");
+    MainClass::FinLevelFun();
+}
+
+}  // namespace
+
 void playEnding(Level& L, const Ref<Clip>& clip, int lastFlag) {
     L.state().thankyou = clip;
     const std::string prefix = "LEVEL" + std::to_string(L.classNumber()) + "_THANKYOUMC_";
@@ -35,7 +51,7 @@ void playEnding(Level& L, const Ref<Clip>& clip, int lastFlag) {
                   // select, behind the selection panel: the ending waits
                   // there for continue, whose refresh of the view runs this
                   // again, so the level does not end unseen under the panel.
-                  if (!flag(*lp, lastFlag) || MainClass::child("SelectionMc")->currentLabel() == "a1") return;
+                  if (!flag(*lp, lastFlag) || behindSelection()) return;
                   MainClass::DisabledFunc();
                   t->gotoAndPlay(2);
               });
@@ -48,12 +64,14 @@ void playEnding(Level& L, const Ref<Clip>& clip, int lastFlag) {
                   // so nothing ends twice.
                   MainClass::EnabledFunc();
                   stopOn(lp->state().thankyou, "a2");
-                  Ref<Clip> fin = MainClass::child("FinPage");
-                  if (!flag(*lp, lastFlag) || fin->currentLabel() == "a1") return;
-                  fin->gotoAndStop("a1");
-                  MainClass::FinLevelFun();
+                  finishOnce(*lp, lastFlag);
               });
           }}});
+}
+
+void endLevelOnce(Level& L, int lastFlag) {
+    if (behindSelection()) return;
+    finishOnce(L, lastFlag);
 }
 
 }  // namespace game::kit

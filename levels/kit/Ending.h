@@ -19,4 +19,10 @@ Action jumpOnce(int guard, int v);
 // until continue refreshes the view.
 void playEnding(Level& L, const Ref<Clip>& clip, int lastFlag);
 
+// The end of an ending on a clip of the level's own (a prop): the finish page
+// shows and the level ends, once, while `lastFlag` is set. Made again behind
+// the selection panel (a game saved during the ending), it waits there until
+// continue refreshes the view and runs it again.
+void endLevelOnce(Level& L, int lastFlag);
+
 }  // namespace game::kit

@@ -296,10 +296,18 @@ def clasp_pin(c):
             poly([(19, -3), (22, 0), (19, 3)], fill=c)]
 
 
+def candle(c):
+    """A candle: a wax stick with a wick and a drip, standing in a small dish."""
+    d = _edge(c)
+    return [ellipse(-13, 9, 26, 6, fill="#b9c2c8", stroke="#6c7276", sw=1.2),
+            rrect(-6, -8, 12, 19, 2, fill=c, stroke=d, sw=1.4), ellipse(-6, -10, 12, 4, fill=shade(c, 1.1), stroke=d, sw=1),
+            line([(0, -10), (0, -15)], "#3a3a3a", 1.4), rect(3, -8, 3, 7, fill=shade(c, 0.9))]
+
+
 DRAWINGS = {f.__name__: f for f in (
     key_round, key_square, key_ring, key_trefoil, crank, knob, bulb, gem, stone, calendar, tin, lid, hasp, pull_bar,
     ticket, lever, ladder, burner, pin, weight, grip, hook, tap_knob, tile, page, t_handle, blueprint, token, fob,
-    case, bolt, card, note, hand, chip, fuse, ingot, seeds, coin, clasp_pin)}
+    case, bolt, card, note, hand, chip, fuse, ingot, seeds, coin, clasp_pin, candle)}
 
 
 def picture(iid, drawing, colour, caption):

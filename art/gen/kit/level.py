@@ -163,7 +163,7 @@ class Level:
                 place(zoom, "m%d_1" % n, 2, None, at(ox - x, oy - y)),
             ]], labels={"a1": 1, "a2": 2}, frames=2))
 
-    def _views(self, loose, props):
+    def _views(self, loose, props, over):
         for v, vname, wall, floor in self.views:
             bg = [rect(0, 0, VIEW_W, VIEW_H, fill=wall), rect(0, 300, VIEW_W, 180, fill=floor),
                   rect(0, 296, VIEW_W, 6, fill=shade(floor, 0.8))]
@@ -181,6 +181,7 @@ class Level:
                  parts.words("view a%d \u00b7 %s" % (v, vname), 464, 448, 156, 13, INK_SOFT, True, h=22)],
                 extra,
                 spots,
+                over.get(v, []),
             ]))
 
     def _arrows(self):
@@ -200,14 +201,16 @@ class Level:
                 place(arrow("Down", [(16, 10), (48, 10), (32, 28)], 64, 40), "DownBtn", 1, n, at(308, 432, visible=False)),
                 place(close, "CloseBtn", 1, n, at(612, 68, visible=False))]
 
-    def assemble(self, loose=None, props=None, pages=0):
+    def assemble(self, loose=None, props=None, pages=0, over=None):
         """Spots, views, inner window (pages Page<c>_1..<pages>, shown on
-        frames 1..pages, "empty" after them), arrows and the art clip."""
+        frames 1..pages, "empty" after them), arrows and the art clip.
+        Props in `over` stand above the view's spots (an ending that fills
+        the view); those in `props` below them."""
         for name, sym in self.S.items():
             if name.startswith((self.name("Zoom", ""), self.name("Closed", ""), self.name("Page", ""))):
                 check_clip(name, sym)
         self._spots()
-        self._views(loose or {}, props or {})
+        self._views(loose or {}, props or {}, over or {})
         n = len(self.views)
         layers = [[place(self.name("View", v), "Clip%d" % v, v) for v, *_ in self.views]]
         if pages:

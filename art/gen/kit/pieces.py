@@ -189,9 +189,10 @@ def input_field(name, x, y, w, max_chars=0, size=22, frm=1, to=None, h=None):
 
 
 # ------------------------------------------------------------------ slots
-def slot(lv, key, iid, w=64, h=70):
+def slot(lv, key, iid, w=64, h=70, labels=("empty", "filled")):
     """A target slot, centred on its origin: "empty" a dashed socket, "filled"
-    the picture of item iid, the one that filled it."""
+    the picture of item iid, the one that filled it (a piece target whose
+    scripts drive its slots by other labels names them in `labels`)."""
     name = lv.name("Slot", key)
     socket = shape(rrect(-w / 2, -h / 2, w, h, 10, fill=WHITE, alpha=0.5), *dashed_rect(-w / 2 + 3, -h / 2 + 3, w - 6, h - 6,
                                                                                             GREY_DARK, 7, 5, 1.5))
@@ -199,7 +200,7 @@ def slot(lv, key, iid, w=64, h=70):
     return lv.add(name, clip([
         [place(socket, None, 1), place(full, None, 2)],
         [place(lv.item_symbol(iid), None, 2, None, at(0, -6))],
-    ], labels=_states(["empty", "filled"]), frames=2))
+    ], labels=_states(labels), frames=2))
 
 
 def piece_slot(lv, key, iid, size=64):

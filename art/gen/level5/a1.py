@@ -1,0 +1,187 @@
+"""View a1 (the front garden): spots m1 .. m8 and the old tree.
+
+The gate panel m1 takes the missing tile and then its tiles must make the
+pattern carved beside it; solved, the zoom closes and the garden gate opens
+in its closed picture, which unlocks m4 to m8. The tree gives the satchel and
+the seeds once the map table in the study is done."""
+
+from kit import forms, parts
+from kit.doc import GOLD, INK, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, hold, place, poly, rect, rrect, shade, shape, tween
+from kit.level import CELL_H, CELL_W
+from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
+from kit.pieces import pad_key
+from kit.steps import ANIM, Steps, nested
+
+from . import shared
+
+GATE_FRAMES = 2 + ANIM
+
+
+def m1(lv):
+    """The gate panel: "a1" a square lacks its tile (hitMc), "a2" the eleven
+    tiles m1..m11 to trade beside the carved pattern, "a3" (solved) the
+    panel sinks, "a4" it has clicked."""
+    n = 1
+    t = Steps()
+    a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
+    col = lv.spots[n][3]
+    drop = parts.drop_area(lv, "m1", 200, 110, "an empty square:\na tile is missing")
+    pattern, w, _ = shared.tile_pattern("m1", 482, 150, 22, a2, a2, "carved beside it")
+    lv.content(n, [
+        lv.backdrop(n, a4),
+        [place(shape(rrect(110, 100, 460, 270, 16, fill=col, stroke=shade(col, 0.6), sw=3)), None, 1, 1),
+         place(shape(rrect(110, 100, 460, 270, 16, fill=col, stroke=shade(col, 0.6), sw=3)), None, a3, a4)],
+        [place(drop, "hitMc", a1, a1, at(CX - 100, CY - 55))] + hint("the gate's lock is a panel of tiles; one is missing", a1),
+        shared.tile_panel(lv, "m1", a2, a2, cx=270, cy=232, step=52, size=48) + pattern
+        + hint("tap a tile, then one beside it: they trade pictures. Match the carving", a2, w=520),
+        [place(shape(rrect(130, 120, 420, 230, 12, fill=shade(col, 0.8))), None, a3, a4), parts.glow_ring(a3, a4 - 1)]
+        + hint("the tiles sink into the panel...", a3, a4 - 1) + hint("the panel clicks: the gate is free", a4),
+    ], t)
+    gate = gate_clip(lv)
+    wing = lv.name("Gate", "wing")
+    lv.closed(n, [
+        [place(shape(*gate_posts()), None, 1, 2)],
+        [place(wing, None, 1, 1, at(10, 4)), place(wing, None, 1, 1, at(CELL_W - 10, 4, scaleX=-1)),
+         place(shape(rrect(CELL_W / 2 - 14, 22, 28, 26, 4, fill=lv.spots[n][3], stroke=INK, sw=1.5),
+                     *[rect(CELL_W / 2 - 10 + 7 * (i % 3), 26 + 7 * (i // 3), 5, 5, fill=PAPER) for i in range(9)]),
+               None, 1, 1)],
+        [place(gate, "gatemc", 2, 2)],
+    ], {"a1": 1, "a2": 2}, 2)
+
+
+def gate_posts():
+    return [rect(0, 0, CELL_W, CELL_H, fill="#b7c7a8"), rect(0, 0, 10, CELL_H, fill="#7d8a84", stroke="#55636a"),
+            rect(CELL_W - 10, 0, 10, CELL_H, fill="#7d8a84", stroke="#55636a")]
+
+
+def gate_clip(lv):
+    """The garden gate: "a1" shut; from frame 2 its two wings swing open and
+    "a2" (the last frame) shows it open."""
+    end = GATE_FRAMES
+    wing = lv.add(lv.name("Gate", "wing"), clip([[place(shape(
+        rect(0, 0, 46, CELL_H - 8, fill="#6f7d74", stroke="#44504a", sw=1.5),
+        *[rect(6 + 9 * i, 4, 4, CELL_H - 16, fill="#44504a") for i in range(4)]))]]))
+    return lv.add(lv.name("Gate", "mc"), clip([
+        [place(wing, None, 1, end, at(10, 4), keys=[hold(2, scaleX=1), tween(end, "inout", scaleX=0.15)]),
+         place(wing, None, 1, end, at(CELL_W - 10, 4, scaleX=-1), keys=[hold(2, scaleX=-1), tween(end, "inout", scaleX=-0.15)])],
+        [words("open", 8, 28, CELL_W - 16, 13, INK, True, end, end, 18)],
+    ], labels={"a1": 1, "a2": end}, frames=end))
+
+
+def m2(lv):
+    """The stone bench: "a1" a tap looks at its four carved tiles, "a2" holds
+    them (m1..m4, nested), "a3" (solved) the seat slides, "a4" a coin."""
+    n = 2
+    t = Steps()
+    a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
+    col = lv.spots[n][3]
+    lv.content(n, [
+        lv.backdrop(n, a4),
+        lv.furniture(n, a1, a1),
+        [parts.button_at(lv, "m2", "look at the carved tiles", "ClickMc", a1)] + hint("a stone bench with four tiles in its seat", a1),
+        nested(shared.tile_panel(lv, "m2", a2, a2, step=96, size=88)
+               + hint("tap a tile, then one beside it: they trade pictures", a2), t, "a2"),
+        [place(shape(rrect(150, 150, 380, 150, 14, fill=col, stroke=shade(col, 0.6), sw=3)), None, a3, a4),
+         parts.cover_lifts(a3, a4 - 1, (150, 150, 380, 150), shade(col, 1.1)), parts.glow_ring(a3, a4 - 1)]
+        + hint("the seat slides aside", a3, a4 - 1) + hint("under the seat", a4),
+        [lv.item_at(5, CX, CY, a4)],
+    ], t)
+    lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(5, 0)], f))])
+
+
+def m3(lv):
+    """The crate: the screwdriver takes its lid off, a tap lifts the straw,
+    the screwdriver again opens the inner box; a hook lies inside."""
+    shared.Chain(lv, 3, [
+        ("drop", "four screws\nhold the lid", None, "a crate with its lid screwed down", "the lid comes off"),
+        ("tap", "lift the straw", "straw fills the crate"),
+        ("drop", "a small box,\nscrewed shut", None, "a small box lies in the straw, screwed shut", "the box opens"),
+    ], [(10, 0)], "in the small box")
+    lv.closed_picture(3, [("a1", forms.nothing)])
+
+
+def m4(lv):
+    """The porch keypad: keys d1..d9 on "a1"; the right six presses open it
+    ("a2"), "a3" the fuse behind it."""
+    n = 4
+    t = Steps()
+    a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
+    col = lv.spots[n][3]
+    keys = []
+    for d in range(1, 10):
+        r, c = divmod(d - 1, 3)
+        keys.append(place(pad_key(lv, "m4_%d" % d, str(d)), "d%d" % d, a1, a1, at(CX - 80 + 80 * c, 140 + 72 * r)))
+    lv.content(n, [
+        lv.backdrop(n, a3),
+        [place(shape(rrect(CX - 150, 96, 300, 280, 16, fill=col, stroke=shade(col, 0.6), sw=3)), None, 1, a3)],
+        keys + hint("a keypad by the door; it wants six presses", a1),
+        [parts.cover_lifts(a2, a3 - 1, (CX - 150, 96, 300, 280), col), parts.glow_ring(a2, a3 - 1)]
+        + hint("the keypad swings open", a2, a3 - 1) + hint("behind the keypad", a3),
+        [lv.item_at(11, CX, CY, a3)],
+    ], t)
+    lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(11, 0)], f))])
+
+
+def m6(lv):
+    """The porch clock: a piece of the owl's eye lies on it; the clock key
+    opens its case ("a1" hitMc, "a2"), "a3" a tap looks closer at the face,
+    "a4" (nested) the hands show the cupboard's code."""
+    n = 6
+    t = Steps()
+    a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4")
+    col = lv.spots[n][3]
+    drop = parts.drop_area(lv, "m6", 200, 110, "a keyhole in\nthe clock's case")
+    lv.content(n, [
+        lv.backdrop(n, a4),
+        lv.furniture(n, 1, a3),
+        [place(drop, "hitMc", a1, a1, at(CX - 100, CY - 55))] + hint("an old clock, its case locked", a1),
+        [lv.item_at(8, CX + 200, CY + 70, 1, a3, k=1)],
+        [parts.cover_lifts(a2, a3 - 1, (CX - 100, CY - 60, 200, 120), shade(col, 0.8)), parts.glow_ring(a2, a3 - 1)]
+        + hint("the case opens", a2, a3 - 1),
+        [parts.button_at(lv, "m6", "look at the clock face", "ClickMc", a3)] + hint("the clock's case is open", a3),
+        nested(shared.code_card("m23", 4, 4, "scratched on the face: the cupboard", y=100)
+               + hint("the cupboard in the conservatory has four dials", a4), t, "a4"),
+    ], t)
+    lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: parts.badge("open", f))])
+
+
+def clue_digit(lv, n, dial, caption):
+    """A clue spot with one dial of the study safe's code."""
+    code = shared.dial_code("m30", 9, 3)
+    forms.clue_spot(lv, n, shared.centre_card(["the study safe", "dial %d: %d" % (dial, code[dial - 1])], 1, 1, y=130, size=24),
+                    caption)
+
+
+def tree(lv):
+    """The old tree: "a1" a tap shakes it ("a2" to "a3", nothing falls); once
+    the map table is done, "a4" to "a5" a branch bends down and the satchel
+    and the seeds drop at its foot (obj1_0, obj6_0 on "a5")."""
+    t = Steps()
+    a1, a2, a3, a4, a5 = t.wait("a1"), t.hit("a2"), t.settle("a3", 8), t.hit("a4"), t.settle("a5")
+    w, h = 230, 150
+    trunk = shape(rect(w / 2 - 14, 60, 28, h - 60, fill="#7a5a3e", stroke="#4f3a28", sw=2))
+    crown = lv.add(lv.name("Tree", "crown"), clip([[place(shape(
+        ellipse(20, 0, 190, 90, fill="#6f9f5f", stroke="#4d7a45", sw=2), ellipse(0, 30, 100, 60, fill="#7fae6a"),
+        ellipse(120, 26, 110, 64, fill="#7fae6a"), ellipse(80, 4, 60, 40, fill="#8fbf7a")))]]))
+    branch = shape(poly([(w / 2, 70), (w - 10, 50), (w - 6, 58), (w / 2 + 4, 82)], fill="#7a5a3e", stroke="#4f3a28", sw=1.5))
+    return lv.add(lv.name("Tree", "prop"), clip([
+        [place(trunk, None, 1, a5)],
+        [place(branch, None, 1, a5, at(0, 0), keys=[hold(a4, y=0), tween(a5, "out", y=30)])],
+        [place(crown, None, 1, a5, at(0, 0), keys=[hold(a2, x=0), tween(a2 + 2, x=6), tween(a2 + 4, x=-6), tween(a3, x=0)])],
+        [place(parts.press_button(lv, "tree", "shake the tree", 130, 32), "ClickMc", a1, a1, at(w / 2 - 65, h - 36))],
+        [lv.item_at(1, 34, h - 46, a5, scale=1.2), lv.item_at(6, w - 34, h - 46, a5, scale=1.2)],
+    ], labels=dict(t.labels), frames=t.frames))
+
+
+def build(lv):
+    m1(lv)
+    m2(lv)
+    m3(lv)
+    m4(lv)
+    forms.item_target(lv, 5, 13, [(7, 0)], "a door with\nno knob", "the front door has lost its knob",
+                      "the door opens a crack")
+    m6(lv)
+    clue_digit(lv, 7, 1, "a stone plaque by the path")
+    forms.item_target(lv, 8, 32, [(9, 0)], "a slot for\na card", "a mailbox with a narrow slot", "the mailbox opens")
+    x, y = lv.cell(2, 2)
+    return [place(tree(lv), "treemc", props=at(x + 20, y - 30))]

@@ -1,0 +1,84 @@
+"""The inner window's pages Page10_1 .. Page10_4 (in_1 .. in_4 of InWind):
+what an item shows when its slot is pressed.
+
+Page 1 is the music box, wound with the wind key; page 2 the satchel with
+its letter; page 3 the locked box, with a tray; page 4 the diary, whose
+second page gives the frog's path."""
+
+from kit import parts
+from kit.doc import INK_SOFT, PAPER, SAND_DARK, SLATE, at, clip, place, rect, rrect, shade, shape
+from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, VIEW_H, VIEW_W, hint
+from kit.steps import ANIM, Steps
+
+from . import data, shared
+
+DROP = (CX - 100, 190)
+
+
+def sheet(lv, k, t, layers):
+    """A page on its sheet: a card titled with its opener, and the layers."""
+    opener = data.PAGES[k]
+    frames = t.frames
+    base = [place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e6e0d4"),
+                        rrect(40, 56, VIEW_W - 80, VIEW_H - 100, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames),
+            parts.centred_text("the %s" % lv.caption(opener).lower(), 60, 70, VIEW_W - 190, 34, 22, SLATE, True, 1, frames),
+            place(lv.item_symbol(opener), None, 1, frames, at(100, 110, scaleX=1.6, scaleY=1.6))]
+    lv.add(lv.name("Page", k), clip([base] + layers, labels=dict(t.labels), frames=frames))
+
+
+def page1(lv):
+    """The music box: the wind key winds it ("a1" hitMc), it plays ("a2"),
+    "a3" its drawer holds a brooch."""
+    t = Steps()
+    a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
+    drop = parts.drop_area(lv, "in1", 200, 110, "a winding hole")
+    sheet(lv, 1, t, [
+        [place(drop, "hitMc", a1, a1, at(*DROP))] + hint("a music box that has run down", a1),
+        [parts.glow_ring(a2, a3 - 1, CX, 240)] + hint("it plays a little tune...", a2, a3 - 1),
+        [lv.item_at(30, CX, 250, a3)] + hint("its drawer slides out", a3),
+    ])
+
+
+def page2(lv):
+    """The satchel: a letter with the hall chest's code, and a clock bob."""
+    t = Steps()
+    t.wait("a1")
+    sheet(lv, 2, t, [shared.code_card("m14", 4, 4, "a letter: the chest in the hall", x=CX - 200, y=150, frm=1, to=1)
+                     + [lv.item_at(31, CX + 200, 230, 1)] + hint("in the satchel: a letter and a clock bob", 1)])
+
+
+def page3(lv):
+    """The locked box: the box key opens it ("a1" hitMc), a tap lifts its
+    tray ("a3"), the hook pulls out what is stuck under it ("a4" hitMc1),
+    "a6" a postcard."""
+    t = Steps()
+    a1, a2, a3, a4, a5, a6 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4"), t.hit("a5"), t.settle("a6")
+    lock = parts.drop_area(lv, "in3a", 200, 110, "a small\nkeyhole")
+    stuck = parts.drop_area(lv, "in3b", 200, 110, "something stuck\ndeep in a crack")
+    sheet(lv, 3, t, [
+        [place(lock, "hitMc", a1, a1, at(*DROP))] + hint("a small box, locked", a1),
+        [parts.cover_lifts(a2, a3 - 1, (CX - 120, 180, 240, 140), "#a0826d")] + hint("the lid opens", a2, a3 - 1),
+        [parts.button_at(lv, "in3", "lift the tray", "ClickMc", a3, y=320)] + hint("the box is open; it has a tray", a3),
+        [place(stuck, "hitMc1", a4, a4, at(*DROP))] + hint("under the tray, a card is stuck in a crack", a4),
+        [parts.glow_ring(a5, a6 - 1, CX, 240)] + hint("the hook pulls it free...", a5, a6 - 1),
+        [lv.item_at(32, CX, 250, a6)] + hint("freed from the crack", a6),
+    ])
+
+
+def page4(lv):
+    """The diary: "a1" a tap turns the page, "a2" the frog's path."""
+    t = Steps()
+    a1, a2 = t.wait("a1"), t.hit("a2")
+    path = shared.frog_path()
+    sheet(lv, 4, t, [
+        [parts.button_at(lv, "in4", "turn the page", "ClickMc", a1)] + hint("an old diary", a1),
+        shared.centre_card(["the frog hops, pad by pad:", " \u2192 ".join(str(p) for p in path)], a2, a2, y=170, w=520)
+        + hint("\"the frog knows the way home\"", a2),
+    ])
+
+
+def build(lv):
+    page1(lv)
+    page2(lv)
+    page3(lv)
+    page4(lv)
