@@ -1,5 +1,5 @@
-"""View a3 (the dome): spots m14 .. m19. m18 is the dome safe, three dials
-in a nested close-up; m16 is the hatch in the dome's roof: two discs in
+"""View a3 (the attic): spots m14 .. m19. m18 is the attic safe, three dials
+in a nested close-up; m16 is the hatch in the attic's roof: two discs in
 its sockets, then four bars let out one by one with a knob, and the
 ending Thankyoumc plays from its closed picture."""
 
@@ -68,7 +68,7 @@ def ending_clip(lv):
         [place(shape(rrect(-w / 2 + 4, -h / 2 + 6, w, h, 20, fill=SLATE_LINE, alpha=0.3),
                      rrect(-w / 2, -h / 2, w, h, 20, fill=PAPER, stroke=SAND_DARK, sw=4)))],
         [place(text("Thank you!", 38, SLATE, "center", w, 52, True), props=at(-w / 2, -h / 2 + 12, mouseEnabled=False)),
-         place(text("the dome opens on the stars", 18, SAGE_DARK, "center", w, 26, True),
+         place(text("the roof opens on the stars", 18, SAGE_DARK, "center", w, 26, True),
                props=at(-w / 2, 10, mouseEnabled=False))],
     ]))
     stars = [ellipse(-300 + (i * 137) % 600, -220 + (i * 89) % 300, 5 + i % 3, 5 + i % 3, fill="#fff6d8")
@@ -106,7 +106,7 @@ def m16(lv):
         lv.furniture(n, a1, a1, (190, 100, 300, 220)),
         [lv.item_at(17, CX - 200, 320, a1),
          parts.button_at(lv, "m16", "look at the hatch's lock", "ClickMc", a1, y=240)]
-        + hint("a hatch in the dome's roof, locked fast", a1),
+        + hint("a hatch in the attic's roof, locked fast", a1),
         nested([place(shape(rrect(CX - 180, 130, 360, 170, 16, fill=shade(col, 1.2), stroke=shade(col, 0.6), sw=3)),
                       None, a2, a2)] + sockets + [place(drop, "hitMc", a2, a2, at(CX - 150, 145))]
                + hint("the lock has two empty sockets", a2), t, "a2"),
