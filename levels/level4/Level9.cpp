@@ -1,7 +1,7 @@
 // Level 4 (class number 9) on the level kit: its descriptor and its two
 // puzzles of its own. The level starts in the hallway (view a1) and ends at
-// the hatch m16 in the dome: two discs in its sockets, then its four bars
-// let out one by one with the knob, and the dome opens on the stars.
+// the hatch m16 in the attic: two discs in its sockets, then its four bars
+// let out one by one with the knob, and the roof opens on the stars.
 #include "levels/level4/Level9.h"
 
 #include "levels/kit/Kit.h"

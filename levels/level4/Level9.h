@@ -1,4 +1,4 @@
-// Level 4's scripts (class number 9, the observatory): the level's
+// Level 4's scripts (class number 9, the stargazer's house): the level's
 // descriptor on the level kit, the named operations the shell reaches, and
 // the puzzles only this level has: the switch panel's keys that count only
 // in order (m6) and the hatch's bars let out with its knob (m16), the last

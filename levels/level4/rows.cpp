@@ -227,7 +227,7 @@ SpotRow hatch() {
     return spot(16, closed, steps);
 }
 
-DialSpot domeSafe() {
+DialSpot atticSafe() {
     DialSpot d;
     d.solved = 9;
     d.lock.dials = 3;
@@ -268,12 +268,12 @@ std::vector<SpotRow> spots() {
         stagedTarget(12, {item(27, 17), item(28, 18, Arm::Now, "hitMc1"), item(29, 20, Arm::Now, "hitMc2"), tap(30)},
                      offering({Item{9, 0}, Item{4, 3}}), stagesPicture({{29, "a4"}, {28, "a3"}, {27, "a2"}})),
         moonPlaque(),
-        // view a3: the dome
+        // view a3: the attic
         tapReveal(14, {5, items({13})}),
         notPictured(stagedTarget(15, {twoStep(tap(0))}, offering(items({14, 15})), std::nullopt)),
         hatch(),
         notPictured(tapReveal(17, {55, items({18})})),
-        dialLock(18, domeSafe()),
+        dialLock(18, atticSafe()),
         itemTarget(19, {39, 8, items({19})}),
         // view a4: the workshop
         itemTarget(20, {26, 31, items({20})}),

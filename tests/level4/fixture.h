@@ -1,4 +1,4 @@
-// Level 4's test bed: the kit's bed for level 4 (the observatory), started in
+// Level 4's test bed: the kit's bed for level 4 (the stargazer's house), started in
 // the hallway, with the moves its tests repeat, each followed until the game
 // settles.
 #pragma once

@@ -1,5 +1,5 @@
-"""View a3 (the dome): spots m14 .. m19. m18 is the dome safe, three dials
-in a nested close-up; m16 is the hatch in the dome's roof: two discs in
+"""View a3 (the attic): spots m14 .. m19. m18 is the attic safe, three dials
+in a nested close-up; m16 is the hatch in the attic's roof: two discs in
 its sockets, then four bars let out one by one with a knob, and the
 ending Thankyoumc plays from its closed picture."""
 
@@ -59,31 +59,18 @@ def bars(lv, frm, to):
 
 
 def ending_clip(lv):
-    """Thankyoumc: the hatch slides open, the night sky and its stars show
-    and a card thanks the player. It rests on "a1" (frame 1, nothing drawn)
-    and plays from frame 2 to "a2". Its origin is the centre of the view."""
+    """Thankyoumc (the kit's ending clip): the hatch's two leaves slide
+    apart on the night sky, its stars come out and the card thanks the
+    player."""
     end = ENDING_FRAMES
-    w, h = 440, 120
-    card = lv.add(lv.name("Thankyou", "card"), clip([
-        [place(shape(rrect(-w / 2 + 4, -h / 2 + 6, w, h, 20, fill=SLATE_LINE, alpha=0.3),
-                     rrect(-w / 2, -h / 2, w, h, 20, fill=PAPER, stroke=SAND_DARK, sw=4)))],
-        [place(text("Thank you!", 38, SLATE, "center", w, 52, True), props=at(-w / 2, -h / 2 + 12, mouseEnabled=False)),
-         place(text("the dome opens on the stars", 18, SAGE_DARK, "center", w, 26, True),
-               props=at(-w / 2, 10, mouseEnabled=False))],
-    ]))
     stars = [ellipse(-300 + (i * 137) % 600, -220 + (i * 89) % 300, 5 + i % 3, 5 + i % 3, fill="#fff6d8")
              for i in range(34)]
-    return lv.add(lv.name("Thankyou", "ending"), clip([
-        [place(shape(rect(-340, -240, 680, 480, fill="#1d262c")), None, 2, end, at(0, 0, alpha=0),
-               keys=[tween(20, alpha=0.92)])],
+    leaf = [rect(-340, -240, 340, 480, fill="#6f7a86", stroke="#4f5964", sw=3)]
+    return parts.ending_clip(lv, "the roof opens on the stars", end, [
         [place(shape(*stars), None, 8, end, at(0, 0, alpha=0), keys=[tween(36, alpha=1)])],
-        [place(shape(rect(-340, -240, 340, 480, fill="#6f7a86", stroke="#4f5964", sw=3)), None, 2, 40, at(0, 0),
-               keys=[tween(40, "inout", x=-340)]),
-         place(shape(rect(0, -240, 340, 480, fill="#6f7a86", stroke="#4f5964", sw=3)), None, 2, 40, at(0, 0),
-               keys=[tween(40, "inout", x=340)])],
-        [place(card, None, 44, end, at(0, 120, scaleX=0.3, scaleY=0.3, alpha=0),
-               keys=[tween(62, "out", scaleX=1, scaleY=1, alpha=1)])],
-    ], labels={"a1": 1, "a2": end}, frames=end))
+        [place(shape(*leaf), None, 2, 40, at(0, 0), keys=[tween(40, "inout", x=-340)]),
+         place(shape(*leaf), None, 2, 40, at(340, 0), keys=[tween(40, "inout", x=680)])],
+    ], dim=0.92, card_from=44)
 
 
 def m16(lv):
@@ -106,7 +93,7 @@ def m16(lv):
         lv.furniture(n, a1, a1, (190, 100, 300, 220)),
         [lv.item_at(17, CX - 200, 320, a1),
          parts.button_at(lv, "m16", "look at the hatch's lock", "ClickMc", a1, y=240)]
-        + hint("a hatch in the dome's roof, locked fast", a1),
+        + hint("a hatch in the attic's roof, locked fast", a1),
         nested([place(shape(rrect(CX - 180, 130, 360, 170, 16, fill=shade(col, 1.2), stroke=shade(col, 0.6), sw=3)),
                       None, a2, a2)] + sockets + [place(drop, "hitMc", a2, a2, at(CX - 150, 145))]
                + hint("the lock has two empty sockets", a2), t, "a2"),

@@ -1,5 +1,5 @@
 """View a5 (the terrace): spots m26 .. m32. m27 is the notice board whose
-torn note, made whole, gives the dome safe's code; m32 is the star box:
+torn note, made whole, gives the attic safe's code; m32 is the star box:
 two star shards on a piece target, then two dials."""
 
 from kit import forms, parts
@@ -13,12 +13,12 @@ from . import common, data
 
 def m27(lv):
     """The notice board: the torn note's other half pinned on it; the two
-    halves together show the dome safe's code (m18), dial by dial."""
+    halves together show the attic safe's code (m18), dial by dial."""
     code = data.code(18)
 
     def note(frm, to):
         return [place(shape(rrect(CX - 170, 116, 340, 170, 10, fill="#f4f1ea", stroke="#b9a27c", sw=2)), None, to, to)] + \
-            parts.code_card(CX - 160, 126, code, "Dome safe: its dials, left to right", frm=to, to=to)
+            parts.code_card(CX - 160, 126, code, "Attic safe: its dials, left to right", frm=to, to=to)
 
     forms.item_target(lv, 27, 36, [], "half of a note is\npinned here", "a notice board with half of a torn note",
                       "the halves match: the note reads", inside=note)

@@ -1,4 +1,4 @@
-"""Level 4 (class number 9, the observatory): its art clip LevelMClip9 with
+"""Level 4 (class number 9, the stargazer's house): its art clip LevelMClip9 with
 five views a1..a5, their zoom spots m1..m32, the loose items, the arrows
 and the inner window with four pages. The item pictures Item9_<id> are
 written into the main art file."""

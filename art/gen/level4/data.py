@@ -1,4 +1,4 @@
-"""What level 4 (class number 9, the observatory) holds, shared by the main
+"""What level 4 (class number 9, the stargazer's house) holds, shared by the main
 clip's generator (its item pictures) and its own: the 39 items and the 32
 zoom spots of its five views. The puzzle answers are in
 levels/level4/answers.json, which the level's locks read too."""
@@ -26,7 +26,7 @@ ITEMS = {
     13: ("Tin key", "key_square", "#9a86b5", "m14 star globe", "opens the tin box, page 2"),
     14: ("Clasp pin", "clasp_pin", "#8a969e", "m15 drawer", "second part of the wall safe, m4"),
     15: ("Wind key", "key_ring", "#6aa6a0", "m15 drawer", "winds the music box, page 1"),
-    16: ("Music box", "case", "#8a6e55", "m18 dome safe", "opens inner-window page 1"),
+    16: ("Music box", "case", "#8a6e55", "m18 attic safe", "opens inner-window page 1"),
     17: ("Clock hand", "hand", "#b87333", "m16 hatch", "first part of the clock, m12"),
     18: ("Brass bob", "lid", "#c9a54b", "m17 cupboard", "the clock's pendulum, m12"),
     19: ("Pull bar", "pull_bar", "#b9c2c8", "m19 lamp stand", "the tool cabinet's handle, m22"),
@@ -46,7 +46,7 @@ ITEMS = {
     33: ("Ingot", "ingot", "#e3c77a", "m29 well", "first part of the wall safe, m4"),
     34: ("Fuse", "fuse", "#e39b4f", "m28 drafting desk", "the switch panel's fuse, m6"),
     35: ("Weight", "weight", "#5b6870", "page 1", "weighs down the well's rope, m29"),
-    36: ("Torn note", "note", "#f4f1ea", "page 2", "the notice board's other half, m27: the dome safe's code"),
+    36: ("Torn note", "note", "#f4f1ea", "page 2", "the notice board's other half, m27: the attic safe's code"),
     37: ("Blueprint", "blueprint", "#3f6fb5", "page 3", "the drafting desk, m28"),
     38: ("Ticket", "ticket", "#d1b35a", "page 4", "the ticket gate, m7"),
     39: ("Old page", "page", "#e8dcc0", "m4 wall safe", "the bookcase's torn book, m8"),
@@ -61,7 +61,7 @@ COUNTED = {i: None for i in PIECES}
 VIEWS = [
     (1, "hallway", "#dfe2e6", "#b9ad9c"),
     (2, "library", "#e4ddd2", "#a98f72"),
-    (3, "dome", "#d5dce6", "#8f98a3"),
+    (3, "attic", "#d5dce6", "#8f98a3"),
     (4, "workshop", "#dcdcd4", "#a59f90"),
     (5, "terrace", "#d9e6e4", "#b3b8a2"),
 ]
@@ -84,7 +84,7 @@ SPOTS = {
     14: (3, "star globe", "globe", "#6f8fb0", 0, 0),
     15: (3, "drawer", "drawer", "#a88f73", 1, 0),
     17: (3, "cupboard", "cabinet", "#9d8467", 3, 0),
-    18: (3, "dome safe", "safe", "#7d8a96", 0, 1),
+    18: (3, "attic safe", "safe", "#7d8a96", 0, 1),
     19: (3, "lamp stand", "lamp", "#8a9aa8", 3, 1),
     # The hatch stands last in its view, so its ending plays over the other spots.
     16: (3, "hatch", "niche", "#6f7a86", 2, 0),

@@ -26,14 +26,8 @@ def page(lv, k):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     drop = parts.drop_area(lv, "in%d" % k, 180, 120, kind)
-    card = [place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e6e2da"),
-                        rrect(40, 60, VIEW_W - 80, VIEW_H - 110, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, a3),
-            parts.centred_text("Page %d \u00b7 the %s" % (k, lv.caption(opener).lower()), 60, 76, VIEW_W - 180, 36, 22,
-                               SLATE, True, 1, a3)]
-    notes = [parts.centred_text(c, 60, 112, VIEW_W - 120, 22, 14, INK_SOFT, False, *t.span(lab))
-             for lab, c in zip(("a1", "a2", "a3"), captions)]
-    lv.add(lv.name("Page", k), clip([
-        card, notes,
+    card = parts.page_card("Page %d \u00b7 the %s" % (k, lv.caption(opener).lower()), t, dict(zip(("a1", "a2", "a3"), captions)))
+    lv.add(lv.name("Page", k), clip(card + [
         [place(lv.item_symbol(opener), None, 1, a3, at(190, 270, scaleX=2.4, scaleY=2.4))],
         [place(drop, "hitMc", a1, a1, at(380, 190))],
         [place(shape(ellipse(400, 200, 140, 100, fill=shade(PAPER, 0.85), stroke=SAND_DARK, sw=2)), None, a2, a3),
