@@ -59,6 +59,7 @@ void HomeClass::HomeYesFunc() {
     MainClass::GAME_LOADED = false;
     MainClass::currentArtClip.reset();
     MainClass::currentClassClip.reset();
+    MainClass::clearNestedZoom();
     TimerClass::TgametimeStart = false;
 }
 

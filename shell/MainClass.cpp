@@ -147,6 +147,11 @@ void MainClass::construct() {
 pf::Store& MainClass::Main_SO() { return pf::Store::open("mainshardgthsdfsd"); }
 
 // ---------------------------------------------------------------- target
+void MainClass::clearNestedZoom() {
+    DOWNPARENT_CLIP.reset();
+    DOWNPARENT_PRESSED = false;
+}
+
 void MainClass::clearTarget() {
     HIT_MOVE_CLIP.reset();
     HIT_PARENT_CLIP.reset();

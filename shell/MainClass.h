@@ -68,6 +68,7 @@ public:
     static inline Ref<Clip> TEMP_HIT_PARENT_CLIP;
     static inline int TEMP_HIT_ID = 0;
     static void clearTarget();  // HIT_MOVE_CLIP and HIT_PARENT_CLIP null, HIT_ID 0
+    static void clearNestedZoom();  // DOWNPARENT_CLIP null, DOWNPARENT_PRESSED false
     static void armTarget(const Ref<DisplayObject>& area, const Ref<Clip>& parent, int id);
 
     // ------------------------------------------------------------ nested zoom
@@ -214,6 +215,9 @@ public:
     // ------------------------------------------------------------ views, arrows, zoom spots
     static void ZoomCallFun(int fromNum, int toNum);
     static void ZoomPressedFun(Event& e);
+    // Opens a closed spot of the view shown as a tap on it does; a level's
+    // script calls it to open a spot without a tap.
+    static void OpenSpotFun(const Ref<Clip>& spot);
     static void RightBtnFun(Event& e);
     static void LeftBtnFun(Event& e);
     static void UpBtnFun(Event& e);

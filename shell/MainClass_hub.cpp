@@ -60,6 +60,9 @@ void MainClass::LevelSelectClipFun() {
 void MainClass::makeLevelClips(int k) {
     LevelScript* s = levelScript(k);
     if (!s) return;
+    // A nested zoom left open in the clips this replaces is forgotten, so
+    // the next Down never acts on a content of another level or game.
+    clearNestedZoom();
     // The level-script object takes the art clip from currentArtClip when it
     // is made, so the art clip comes first.
     std::shared_ptr<Clip> art = s->makeArtClip();

@@ -115,9 +115,15 @@ void MainClass::ZoomCallFun(int fromNum, int toNum) {
     }
 }
 
-void MainClass::ZoomPressedFun(Event& e) {
-    auto spot = e.currentTarget.as<Clip>();
-    if (!spot) return;
+void MainClass::ZoomPressedFun(Event& e) { OpenSpotFun(e.currentTarget.as<Clip>()); }
+
+// The opening of a closed spot, for a tap and for a level that opens one by
+// itself: it becomes the open spot, stops answering taps, comes to the front
+// of its view, and the position row records it so a saved game reopens it.
+// A level opens a spot only while it is the current level, so the row it
+// writes is that level's own.
+void MainClass::OpenSpotFun(const Ref<Clip>& spot) {
+    if (!spot || !currentArtClip) return;
     MClip = spot;
     disarm(spot, &ZoomPressedFun);
     if (auto* view = spot->parentPtr()) view->bringToTop(spot.get());

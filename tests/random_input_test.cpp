@@ -43,14 +43,17 @@ struct Played {
     game::LevelRecord& (*record)();
     int spots, flags, items;
     int onward;  // level 1: m7's way out of view a1; level 2: the till open, the shelf takes toys;
-                 // level 5: the gate panel solved, so the gate opens the house; 0: none
+                 // level 5: the gate panel solved, so the gate opens the house;
+                 // level 6: the fuse box has sent the player to the projector; 0: none
 };
 
 const Played kPlayed[] = {
     {1, &game::Globe6, 41, 60, 40, 59},
     {2, &game::Globe7, 38, 67, 47, 62},
     {3, &game::Globe8, 22, 51, 26, 0},
+    {4, &game::Globe9, 32, 55, 39, 0},
     {5, &game::Globe10, 32, 65, 38, 2},
+    {6, &game::Globe11, 18, 37, 21, 10},
 };
 
 // The player has got on: the onward flag set and a few items in hand.
@@ -384,7 +387,7 @@ TEST_P(RandomPlay, ScriptedPlayAcrossRealProcessRestarts) {
 }
 
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3, 5), ::testing::Values(1u, 2u, 3u)),
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 6), ::testing::Values(1u, 2u, 3u)),
                          [](const auto& info) {
                              return "level" + std::to_string(std::get<0>(info.param)) + "_seed" +
                                     std::to_string(std::get<1>(info.param));

@@ -44,7 +44,7 @@ TEST(RunnerParse, BadLinesNameFileAndLine) {
         {"tap door", "s.txt:1: path 'door' must start with main, art or inv"},
         {"tap main..door", "s.txt:1: path 'main..door' has an empty name in it"},
         {"expect main.a label ==", "s.txt:1: expect takes PATH PROP OP VALUE, got 3 of them"},
-        {"expect main.a colour == red", "s.txt:1: unknown property 'colour' (known: label frame visible text x y alpha exists glow)"},
+        {"expect main.a colour == red", "s.txt:1: unknown property 'colour' (known: label frame visible text x y alpha exists glow rotation)"},
         {"expect main.a x ~ 3", "s.txt:1: unknown comparison '~' (known: == !=)"},
         {"expect main.a x == ten", "s.txt:1: bad number 'ten'"},
         {"expect main.a visible == yes", "s.txt:1: visible compares with true or false, got 'yes'"},
@@ -162,8 +162,10 @@ protected:
 
 TEST_F(RunnerRun, TapTypeAndExpectsPass) {
     host.door->setFilters({pf::GlowFilter{}});
+    host.door->setRotation(210);
     RunResult r = play(
         "expect main.door glow == true\n"
+        "expect main.door rotation == -150\n"
         "expect main.field glow == false\n"
         "expect main.door label == closed\n"
         "tap main.door\n"

@@ -84,6 +84,32 @@ TEST_F(Zoom, TapStoresThePositionRowAndDownRestoresIt) {
     EXPECT_TRUE(button("RightBtn")->visible());
 }
 
+TEST_F(Zoom, ALevelOpensASpotByTheStepsOfATap) {
+    MainClass::FrameArr[1] = {2, 0, 0, false};
+    start(1);
+    auto m5 = spot(2, 5);
+    const int index = view(2)->childIndex(m5.get());
+    ASSERT_TRUE(armedForTap(m5, &MainClass::ZoomPressedFun));
+    fake.log.clear();
+    MainClass::OpenSpotFun(m5);
+
+    EXPECT_EQ(MainClass::row(), (FrameRow{2, index, 5, true}));
+    EXPECT_EQ(MainClass::CurFrame, 2);
+    EXPECT_TRUE(MainClass::MClip.is(m5.get()));
+    EXPECT_EQ(view(2)->childIndex(m5.get()), view(2)->numChildren() - 1);
+    EXPECT_TRUE(fake.logged("open5"));
+    EXPECT_FALSE(armedForTap(m5, &MainClass::ZoomPressedFun));
+    for (auto* b : {"RightBtn", "LeftBtn", "UpBtn"}) EXPECT_FALSE(button(b)->visible()) << b;
+    EXPECT_TRUE(button("DownBtn")->visible());
+    // Down closes it as it closes a tapped spot.
+    tap(button("DownBtn"));
+    EXPECT_EQ(MainClass::row(), (FrameRow{2, 0, 0, false}));
+    EXPECT_EQ(view(2)->childIndex(m5.get()), index);
+    // No spot, or no level on the stage: nothing opens.
+    MainClass::OpenSpotFun(nullptr);
+    EXPECT_FALSE(MainClass::MClip);
+}
+
 TEST_F(Zoom, ScriptedCloseNeitherLaysOutNorResetsPuzzles) {
     start(1);
     tap(spot(1, 1)->clip("m1_2"));

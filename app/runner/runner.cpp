@@ -449,6 +449,9 @@ private:
             case Prop::Alpha:
                 checkNumber(o.alpha());
                 break;
+            case Prop::Rotation:
+                checkNumber(o.rotation());
+                break;
             case Prop::Glow: {
                 bool g = !o.filters().empty();
                 if ((g == c.flag) != c.equal) mismatch(g ? "true" : "false");

@@ -36,7 +36,7 @@ enum class Op {
     Checkpoint,
 };
 
-enum class Prop { Label, Frame, Visible, Text, X, Y, Alpha, Exists, Glow };
+enum class Prop { Label, Frame, Visible, Text, X, Y, Alpha, Exists, Glow, Rotation };
 
 // One parsed line. Which fields matter depends on `op`.
 struct Command {

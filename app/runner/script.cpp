@@ -207,7 +207,7 @@ private:
         static const std::pair<const char*, Prop> props[] = {
             {"label", Prop::Label}, {"frame", Prop::Frame}, {"visible", Prop::Visible}, {"text", Prop::Text},
             {"x", Prop::X},         {"y", Prop::Y},         {"alpha", Prop::Alpha},     {"exists", Prop::Exists},
-            {"glow", Prop::Glow},
+            {"glow", Prop::Glow},   {"rotation", Prop::Rotation},
         };
         bool known = false;
         for (auto& [n, p] : props)
@@ -215,7 +215,7 @@ private:
                 c.prop = p;
                 known = true;
             }
-        if (!known) fail("unknown property '" + prop + "' (known: label frame visible text x y alpha exists glow)");
+        if (!known) fail("unknown property '" + prop + "' (known: label frame visible text x y alpha exists glow rotation)");
         const std::string& op = toks_[3].text;
         if (op != "==" && op != "!=") fail("unknown comparison '" + op + "' (known: == !=)");
         c.equal = op == "==";
@@ -225,6 +225,7 @@ private:
             case Prop::X:
             case Prop::Y:
             case Prop::Alpha:
+            case Prop::Rotation:
                 c.number = parseNumber(c.value);
                 break;
             case Prop::Visible:

@@ -17,7 +17,7 @@ sys.path.insert(0, HERE)
 
 from kit.doc import render  # noqa: E402
 
-LEVELS = ["level1", "level2", "level3", "level5"]
+LEVELS = ["level1", "level2", "level3", "level4", "level5", "level6"]
 
 
 def main(argv=None):

@@ -9,6 +9,7 @@
 #include "levels/kit/Level.h"
 #include "levels/kit/Props.h"
 #include "levels/kit/Record.h"
+#include "levels/kit/RotationLock.h"
 #include "levels/kit/Slots.h"
 #include "levels/kit/Spots.h"
 #include "levels/kit/Targets.h"

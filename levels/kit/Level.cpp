@@ -300,7 +300,15 @@ void Level::wireProps(int v) {
     }
 }
 
-void Level::BtnVisibleFun() { showArrows(*state_.art, state_.arrows, &state_.label); }
+void Level::BtnVisibleFun() {
+    showArrows(*state_.art, state_.arrows, &state_.label);
+    // An ending under way keeps Right and Left away, also when a refresh of
+    // the view shows its arrows after the ending has hidden them.
+    const int held = desc().arrowsHiddenBy;
+    if (held > 0 && record() && record()->flag(held))
+        for (size_t k : {1, 2})
+            if (k < state_.buttons.size() && state_.buttons[k]) state_.buttons[k]->setVisible(false);
+}
 
 void Level::ZoomScriptFun() {
     const int v = viewNumber(state_.art->currentLabel());

@@ -109,6 +109,9 @@ struct Desc {
     std::function<void(Level&, int view)> viewExtra;
     // Puzzle variables back to their declared values (every Down).
     std::function<void()> resetVariables;
+    // While this progress flag is set (the ending started), Right and Left
+    // stay hidden whatever the arrow table says (0: none).
+    int arrowsHiddenBy = 0;
     // The level's art clip (default: the game art's artSymbol).
     std::function<std::shared_ptr<pf::Clip>()> makeArt;
 };

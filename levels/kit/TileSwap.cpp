@@ -32,6 +32,14 @@ void slideTo(const Ref<Clip>& tile, double x, double y, const TileSwap& t) {
     });
 }
 
+// The answer check, through the level's named check where it has one.
+void check(Ctx& c, const TileSwap& t, TileSwapState& s) {
+    if (t.check)
+        t.check();
+    else
+        checkTiles(c, t, s);
+}
+
 }  // namespace
 
 void setUpTiles(Ctx& c, const TileSwap& t, TileSwapState& s) {
@@ -72,7 +80,7 @@ void tapTile(Ctx& c, const TileSwap& t, TileSwapState& s, const Ref<Clip>& tile)
         return;
     }
     // The tile itself again, or one that is not beside it: nothing moves.
-    checkTiles(c, t, s);
+    check(c, t, s);
     TileSwapState* state = &s;
     after(t.deselectMs, [state] {
         // A swap started meanwhile (a quick third tap on a neighbour) owns
@@ -100,7 +108,7 @@ void slideEnded(Ctx& c, const TileSwap& t, TileSwapState& s) {
     s.temp = nullptr;
     s.secondclip = nullptr;
     s.correctCount = 0;
-    checkTiles(c, t, s);
+    check(c, t, s);
 }
 
 void checkTiles(Ctx& c, const TileSwap& t, TileSwapState& s) {

@@ -21,9 +21,10 @@ struct TileSwap {
     double slideSeconds = 0.4;
     double deselectMs = 50;
     std::function<const pf::GlowFilter&()> glow;  // the level's one glow
-    // The level's named handlers: the tile tap and a slide's end.
+    // The level's named handlers: the tile tap, a slide's end and the check
+    // (each calls the function of this module below).
     pf::HandlerFn tap = nullptr;
-    std::function<void()> slideEnd;
+    std::function<void()> slideEnd, check;
     // Once solved (flag set, tiles disarmed, input locked): what the content does.
     std::function<void(Ctx&)> onSolved;
 };

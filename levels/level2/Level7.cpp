@@ -61,6 +61,7 @@ const TileSwap& tiles() {
         d.glow = []() -> const pf::GlowFilter& { return Level7::glow; };
         d.tap = &Level7::LEVEL7_FRAMEMC2_SUB15_M15_fun1;
         d.slideEnd = &Level7::LEVEL7_FRAMEMC2_SUB15_M15_endFun;
+        d.check = &Level7::LEVEL7_FRAMEMC2_SUB15_M15_checkFun;
         d.onSolved = [](Ctx& c) { playFrom(c.clip(), "a3"); };
         return d;
     }();

@@ -89,9 +89,9 @@ TEST_F(Level7Frame, TheLadderTakesNothingUnderAnOpenSpotOrFromAnotherView) {
     }
 }
 
-class Level7Hub_ : public Level7Hub {};
+class Level7Room2 : public Level7Hub {};
 
-TEST_F(Level7Hub_, RoomTwosButtonStartsLevelTwoOnItsFirstView) {
+TEST_F(Level7Room2, RoomTwosButtonStartsLevelTwoOnItsFirstView) {
     play();
     EXPECT_EQ(MainClass::level(), 2);
     ASSERT_TRUE(art());

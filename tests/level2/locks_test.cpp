@@ -202,6 +202,13 @@ TEST_F(Level7Till, TheFieldTakesTheFocusSixCapitalsAndAnyText) {
     }
     EXPECT_EQ(flag(61), 0);
     EXPECT_TRUE(rec().holds(4));
+    // A touch beside the field takes the focus away; a touch on it gives it back.
+    auto& stage = pf::Engine::stage();
+    stage.touchDown(60, 300);
+    stage.touchUp(60, 300);
+    EXPECT_FALSE(stage.focus());
+    tap(field());
+    EXPECT_TRUE(stage.focus().is(field().get()));
 }
 
 TEST_F(Level7Till, TheCodeCountsOnceTheEnvelopeWasReadAndOpensTheShelf) {

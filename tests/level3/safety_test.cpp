@@ -37,6 +37,28 @@ TEST_F(Safety, TheLastPrismEndsTheLevelOnce) {
     EXPECT_EQ(rec().flag(47), 0);
 }
 
+// The tide board (m6) and the sea chart (page 1) show their clue only when
+// their animation ends; the item is spent at the hit. The clue is recorded
+// at the hit too, so a save during the animation never leaves the item gone
+// and the clue unknown.
+TEST_F(Safety, AClueTargetRecordsItsClueAtTheHit) {
+    // Still inside the release: no frame has passed.
+    auto spentAndKnown = [&](int item, const Ref<pf::DisplayObject>& area, int clue) {
+        dragItemOnto(slot(item), area);
+        EXPECT_FALSE(holds(item));
+        EXPECT_TRUE(flag(clue));
+        settle();
+    };
+    go(2);
+    give(20);
+    spentAndKnown(20, open(6)->child("hitMc"), 29);
+    down();
+    give(8);
+    give(13);
+    openPage(13);
+    spentAndKnown(8, page(1)->child("hitMc"), 23);
+}
+
 TEST_F(Safety, APickupFromOutsideTheOpenPageLeavesItsOpener) {
     go(6);
     give(7);

@@ -27,6 +27,19 @@ VIEW_W, VIEW_H = parts.VIEW_W, parts.VIEW_H
 CELL_W, CELL_H = 112, 74          # a closed picture's drawing
 
 
+def _moved(p, dx, dy):
+    """Placement p moved by (dx, dy), its keys' positions too."""
+    p = dict(p)
+    props = dict(p.get("props", {}))
+    props["x"] = round(props.get("x", 0) + dx, 2)
+    props["y"] = round(props.get("y", 0) + dy, 2)
+    p["props"] = props
+    if "keys" in p:
+        p["keys"] = [dict(k, props={a: (round(v + (dx if a == "x" else dy), 2) if a in ("x", "y") else v)
+                                    for a, v in k["props"].items()}) for k in p["keys"]]
+    return p
+
+
 class Level:
     def __init__(self, c, views, spots, items, counted=None):
         """c: the class number (level k is class k + 5); views: [(v, name, wall, floor)]; spots: {n: (view, name, look, colour, column, row)};
@@ -39,6 +52,7 @@ class Level:
         self.items = items
         self.counted = counted or {}
         self.S = {}
+        self.origins = {}
 
     # -------------------------------------------------------------- names
     def name(self, kind, key):
@@ -105,19 +119,26 @@ class Level:
         """Spot n's piece of furniture drawn large, behind what the steps show."""
         return [place(shape(*self.look(n, *box, tone)), None, frm, to)]
 
-    def content(self, n, layers, steps):
-        """Adds the zoom content Zoom<c>_m<n> with the labels of `steps`."""
+    def content(self, n, layers, steps, origin=None):
+        """Adds the zoom content Zoom<c>_m<n> with the labels of `steps`.
+        Layers are drawn in the view area's coordinates; `origin` (x, y) is
+        the view point that becomes the content's own (0, 0), for a content
+        whose scripts place its parts at fixed coordinates of their own."""
+        if origin:
+            self.origins[n] = origin
+            layers = [[_moved(p, -origin[0], -origin[1]) for p in layer] for layer in layers if layer]
         return self.add(self.name("Zoom", "m%d" % n), clip(layers, labels=dict(steps.labels), frames=steps.frames))
 
     # -------------------------------------------------------------- closed pictures
-    def closed(self, n, layers, labels=None, frames=1, caption=None):
+    def closed(self, n, layers, labels=None, frames=1, caption=None, over=None):
         """A closed picture Closed<c>_m<n>: the caller's layers over a pad that
         makes the whole cell take the touch that opens the spot, and the
-        spot's caption under it."""
+        spot's caption under it; the layers `over` lie above the caption (an
+        ending that covers the whole view)."""
         pad = [place(hit_area(0, 0, CELL_W, CELL_H), None, 1, frames)]
         cap = parts.caption_plate(caption or self.spot_title(n), -8, CELL_H + 4, CELL_W + 16, frames=frames)
         return self.add(self.name("Closed", "m%d" % n),
-                        clip([pad] + list(layers) + [cap], labels=labels or {"a1": 1}, frames=frames))
+                        clip([pad] + list(layers) + [cap] + list(over or []), labels=labels or {"a1": 1}, frames=frames))
 
     def closed_picture(self, n, states, tone=1.0):
         """A closed picture with the furniture on every frame and, per label
@@ -135,10 +156,11 @@ class Level:
             closed, zoom = self.name("Closed", "m%d" % n), self.name("Zoom", "m%d" % n)
             assert closed in self.S and zoom in self.S, "spot m%d lacks its art" % n
             x, y = self.cell(c, r)
+            ox, oy = self.origins.get(n, (0, 0))
             self.add(self.name("Spot", "m%d" % n), clip([[
                 place(closed, "m%d_2" % n, 1),
                 # The open content fills the view area: the spot stands at (x, y).
-                place(zoom, "m%d_1" % n, 2, None, at(-x, -y)),
+                place(zoom, "m%d_1" % n, 2, None, at(ox - x, oy - y)),
             ]], labels={"a1": 1, "a2": 2}, frames=2))
 
     def _views(self, loose, props, over):

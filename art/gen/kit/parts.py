@@ -6,8 +6,8 @@ kit.level.Level.
 Coordinates are those of the view area, 680 x 480; a close-up fills it.
 """
 
-from .doc import (GOLD, GREY, GREY_DARK, INK, INK_SOFT, PAPER, ROSE, SAND, SAND_DARK, SLATE, SLATE_LINE, WHITE,
-                  at, clip, dashed_rect, ellipse, line_height, place, poly, rect, rrect, shade, shape, text)
+from .doc import (GOLD, GREY, GREY_DARK, INK, INK_SOFT, PAPER, ROSE, SAGE_DARK, SAND, SAND_DARK, SLATE, SLATE_LINE, WHITE,
+                  at, clip, dashed_rect, ellipse, line_height, place, poly, rect, rrect, shade, shape, text, tween)
 
 VIEW_W, VIEW_H = 680, 480
 CENTRE_X, CENTRE_Y = 340, 230
@@ -166,3 +166,44 @@ def small_code(code, x, y, w, frm=1, to=None, size=17):
     return [place(shape(rrect(x, y, w, 28, 5, fill=WHITE, stroke=SLATE, sw=1.5)), None, frm, to),
             words(" ".join(str(d) for d in code), x, y + 3, w, size, SLATE, True, frm, to, 24)]
 
+
+
+# ------------------------------------------------------------------ pages
+def page_card(title, t, notes):
+    """An inner-window page's card: its title and, per label, a line saying
+    what that label shows (notes: {label: line})."""
+    frames = t.frames
+    out = [[place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e9e4da"),
+                        rrect(40, 60, VIEW_W - 80, VIEW_H - 110, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames)],
+           [centred_text(title, 60, 76, VIEW_W - 180, 36, 22, SLATE, True, 1, frames)]]
+    lines = []
+    for label, note in notes.items():
+        frm, to = t.span(label)
+        lines.append(centred_text(note, 60, 112, VIEW_W - 120, 22, 14, INK_SOFT, False, frm, to))
+    return out + [lines]
+
+
+# ------------------------------------------------------------------ endings
+def thanks_card(lv, subtitle, w=460, h=124):
+    """The card an ending clip shows last: "Thank you!" and a line of the
+    level's own, centred on its origin."""
+    return lv.add(lv.name("Thankyou", "card"), clip([
+        [place(shape(rrect(-w / 2 + 4, -h / 2 + 6, w, h, 20, fill=SLATE_LINE, alpha=0.3),
+                     rrect(-w / 2, -h / 2, w, h, 20, fill=PAPER, stroke=SAND_DARK, sw=4)))],
+        [place(text("Thank you!", 38, SLATE, "center", w, 52, True), props=at(-w / 2, -h / 2 + 12, mouseEnabled=False)),
+         place(text(subtitle, 18, SAGE_DARK, "center", w, 26, True), props=at(-w / 2, 12, mouseEnabled=False))],
+    ]))
+
+
+def ending_clip(lv, subtitle, frames, layers, sky="#1d262c", dim=1.0, card_from=30, card_y=120):
+    """Thankyoumc: rests on "a1" (frame 1, nothing drawn) and plays from
+    frame 2 to "a2" on its last frame: the view dims, the level's own
+    `layers` play over it and the thanks card grows in from `card_from`.
+    Its origin is the centre of the view area, which it covers."""
+    return lv.add(lv.name("Thankyou", "ending"), clip(
+        [[place(shape(rect(-VIEW_W / 2, -VIEW_H / 2 - 10, VIEW_W, VIEW_H + 20, fill=sky)), None, 2, frames,
+                at(0, 0, alpha=0), keys=[tween(16, alpha=dim)])]]
+        + list(layers)
+        + [[place(thanks_card(lv, subtitle), None, card_from, frames, at(0, card_y, scaleX=0.3, scaleY=0.3, alpha=0),
+                  keys=[tween(card_from + 16, "out", scaleX=1, scaleY=1, alpha=1)])]],
+        labels={"a1": 1, "a2": frames}, frames=frames))

@@ -203,6 +203,21 @@ def slot(lv, key, iid, w=64, h=70, labels=("empty", "filled")):
     ], labels=_states(labels), frames=2))
 
 
+def piece_slot(lv, key, iid, size=64):
+    """A slot of a piece target, centred on its origin: "a1" an empty
+    socket, "a2" the piece of item iid sitting in it."""
+    name = lv.name("PieceSlot", key)
+    if name in lv.S:
+        return name
+    h = size / 2
+    return lv.add(name, clip([
+        [place(shape(rrect(-h, -h, size, size, 12, fill=WHITE, alpha=0.55),
+                     *dashed_rect(-h + 4, -h + 4, size - 8, size - 8, GREY_DARK, 7, 5, 1.5)), None, 1),
+         place(shape(rrect(-h, -h, size, size, 12, fill=shade(PAPER, 0.95), stroke=SAGE_DARK, sw=2.5)), None, 2)],
+        [place(lv.item_symbol(iid), None, 2, None, at(0, -6))],
+    ], labels={"a1": 1, "a2": 2}, frames=2))
+
+
 def slot_row(lv, key, items, x, y, step=76, per_row=8, frm=1, to=None):
     """Slots s1..sN of a multi-item target in rows of `per_row` from (x, y):
     slot k is filled by items[k - 1]."""

@@ -14,17 +14,8 @@ from . import data
 
 
 def card(lv, k, opener, t, notes):
-    """The page's card, its title and, per label, a line saying what it shows."""
-    frames = t.frames
-    out = [[place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e9e4da"),
-                        rrect(40, 60, VIEW_W - 80, VIEW_H - 110, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames)],
-           [parts.centred_text("Page %d \u00b7 inside the %s" % (k, lv.caption(opener).lower()), 60, 76, VIEW_W - 180, 36,
-                               22, SLATE, True, 1, frames)]]
-    lines = []
-    for label, note in notes.items():
-        frm, to = t.span(label)
-        lines.append(parts.centred_text(note, 60, 112, VIEW_W - 120, 22, 14, INK_SOFT, False, frm, to))
-    return out + [lines]
+    """The page's card with its title, and a line per label."""
+    return parts.page_card("Page %d \u00b7 inside the %s" % (k, lv.caption(opener).lower()), t, notes)
 
 
 def opener_picture(lv, iid, frames, opened_from=None):

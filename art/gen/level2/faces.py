@@ -62,9 +62,9 @@ def tile_goal():
 def tile_clue(k, x, y, s=120):
     """Clue k of the puzzle box: tile k with the face it must show, and its place number."""
     face = tile_goal()[k - 1]
-    return [place(shape(rrect(x - 14, y - 14, s + 28, s + 62, 14, fill=PAPER, stroke=SLATE, sw=2),
+    return [place(shape(rrect(x - 50, y - 14, s + 100, s + 62, 14, fill=PAPER, stroke=SLATE, sw=2),
                         tile_back(x, y, s), *face_prims(face, x, y, s))),
-            centred_text("tile %d of 3: the %s" % (k, face), x - 40, y + s + 8, s + 80, 24, 14, SLATE, True)]
+            centred_text("tile %d of 3: the %s" % (k, face), x - 46, y + s + 8, s + 92, 24, 14, SLATE, True)]
 
 
 def pad_code():

@@ -84,22 +84,10 @@ def ending_clip(lv):
     thanks the player. It rests on "a1" (frame 1, nothing drawn) and plays
     from frame 2 to "a2". Its origin is the centre of the view area."""
     end = ENDING_FRAMES
-    w, h = 440, 120
-    card = lv.add(lv.name("Thankyou", "card"), clip([
-        [place(shape(rrect(-w / 2 + 4, -h / 2 + 6, w, h, 20, fill=SLATE_LINE, alpha=0.3),
-                     rrect(-w / 2, -h / 2, w, h, 20, fill=PAPER, stroke=SAND_DARK, sw=4)))],
-        [place(text("Thank you!", 38, SLATE, "center", w, 52, True), props=at(-w / 2, -h / 2 + 12, mouseEnabled=False)),
-         place(text("the lighthouse shines again", 18, SAGE_DARK, "center", w, 26, True),
-               props=at(-w / 2, 10, mouseEnabled=False))],
-    ]))
-    return lv.add(lv.name("Thankyou", "ending"), clip([
-        [place(shape(rrect(-340, -240, 680, 480, 0, fill="#1d262c", alpha=0.55)), None, 2, end, at(0, 0, alpha=0),
-               keys=[tween(14, alpha=1)])],
+    return parts.ending_clip(lv, "the lighthouse shines again", end, [
         [ray(30 * k, 6 + k, end) for k in range(12)],
         [place(shape(ellipse(-40, -40, 80, 80, fill="#fff6d8", stroke=GOLD, sw=4)), None, 2, end)],
-        [place(card, None, 30, end, at(0, 120, scaleX=0.3, scaleY=0.3, alpha=0),
-               keys=[tween(46, "out", scaleX=1, scaleY=1, alpha=1)])],
-    ], labels={"a1": 1, "a2": end}, frames=end))
+    ], dim=0.55)
 
 
 def m14(lv):

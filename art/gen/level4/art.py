@@ -1,0 +1,20 @@
+"""Level 4 (class number 9, the observatory): its art clip LevelMClip9 with
+five views a1..a5, their zoom spots m1..m32, the loose items, the arrows
+and the inner window with four pages. The item pictures Item9_<id> are
+written into the main art file."""
+
+from . import a1, a2, a3, a4, a5, data, pages
+
+HEADER = """Level 4 (class number 9): the art clip LevelMClip9, five views a1..a5 with
+their zoom spots m1..m32, the loose items, the arrows and the inner window
+with its four pages; the hatch m16 plays the ending Thankyoumc.
+Item pictures Item9_<id> come from main.json."""
+
+
+def build():
+    lv = data.level()
+    for view in (a1, a2, a3, a4, a5):
+        view.build(lv)
+    pages.build(lv)
+    lv.assemble(loose=data.LOOSE, pages=len(pages.PAGES))
+    return lv

@@ -1,0 +1,47 @@
+"""The inner window's pages Page9_1 .. Page9_4 (in_1 .. in_4 of InWind):
+each item that opens a page is looked at close, takes one item on its
+drop area hitMc ("a1"), plays open from "a2" and shows what it held on
+"a3"."""
+
+from kit import parts
+from kit.doc import INK_SOFT, PAPER, SAND_DARK, SLATE, at, clip, ellipse, place, rect, rrect, shade, shape
+from kit.parts import VIEW_H, VIEW_W
+from kit.steps import Steps
+
+# page: (opener, item it takes, what the drop area says, item it gives, captions of "a1", "a2", "a3")
+PAGES = {
+    1: (16, 15, "a winding hole", 35, ("The music box is silent: it needs winding.",
+                                       "It plays, and a little drawer springs open...", "In the music box's drawer")),
+    2: (2, 13, "a small keyhole", 36, ("The tin box is locked.", "The lid opens...", "Inside the tin box")),
+    3: (22, 7, "an empty socket\nfor its flame", 37, ("The lamp has nothing to burn.", "The lamp lights...",
+                                                         "The light shows something rolled in its base")),
+    4: (23, 30, "a loose sheet:\nsomething to pin it", 38, ("One sheet of the calendar hangs loose.",
+                                                            "Pinned back, it shows what was behind it...",
+                                                            "Behind the calendar's sheet")),
+}
+
+
+def page(lv, k):
+    opener, _, kind, give, captions = PAGES[k]
+    t = Steps()
+    a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
+    drop = parts.drop_area(lv, "in%d" % k, 180, 120, kind)
+    card = [place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e6e2da"),
+                        rrect(40, 60, VIEW_W - 80, VIEW_H - 110, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, a3),
+            parts.centred_text("Page %d \u00b7 the %s" % (k, lv.caption(opener).lower()), 60, 76, VIEW_W - 180, 36, 22,
+                               SLATE, True, 1, a3)]
+    notes = [parts.centred_text(c, 60, 112, VIEW_W - 120, 22, 14, INK_SOFT, False, *t.span(lab))
+             for lab, c in zip(("a1", "a2", "a3"), captions)]
+    lv.add(lv.name("Page", k), clip([
+        card, notes,
+        [place(lv.item_symbol(opener), None, 1, a3, at(190, 270, scaleX=2.4, scaleY=2.4))],
+        [place(drop, "hitMc", a1, a1, at(380, 190))],
+        [place(shape(ellipse(400, 200, 140, 100, fill=shade(PAPER, 0.85), stroke=SAND_DARK, sw=2)), None, a2, a3),
+         parts.glow_ring(a2, a3 - 1, 470, 250, 60)],
+        [lv.item_at(give, 470, 250, a3)],
+    ], labels=dict(t.labels), frames=t.frames))
+
+
+def build(lv):
+    for k in PAGES:
+        page(lv, k)

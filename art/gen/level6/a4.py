@@ -1,0 +1,57 @@
+"""Views a4 (the workshop: m11 .. m14) and a5 (the archive: m15 .. m18).
+The fuse box m11 brings the power back, and the level takes the player to
+the library, where the projector starts. The air vent m15 is latched: the
+latch on its closed picture frees it. m16 and m18 are dial locks: the
+archive safe (the projection's code) and the map chest (the star chart's)."""
+
+from kit import forms, parts
+from kit.doc import GOLD, SAND_DARK, at, clip, place, rrect, shade, shape
+from kit.level import CELL_H, CELL_W
+from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
+
+from . import data
+from .shared import two_stages
+
+
+def m13(lv):
+    """The puzzle box: a star hollow, then a round one; open, it holds a tiny key."""
+    two_stages(lv, 13, ["a star-shaped\nhollow", "a round hollow"],
+               ["a puzzle box with a star-shaped hollow in its lid", "the star is in; a round hollow is left",
+                "the lid springs open"],
+               gives=[(13, 0)])
+    lv.closed_picture(13, [("a1", forms.nothing), ("a2", lambda f: parts.badge("1 of 2", f, SAND_DARK)),
+                           ("a3", lambda f: forms.closed_gives(lv, [(13, 0)], f))])
+
+
+def m15(lv):
+    """The air vent: its closed picture has a latch to draw ("a1"); drawn,
+    the vent opens to a tap ("a2"); with its cover off the star token lies
+    in it ("a3"). Inside, the T-wrench takes the cover off."""
+    n = 15
+    forms.item_target(lv, n, 14, [(15, 0)], "four bolts\nhold the cover", "an air vent; its cover is bolted on",
+                      "the cover comes off", pictured=False)
+    del lv.S[lv.name("Closed", "m%d" % n)]
+    latch = lv.add(lv.name("Latch", "m15"), parts.button("unlatch", 70, 22, size=11))
+    look = [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 3)]
+    lv.closed(n, [look, [
+        place(shape(rrect(CELL_W / 2 - 46, CELL_H - 30, 92, 30, 6, fill=shade(GOLD, 0.6))), None, 1),
+        place(latch, "ClickMc", 1, 1, at(CELL_W / 2 - 35, CELL_H - 26)),
+    ] + parts.badge("free", 2) + forms.closed_gives(lv, [(15, 0)], 3, n)], {"a1": 1, "a2": 2, "a3": 3}, 3)
+
+
+def build(lv):
+    forms.item_target(lv, 11, 10, [], "one holder\nstands empty", "the fuse box; one holder is empty",
+                      "the lights come on all over the observatory", inside="light")
+    forms.item_target(lv, 12, 2, [(12, 0)], "the press has\nno handle", "an old press, its handle gone",
+                      "the press lifts: a journal lay under it")
+    m13(lv)
+    forms.pickup(lv, 14, 14, "a T-wrench lies on the tool shelf")
+    m15(lv)
+    forms.dial_lock(lv, 16, data.DIAL_POSITIONS[16], 16, "#7b8790", "an archive safe with four dials",
+                    "dials of 1 to 9; the code was on a wall", "the safe door swings open", button="look at the dials",
+                    tap="ClickMc", dials="d")
+    forms.item_target(lv, 17, 3, [(17, 0)], "something lies\ndown there: fish for it",
+                      "a floor grate; something glints below", "the hook brings up a key")
+    forms.dial_lock(lv, 18, data.DIAL_POSITIONS[18], 18, "#8f6f52", "a map chest with four dials",
+                    "dials of 1 to 10; the code is on the star chart", "the chest lid lifts", button="look at the dials",
+                    tap="ClickMc", dials="d")

@@ -1,0 +1,28 @@
+// Level 6's scripts (class number 11), the observatory: the level's
+// descriptor on the level kit, the named operations the shell reaches, and
+// the one thing only this level does: the projector m5 that the level opens
+// by itself once the fuse box m11 has power.
+#pragma once
+
+#include "levels/kit/LevelClass.h"
+
+namespace game {
+
+class Level11 : public kit::LevelClass<Level11> {
+public:
+    KIT_LEVEL_CLASS(11)
+    static kit::Desc descriptor();
+    static const ArrowTable kDeclaredArrows;
+
+    // The answers of the dial locks (from the level's answers file).
+    static const Table& LEVEL11_FRAMEMC2_SUB6_M6_FINARRAY;
+    static const Table& LEVEL11_FRAMEMC2_SUB7_M7_FINARRAY;
+    static const Table& LEVEL11_FRAMEMC3_SUB8_M8_FINARRAY;
+    static const Table& LEVEL11_FRAMEMC5_SUB16_M16_FINARRAY;
+    static const Table& LEVEL11_FRAMEMC5_SUB18_M18_FINARRAY;
+};
+
+// Registers level 6 in the level-script table.
+void registerLevel11();
+
+}  // namespace game
