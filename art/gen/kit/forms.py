@@ -93,22 +93,23 @@ def item_target(lv, n, expect, gives, kind, waiting, done, box=(150, 110, 380, 2
 def dial_lock(lv, n, positions, give, box_colour, waiting, clue, opened, button="look at the lock", tap="clickmc",
               dials="c", count=4):
     """A dial lock in a nested close-up: "a1" a tap on the button `tap` opens
-    it, "a2" holds the dials <dials>1..<count> (on that frame only), "a3"
-    (the solved dials' frame) starts the opening and "a4" shows item `give`
-    (or the items of a list, side by side)."""
-    gives = [(g, 0) for g in (give if isinstance(give, (list, tuple)) else [give])]
+    it, "a2" holds the dials <dials>1..<count> (on that frame only), "a3" (the
+    solved dials' frame) starts the opening and "a4" shows item `give` (or
+    the items of a list of ids)."""
+    gives = [(g, 0) for g in give] if isinstance(give, (list, tuple)) else [(give, 0)]
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     lv.content(n, [
         lv.backdrop(n, a4),
         lv.furniture(n, a1, a1),
         [parts.button_at(lv, "m%d" % n, button, tap, a1)] + parts.hint(waiting, a1),
-        nested(parts.dial_row(lv, positions, a2, note=clue, prefix=dials, count=count) + parts.hint("tap a dial to turn it on by one", a2),
+        nested(parts.dial_row(lv, positions, a2, note=clue, prefix=dials, count=count)
+               + parts.hint("tap a dial to turn it on by one", a2),
                t, "a2"),
         [place(shape(rrect(170, 130, 340, 200, 14, fill=box_colour, stroke=shade(box_colour, 0.7), sw=3),
                      rect(190, 150, 300, 160, fill=shade(box_colour, 0.7))), None, a3, a4),
          parts.cover_lifts(a3, a4 - 1, (170, 130, 340, 200), shade(box_colour, 1.15)), parts.glow_ring(a3, a4 - 1)],
-        ([lv.item_at(give, CX, CY, a4)] if len(gives) == 1 else gives_row(lv, gives, a4)) + parts.hint(opened, a3, a4),
+        (gives_row(lv, gives, a4) if len(gives) > 1 else [lv.item_at(gives[0][0], CX, CY, a4)]) + parts.hint(opened, a3, a4),
     ], t)
     lv.closed_picture(n, [("a1", nothing), ("a2", lambda f: closed_gives(lv, gives, f, n))])
     return t

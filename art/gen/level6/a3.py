@@ -64,7 +64,7 @@ def ending_clip(lv):
     end = ENDING_FRAMES
     spots = [(-260, -180), (-150, -120), (-40, -200), (90, -150), (220, -190), (280, -90), (-280, -40),
              (-190, 40), (170, 30), (260, 150), (-240, 170), (40, -90), (-90, 150), (120, 180)]
-    return parts.ending_clip(lv, "the observatory sees the stars again", end, [
+    return parts.ending_clip(lv, "the great telescope sees the stars again", end, [
         [star(x, y, 9 if i % 3 else 14, 10 + 3 * i, end, 8) for i, (x, y) in enumerate(spots)],
         [place(shape(line([(-300, -220), (-120, -120)], "#fff6d8", 3)), None, 40, end, at(0, 0, alpha=0),
                keys=[tween(52, alpha=0.8)])],

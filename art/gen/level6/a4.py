@@ -41,7 +41,7 @@ def m15(lv):
 
 def build(lv):
     forms.item_target(lv, 11, 10, [], "one holder\nstands empty", "the fuse box; one holder is empty",
-                      "the lights come on all over the observatory", inside="light")
+                      "the lights come on all over the house", inside="light")
     forms.item_target(lv, 12, 2, [(12, 0)], "the press has\nno handle", "an old press, its handle gone",
                       "the press lifts: a journal lay under it")
     m13(lv)
