@@ -192,8 +192,9 @@ TEST_F(Level10Spots, EachDialLockOpensOnItsAnswerOnceItsCluesAreIn) {
             for (size_t k = 0; k < c.turns.size(); ++k) touchTimes(content(c.n)->child("d" + std::to_string(k + 1)), c.turns[k]);
             EXPECT_EQ(flag(c.solved), complete);
             EXPECT_EQ(content(c.n)->currentLabel(), complete ? "a4" : "a2");
-            if (complete)
+            if (complete) {
                 for (int id : c.gives) EXPECT_TRUE(item(content(c.n), id)->visible());
+            }
         }
     }
 }

@@ -146,14 +146,7 @@ def ghost(lv, x, y):
     fill the hall."""
     end = 2 + ENDING_FRAMES
     hands = parts.drop_area(lv, "ghost", 120, 64, "open hands:\nit lost something")
-    card_w, card_h = 440, 130
-    card = lv.add(lv.name("Thanks", "card"), clip([
-        [place(shape(rrect(-card_w / 2 + 4, -card_h / 2 + 6, card_w, card_h, 20, fill=SLATE_LINE, alpha=0.3),
-                     rrect(-card_w / 2, -card_h / 2, card_w, card_h, 20, fill=PAPER, stroke=SAND_DARK, sw=4)))],
-        [place(text("Thank you!", 38, SLATE, "center", card_w, 52, True), props=at(-card_w / 2, -card_h / 2 + 14, mouseEnabled=False)),
-         place(text("the ghost has its locket and rests at last", 17, SAGE_DARK, "center", card_w, 26, True),
-               props=at(-card_w / 2, 14, mouseEnabled=False))],
-    ]))
+    card = parts.thanks_card(lv, "the ghost has its locket and rests at last")
     # The view area's centre seen from the prop's origin.
     vx, vy = CX - x, CY - y
     return lv.add(lv.name("Ghost", "prop"), clip([

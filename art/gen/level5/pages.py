@@ -6,9 +6,9 @@ its letter; page 3 the locked box, with a tray; page 4 the diary, whose
 second page gives the frog's path."""
 
 from kit import parts
-from kit.doc import INK_SOFT, PAPER, SAND_DARK, SLATE, at, clip, place, rect, rrect, shade, shape
-from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, VIEW_H, VIEW_W, hint
-from kit.steps import ANIM, Steps
+from kit.doc import at, clip, place
+from kit.parts import CENTRE_X as CX, hint
+from kit.steps import Steps
 
 from . import data, shared
 
@@ -16,14 +16,12 @@ DROP = (CX - 100, 190)
 
 
 def sheet(lv, k, t, layers):
-    """A page on its sheet: a card titled with its opener, and the layers."""
+    """A page on the kit's page card, titled with its opener, its picture
+    beside the title, and the layers."""
     opener = data.PAGES[k]
-    frames = t.frames
-    base = [place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e6e0d4"),
-                        rrect(40, 56, VIEW_W - 80, VIEW_H - 100, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames),
-            parts.centred_text("the %s" % lv.caption(opener).lower(), 60, 70, VIEW_W - 190, 34, 22, SLATE, True, 1, frames),
-            place(lv.item_symbol(opener), None, 1, frames, at(100, 110, scaleX=1.6, scaleY=1.6))]
-    lv.add(lv.name("Page", k), clip([base] + layers, labels=dict(t.labels), frames=frames))
+    base = parts.page_card("the %s" % lv.caption(opener).lower(), t, {})
+    base.append([place(lv.item_symbol(opener), None, 1, t.frames, at(100, 110, scaleX=1.6, scaleY=1.6))])
+    lv.add(lv.name("Page", k), clip(base + layers, labels=dict(t.labels), frames=t.frames))
 
 
 def page1(lv):
