@@ -1,4 +1,4 @@
-// Level 6's scripts (class number 11), the stargazer's house: the level's
+// Level 6's scripts (class number 11), the observatory: the level's
 // descriptor on the level kit, the named operations the shell reaches, and
 // the one thing only this level does: the projector m5 that the level opens
 // by itself once the fuse box m11 has power.

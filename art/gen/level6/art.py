@@ -1,4 +1,4 @@
-"""Level 6 (class number 11, the stargazer's house): its art clip LevelMClip11 with
+"""Level 6 (class number 11, the observatory): its art clip LevelMClip11 with
 five views a1..a5, their zoom spots m1..m18, the loose items of view a2,
 the arrows and the inner window with six pages. The item pictures
 Item11_<id> are written into the main art file."""

@@ -1,4 +1,4 @@
-"""What level 6 (class number 11, the stargazer's house) holds, shared by the main
+"""What level 6 (class number 11, the observatory) holds, shared by the main
 clip's generator (its item pictures) and its own: the items and the 18 zoom
 spots of its five views. The dial codes are in levels/level6/answers.json."""
 
