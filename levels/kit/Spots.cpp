@@ -1,5 +1,6 @@
 #include "levels/kit/Spots.h"
 
+#include "levels/kit/Answers.h"
 #include "levels/kit/Buttons.h"
 #include "levels/kit/Ending.h"
 #include "levels/kit/Record.h"
@@ -348,6 +349,25 @@ std::vector<Item> pieces(int id, int count) {
     std::vector<Item> out;
     for (int k = 1; k <= count; ++k) out.push_back({id, k});
     return out;
+}
+
+DialLock answerLock(int level, const char* spot, int dials, int positions, std::vector<int> clueFlags,
+                    int clueItem) {
+    DialLock l;
+    l.dials = dials;
+    l.positions = positions;
+    l.answer = [level, spot]() -> const Table& { return answerTable(level, "dials", spot); };
+    l.clueFlags = std::move(clueFlags);
+    l.clueItem = clueItem;
+    return l;
+}
+
+DialSpot dialSpot(int solved, DialLock lock, std::vector<Item> rewards) {
+    DialSpot d;
+    d.solved = solved;
+    d.lock = std::move(lock);
+    d.rest.gives = std::move(rewards);
+    return d;
 }
 
 }  // namespace game::kit

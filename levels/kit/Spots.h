@@ -106,6 +106,13 @@ struct DialSpot {
     bool drawn = true;     // the closed picture draws the reward once solved
 };
 SpotRow dialLock(int n, const DialSpot& d);
+// The usual dial lock of a level: `dials` dials of `positions` positions whose
+// answer is the level's answers file's code for `spot` ("m<n>"), needing the
+// clue flags (and spending the clue item) when solved.
+DialLock answerLock(int level, const char* spot, int dials, int positions, std::vector<int> clueFlags,
+                    int clueItem = 0);
+// A dial spot that sets `solved` and gives `rewards` at its rest.
+DialSpot dialSpot(int solved, DialLock lock, std::vector<Item> rewards);
 
 // Pickup spot: the item lies in the content; the closed picture shows "a2" once taken.
 SpotRow pickup(int n, int id);

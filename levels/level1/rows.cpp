@@ -16,21 +16,10 @@ namespace {
 constexpr int kLevel = 1;
 
 DialLock lock(const char* spot, int positions, int clue, int clueItem = 0) {
-    DialLock l;
-    l.positions = positions;
-    l.answer = [spot]() -> const Table& { return answerTable(kLevel, "dials", spot); };
-    l.clueFlags = {clue};
-    l.clueItem = clueItem;
-    return l;
+    return answerLock(kLevel, spot, 4, positions, {clue}, clueItem);
 }
 
-DialSpot dialSpot(int solved, DialLock l, int reward) {
-    DialSpot d;
-    d.solved = solved;
-    d.lock = std::move(l);
-    d.rest.gives = items({reward});
-    return d;
-}
+DialSpot dialSpot(int solved, DialLock l, int reward) { return kit::dialSpot(solved, std::move(l), items({reward})); }
 
 // m13: the drawer's reveal unlocks m14 once, then closes the zoom; the view
 // script that runs again arms m14.

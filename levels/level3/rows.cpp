@@ -16,21 +16,7 @@ constexpr int kLevel = 3;
 constexpr int kCog = 4, kPrism = 15;
 
 DialLock lock(const char* spot, int dials, int positions, int clue, int clueItem) {
-    DialLock l;
-    l.dials = dials;
-    l.positions = positions;
-    l.answer = [spot]() -> const Table& { return answerTable(kLevel, "dials", spot); };
-    l.clueFlags = {clue};
-    l.clueItem = clueItem;
-    return l;
-}
-
-DialSpot dialSpot(int solved, DialLock l, std::vector<Item> rewards) {
-    DialSpot d;
-    d.solved = solved;
-    d.lock = std::move(l);
-    d.rest.gives = std::move(rewards);
-    return d;
+    return answerLock(kLevel, spot, dials, positions, {clue}, clueItem);
 }
 
 // A returned item: the rest that gives `item` back once (its own flag

@@ -21,20 +21,7 @@ constexpr int kLevel = 5;
 // ---------------------------------------------------------------- shared bits
 
 DialLock lock(const char* spot, int dials, int positions, std::vector<int> clues) {
-    DialLock l;
-    l.dials = dials;
-    l.positions = positions;
-    l.answer = [spot]() -> const Table& { return answerTable(kLevel, "dials", spot); };
-    l.clueFlags = std::move(clues);
-    return l;
-}
-
-DialSpot dialSpot(int solved, DialLock l, std::vector<Item> rewards) {
-    DialSpot d;
-    d.solved = solved;
-    d.lock = std::move(l);
-    d.rest.gives = std::move(rewards);
-    return d;
+    return answerLock(kLevel, spot, dials, positions, std::move(clues));
 }
 
 Ref<Clip> child(const Ref<Clip>& c, const std::string& name) { return Art::clipIn(*c, name); }

@@ -3,6 +3,9 @@
 // the moves every level test needs (start, open, take, drop, enter, Down).
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "tests/game_fixture.h"
 
 #include "Globe/LevelRecord.h"
@@ -217,4 +220,57 @@ protected:
     int level_;
     std::shared_ptr<game::MainClass> main_;
     std::shared_ptr<pf::Clip> button_;
+};
+
+// A level's test bed started on its first view, whose moves each run until
+// the game settles (input live, nothing due): the moves most level tests
+// repeat.
+class SettledLevelTest : public LevelTest {
+protected:
+    explicit SettledLevelTest(int level) : LevelTest(level) {}
+    using GameTest::settle;  // until input is live and nothing is due
+    using LevelTest::settle;
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        start();
+        settle();
+    }
+
+    bool flag(int f) { return rec().flag(f) == 1; }
+    void set(std::initializer_list<int> flags) {
+        for (int f : flags) rec().setFlag(f, 1);
+    }
+    bool holds(int id) { return rec().holds(id); }
+    int count(int id) { return rec().counter("OBJECT" + std::to_string(id) + "COUNT"); }
+
+    pf::Ref<pf::Clip> open(int n) {
+        pf::Ref<pf::Clip> c = LevelTest::open(n);
+        settle();
+        return c;
+    }
+    void down() {
+        LevelTest::down();
+        settle();
+    }
+    void drop(int id, const pf::Ref<pf::DisplayObject>& area) {
+        LevelTest::drop(id, area);
+        settle();
+    }
+    void refresh() {
+        LevelTest::refresh();
+        settle();
+    }
+    static void touchSettled(const pf::Ref<pf::DisplayObject>& o) {
+        tap(o);
+        settle();
+    }
+    // Walks with the arrows to view v.
+    void go(int v) {
+        for (int i = 0; i < 6 && art()->currentLabel() != "a" + std::to_string(v); ++i) {
+            const int at = std::stoi(art()->currentLabel().substr(1));
+            touchSettled(art()->child(at < v ? "RightBtn" : "LeftBtn"));
+        }
+        ASSERT_EQ(art()->currentLabel(), "a" + std::to_string(v));
+    }
 };

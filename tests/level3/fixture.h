@@ -14,61 +14,19 @@ using game::Level8;
 using game::MainClass;
 using pf::Ref;
 
-class Level8Test : public LevelTest {
+class Level8Test : public SettledLevelTest {
 protected:
-    Level8Test() : LevelTest(3) {}
-    using GameTest::settle;  // until input is live and nothing is due
-    using LevelTest::settle;
-
-    void SetUp() override {
-        LevelTest::SetUp();
-        start();
-        settle();
-    }
+    Level8Test() : SettledLevelTest(3) {}
 
     Ref<pf::Clip> inWind() { return art()->clip("InWind"); }
     Ref<pf::Clip> page(int p) { return inWind()->clip("in_" + std::to_string(p)); }
     static Ref<pf::Clip> slot(int id) { return MainClass::slot(id); }
-    bool holds(int id) { return rec().holds(id); }
-    bool flag(int f) { return rec().flag(f) == 1; }
-    void set(std::initializer_list<int> flags) {
-        for (int f : flags) rec().setFlag(f, 1);
-    }
 
     // The kit's moves, each followed until input is live and nothing is due.
-    Ref<pf::Clip> open(int n) {
-        Ref<pf::Clip> c = LevelTest::open(n);
-        settle();
-        return c;
-    }
-    void down() {
-        LevelTest::down();
-        settle();
-    }
-    void drop(int id, const Ref<pf::DisplayObject>& area) {
-        LevelTest::drop(id, area);
-        settle();
-    }
-    void refresh() {
-        LevelTest::refresh();
-        settle();
-    }
     static void touch(const Ref<pf::DisplayObject>& o) { tap(o); }
-    static void touchSettled(const Ref<pf::DisplayObject>& o) {
-        tap(o);
-        settle();
-    }
     static void tapTimes(const Ref<pf::DisplayObject>& o, int n) {
         for (int i = 0; i < n; ++i) tap(o);
         settle();
-    }
-    // Walks with the arrows to view v.
-    void go(int v) {
-        for (int i = 0; i < 6 && art()->currentLabel() != "a" + std::to_string(v); ++i) {
-            const int at = std::stoi(art()->currentLabel().substr(1));
-            touchSettled(art()->child(at < v ? "RightBtn" : "LeftBtn"));
-        }
-        ASSERT_EQ(art()->currentLabel(), "a" + std::to_string(v));
     }
     void give(int id) { hold(id); }
     // A piece of a counted item in hand, as its pickup leaves it.

@@ -14,47 +14,16 @@ using game::Level10;
 using game::MainClass;
 using pf::Ref;
 
-class Level10Test : public LevelTest {
+class Level10Test : public SettledLevelTest {
 protected:
-    Level10Test() : LevelTest(5) {}
-    using GameTest::settle;
-    using LevelTest::settle;
+    Level10Test() : SettledLevelTest(5) {}
 
-    void SetUp() override {
-        LevelTest::SetUp();
-        start();
-        settle();
-    }
-
-    bool flag(int f) { return rec().flag(f) == 1; }
     bool flags(std::initializer_list<int> all) {
         for (int f : all)
             if (!flag(f)) return false;
         return true;
     }
-    void set(std::initializer_list<int> flags) {
-        for (int f : flags) rec().setFlag(f, 1);
-    }
-    bool holds(int id) { return rec().holds(id); }
-    int count(int id) { return rec().counter("OBJECT" + std::to_string(id) + "COUNT"); }
 
-    Ref<pf::Clip> open(int n) {
-        Ref<pf::Clip> c = LevelTest::open(n);
-        settle();
-        return c;
-    }
-    void down() {
-        LevelTest::down();
-        settle();
-    }
-    void drop(int id, const Ref<pf::DisplayObject>& area) {
-        LevelTest::drop(id, area);
-        settle();
-    }
-    void refresh() {
-        LevelTest::refresh();
-        settle();
-    }
     static void touch(const Ref<pf::DisplayObject>& o) {
         tap(o);
         settle();
@@ -62,14 +31,6 @@ protected:
     static void touchTimes(const Ref<pf::DisplayObject>& o, int n) {
         for (int i = 0; i < n; ++i) tap(o);
         settle();
-    }
-    // Walks with the arrows to view v.
-    void go(int v) {
-        for (int i = 0; i < 4 && art()->currentLabel() != "a" + std::to_string(v); ++i) {
-            const int at = std::stoi(art()->currentLabel().substr(1));
-            touch(art()->child(at < v ? "RightBtn" : "LeftBtn"));
-        }
-        ASSERT_EQ(art()->currentLabel(), "a" + std::to_string(v));
     }
     // The spot open on its view, the flags set first and the view refreshed.
     Ref<pf::Clip> openWith(int n, std::initializer_list<int> flags) {
