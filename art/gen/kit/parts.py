@@ -7,7 +7,7 @@ Coordinates are those of the view area, 680 x 480; a close-up fills it.
 """
 
 from .doc import (GOLD, GREY, GREY_DARK, INK, INK_SOFT, PAPER, ROSE, SAGE_DARK, SAND, SAND_DARK, SLATE, SLATE_LINE, WHITE,
-                  at, clip, dashed_rect, ellipse, line_height, place, poly, rect, rrect, shade, shape, text, tween)
+                  at, clip, dashed_rect, hold, ellipse, line_height, place, poly, rect, rrect, shade, shape, text, tween)
 
 VIEW_W, VIEW_H = 680, 480
 CENTRE_X, CENTRE_Y = 340, 230
@@ -166,6 +166,28 @@ def small_code(code, x, y, w, frm=1, to=None, size=17):
     return [place(shape(rrect(x, y, w, 28, 5, fill=WHITE, stroke=SLATE, sw=1.5)), None, frm, to),
             words(" ".join(str(d) for d in code), x, y + 3, w, size, SLATE, True, frm, to, 24)]
 
+
+
+# ------------------------------------------------------------------ props
+def gate_prop(lv, w, h, margin, door, bars, inner, inside, opened):
+    """A view's gate of two barred doors that fold aside: shut on "a1", opening
+    from "a2" to "a3" (frame `opened`), where `inside` (layers shown on that
+    frame) is seen. door = (width, height); bars = (count, first x, pitch,
+    width); inner: the colour behind the doors."""
+    dw, dh = door
+    count, x0, pitch, bw = bars
+    leaf = lv.add(lv.name("Gate", "door"), clip([[place(shape(
+        rect(0, 0, dw, dh, fill="#7b8a91", stroke="#55636a", sw=2),
+        *[rect(x0 + pitch * i, 8, bw, dh - 16, fill="#55636a") for i in range(count)]))]]))
+    return lv.add(lv.name("Gate", "prop"), clip([
+        [place(shape(rect(0, 0, w, h, fill="#9aa29a", stroke="#6d756e", sw=2),
+                     rect(margin, margin - 2, w - 2 * margin, h - margin + 2, fill=inner)), None, 1, opened)],
+        inside,
+        [place(leaf, None, 1, opened, at(margin, margin + 2), keys=[hold(2, scaleX=1), tween(opened, "inout", scaleX=0.12)]),
+         place(leaf, None, 1, opened, at(w - margin, margin + 2, scaleX=-1),
+               keys=[hold(2, scaleX=-1), tween(opened, "inout", scaleX=-0.12)])],
+        caption_plate("gate", w / 2 - 50, h + 4, 100, frames=opened),
+    ], labels={"a1": 1, "a2": 2, "a3": opened}, frames=opened))
 
 
 # ------------------------------------------------------------------ pages

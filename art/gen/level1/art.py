@@ -21,19 +21,9 @@ LOOSE = {2: [(27, (2, 2))], 5: [(5, (2, 1))], 6: [(10, (2, 1))]}
 def gate(lv):
     """The gate of view a3: closed on "a1"; its doors fold aside from "a2"
     to "a3", where item 26 lies in the alcove."""
-    w = 240
-    opened = 2 + ANIM + 6
-    door = lv.add(lv.name("Gate", "door"), clip([[place(shape(
-        rect(0, 0, 104, 150, fill="#7b8a91", stroke="#55636a", sw=2),
-        *[rect(10 + 20 * i, 8, 8, 134, fill="#55636a") for i in range(5)]))]]))
-    return lv.add(lv.name("Gate", "prop"), clip([
-        [place(shape(rect(0, 0, w, 170, fill="#9aa29a", stroke="#6d756e", sw=2), rect(16, 14, 208, 156, fill="#7d8a84")),
-               None, 1, opened)],
-        [lv.item_at(26, w / 2, 100, opened, scale=1.0)],
-        [place(door, None, 1, opened, at(16, 18), keys=[hold(2, scaleX=1), tween(opened, "inout", scaleX=0.12)]),
-         place(door, None, 1, opened, at(224, 18, scaleX=-1), keys=[hold(2, scaleX=-1), tween(opened, "inout", scaleX=-0.12)])],
-        parts.caption_plate("gate", w / 2 - 50, 174, 100, frames=opened),
-    ], labels={"a1": 1, "a2": 2, "a3": opened}, frames=opened))
+    w, opened = 240, 2 + ANIM + 6
+    return parts.gate_prop(lv, w, 170, 16, (104, 150), (5, 10, 20, 8), "#7d8a84",
+                           [lv.item_at(26, w / 2, 100, opened, scale=1.0)], opened)
 
 
 def ladder(lv):

@@ -107,19 +107,9 @@ def ladder(lv):
 def gate(lv):
     """The gate: shut on "a1"; once the panel's switches are set it swings
     open from "a2" to "a3"."""
-    w = 200
     opened = 2 + ANIM + 6
-    door = lv.add(lv.name("Gate", "door"), clip([[place(shape(
-        rect(0, 0, 86, 132, fill="#7b8a91", stroke="#55636a", sw=2),
-        *[rect(8 + 18 * i, 8, 7, 116, fill="#55636a") for i in range(4)]))]]))
-    return lv.add(lv.name("Gate", "prop"), clip([
-        [place(shape(rect(0, 0, w, 150, fill="#9aa29a", stroke="#6d756e", sw=2), rect(14, 12, 172, 138, fill="#5f6b66")),
-               None, 1, opened)],
-        [words("the gate is open", 14, 70, 172, 13, WHITE, True, opened, opened, 18)],
-        [place(door, None, 1, opened, at(14, 16), keys=[hold(2, scaleX=1), tween(opened, "inout", scaleX=0.12)]),
-         place(door, None, 1, opened, at(186, 16, scaleX=-1), keys=[hold(2, scaleX=-1), tween(opened, "inout", scaleX=-0.12)])],
-        parts.caption_plate("gate", w / 2 - 50, 154, 100, frames=opened),
-    ], labels={"a1": 1, "a2": 2, "a3": opened}, frames=opened))
+    return parts.gate_prop(lv, 200, 150, 14, (86, 132), (4, 8, 18, 7), "#5f6b66",
+                           [words("the gate is open", 14, 70, 172, 13, WHITE, True, opened, opened, 18)], opened)
 
 
 def build(lv):
