@@ -15,6 +15,7 @@ A level module fills it:
 Symbols are named <Kind><c>_<key>: Zoom6_m1, Closed6_m1, Page6_2, Item6_25.
 """
 
+import math
 import os
 
 from . import items, parts
@@ -175,10 +176,14 @@ class Level:
             extra += props.get(v, [])
             spots = [place(self.name("Spot", "m%d" % n), "m%d" % n, props=at(*self.cell(*s[4:6])))
                      for n, s in self.spots.items() if s[0] == v]
+            # The view's name on a plate that ends at the arrows' edge and
+            # grows leftwards with the name, so a long one never wraps.
+            label = "view a%d \u00b7 %s" % (v, vname)
+            pw = max(156, math.ceil(0.66 * 13 * len(label)) + 12)
             self.add(self.name("View", v), clip([
                 [place(shape(*bg)),
-                 place(shape(rrect(464, 446, 156, 24, 8, fill=PAPER, stroke=GREY, alpha=0.9))),
-                 parts.words("view a%d \u00b7 %s" % (v, vname), 464, 448, 156, 13, INK_SOFT, True, h=22)],
+                 place(shape(rrect(620 - pw, 446, pw, 24, 8, fill=PAPER, stroke=GREY, alpha=0.9))),
+                 parts.words(label, 620 - pw, 448, pw, 13, INK_SOFT, True, h=22)],
                 extra,
                 spots,
                 over.get(v, []),
