@@ -428,6 +428,38 @@ Rect cachedPaintBounds(const DisplayObject& o) {
     return o.paint.local;
 }
 
+// How far a polygon's or line's stroke may reach past its points: half its
+// width, and at a sharp corner the tip of the mitre join, which runs out
+// half the width over the sine of half the corner's angle (cairo bevels the
+// corners whose mitre would pass its limit, 10 widths by default).
+double strokeReach(const Primitive& p) {
+    using K = Primitive::Kind;
+    constexpr double kMiterLimit = 10;
+    if (p.kind != K::Polygon && p.kind != K::Line) return 0;
+    if (!finite(p.strokeWidth) || !(p.strokeWidth > 0)) return 0;
+    const double half = p.strokeWidth / 2;
+    const bool closed = p.kind == K::Polygon;
+    const size_t n = p.points.size();
+    double reach = half;
+    for (size_t i = 0; i < n && n >= 3; ++i) {
+        if (!closed && (i == 0 || i == n - 1)) continue;
+        const auto& a = p.points[(i + n - 1) % n];
+        const auto& b = p.points[i];
+        const auto& c = p.points[(i + 1) % n];
+        const double ux = a.x - b.x, uy = a.y - b.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+        if (!(lu > 0) || !(lv > 0)) {
+            // A repeated point: the join falls between points further off.
+            reach = std::max(reach, half * kMiterLimit);
+            continue;
+        }
+        const double cosA = std::clamp((ux * vx + uy * vy) / (lu * lv), -1.0, 1.0);
+        const double s = std::sin(std::acos(cosA) / 2);
+        if (s > 0 && 1 / s <= kMiterLimit) reach = std::max(reach, half / s);
+    }
+    return finite(reach) ? reach : half * kMiterLimit;
+}
+
 Rect paintBounds(const DisplayObject& o, bool cached) {
     if (!o.visible() || o.inert()) return {};
     Rect r;
@@ -446,7 +478,8 @@ Rect paintBounds(const DisplayObject& o, bool cached) {
             } else {
                 b = {p.x, p.y, p.w, p.h};
             }
-            double pad = (finite(p.strokeWidth) ? std::max(p.strokeWidth, 0.0) : 0.0) + 1;
+            const double sw = finite(p.strokeWidth) ? std::max(p.strokeWidth, 0.0) : 0.0;
+            const double pad = std::max(sw, strokeReach(p)) + 1;
             r = r.united({b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad});
         }
     } else if (o.isText()) {

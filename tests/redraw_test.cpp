@@ -120,9 +120,22 @@ TEST(KeptPicture, EveryKindOfChangeRedrawsWhatItMustAndNoMore) {
     t->width = 120;
     t->height = 30;
     t->setPos(600, 20);
+    // A flat roof of thick outline: its eaves' mitres run far past its points.
+    auto roof = std::make_shared<Shape>();
+    {
+        Primitive p;
+        p.kind = Primitive::Kind::Polygon;
+        p.points = {{0, 60}, {200, 0}, {400, 60}};
+        p.fill = 0xB06040;
+        p.stroke = 0x603020;
+        p.strokeWidth = 4;
+        roof->prims.push_back(p);
+        roof->setPos(50, 300);
+    }
     group->addChild(a);
     group->addChild(b);
     group->addChild(inner);
+    group->addChild(roof);
     stage->addChild(group);
     stage->addChild(t);
     auto spare = square(300, 300, 50, 0xAAAA00);
@@ -136,6 +149,7 @@ TEST(KeptPicture, EveryKindOfChangeRedrawsWhatItMustAndNoMore) {
     GlowFilter glow;
     glow.blurX = glow.blurY = 12;
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a sharp-cornered outline removed", [&] { group->removeChild(roof.get()); }},
         {"a move", [&] { a->setX(30); }},
         {"a move of a parent", [&] { inner->setPos(420, 230); }},
         {"a scale and a turn", [&] { b->setScale(1.4), b->setRotation(30); }},
@@ -165,13 +179,14 @@ TEST(KeptPicture, EveryKindOfChangeRedrawsWhatItMustAndNoMore) {
     }
 }
 
-// All of level 1 played through: after every line of the walkthrough the
-// kept picture is the picture a full redraw gives.
-class WalkthroughRedraw : public GameTest {};
+// Every level played through: after every line of its walkthrough the kept
+// picture is the picture a full redraw gives.
+class WalkthroughRedraw : public GameTest, public ::testing::WithParamInterface<int> {};
 
-TEST_F(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
+TEST_P(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
     namespace runner = app::runner;
-    auto script = runner::loadScript(ESCAPE_SOURCE_DIR "/tests/scripts/level1_walkthrough.txt");
+    auto script = runner::loadScript(std::string(ESCAPE_SOURCE_DIR "/tests/scripts/level") +
+                                     std::to_string(GetParam()) + "_walkthrough.txt");
     boot();
     StageRenderer r;
     ASSERT_TRUE(r.resize(1000, 600));
@@ -198,6 +213,8 @@ TEST_F(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
     }
     EXPECT_GT(compared, 100);
 }
+INSTANTIATE_TEST_SUITE_P(Levels, WalkthroughRedraw, ::testing::Range(1, 7),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
 
 // Leaves kept as pixels (after their second alike drawing) come back exactly
 // as drawn in place, also when their parent moved by whole pixels, and text
