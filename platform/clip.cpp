@@ -334,7 +334,10 @@ Stage::Stage() {
 }
 Stage::~Stage() {
     // Children must not point at a stage that is gone.
-    for (auto& c : children_) c->parent_.reset();
+    for (auto& c : children_) {
+        c->parent_.reset();
+        c->parentRaw_ = nullptr;
+    }
     for (auto& c : children_) {
         std::vector<DisplayObject*> stack{c.get()};
         while (!stack.empty()) {
@@ -522,23 +525,84 @@ void Stage::setFocus(const Ref<TextField>& f) {
     focus_->changed();
 }
 
+namespace {
+// A quick "certainly not" for a leaf's hit test, so the exact test (a walk
+// up the tree for the stage matrix, its inverse, the shape's primitives)
+// runs only for leaves near the point. `m` is the leaf's stage matrix built
+// on the way down, which may differ from the exact one in its last bits:
+// the box is widened by far more than that, and a matrix that could
+// magnify such differences (nearly flat, or squashed hard one way) is left
+// to the exact test.
+bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
+    double x0, y0, x1, y1;
+    auto widen = [&](double ax, double ay, double bx, double by) {
+        x0 = std::min(x0, std::min(ax, bx));
+        x1 = std::max(x1, std::max(ax, bx));
+        y0 = std::min(y0, std::min(ay, by));
+        y1 = std::max(y1, std::max(ay, by));
+    };
+    if (o.isShape()) {
+        const auto& prims = static_cast<const Shape&>(o).prims;
+        if (prims.empty()) return true;
+        x0 = y0 = HUGE_VAL;
+        x1 = y1 = -HUGE_VAL;
+        for (const Primitive& pr : prims) {
+            if (pr.kind == Primitive::Kind::Polygon || pr.kind == Primitive::Kind::Line) {
+                // A line takes touches this far from its segments.
+                const double pad = pr.kind == Primitive::Kind::Line ? std::max(pr.strokeWidth / 2, 2.0) : 0.0;
+                for (const Point& q : pr.points) widen(q.x - pad, q.y - pad, q.x + pad, q.y + pad);
+            } else {
+                widen(pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
+            }
+        }
+        if (x0 > x1 || y0 > y1) return true;
+    } else if (o.isText()) {
+        const auto& tf = static_cast<const TextField&>(o);
+        x0 = y0 = 0;
+        x1 = y1 = 0;
+        widen(0, 0, tf.width, tf.height);
+    } else {
+        return true;
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return true;
+    const double det = m.a * m.d - m.b * m.c;
+    const double big = std::max(std::max(std::abs(m.a), std::abs(m.b)), std::max(std::abs(m.c), std::abs(m.d)));
+    if (!(std::abs(det) >= 1e-6) || big * big > 1e6 * std::abs(det)) return true;
+    const Point c[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x0, y1}), m.apply(Point{x1, y1})};
+    double sx0 = c[0].x, sx1 = c[0].x, sy0 = c[0].y, sy1 = c[0].y;
+    for (const Point& q : c) {
+        sx0 = std::min(sx0, q.x);
+        sx1 = std::max(sx1, q.x);
+        sy0 = std::min(sy0, q.y);
+        sy1 = std::max(sy1, q.y);
+    }
+    const double scale = std::max({std::abs(sx0), std::abs(sx1), std::abs(sy0), std::abs(sy1), std::abs(pt.x),
+                                   std::abs(pt.y), 1.0});
+    const double margin = 1e-6 * scale;
+    if (!std::isfinite(margin)) return true;
+    return pt.x >= sx0 - margin && pt.x <= sx1 + margin && pt.y >= sy0 - margin && pt.y <= sy1 + margin;
+}
+}  // namespace
+
 // The topmost visible object under the point whose drawn shape contains it.
 // A static text field or shape makes its container the target; a container
 // whose mouseChildren is off takes the touch for its whole subtree; an object
-// with mouseEnabled off lets the touch through to what lies below.
-static DisplayObject* hitIn(Container& c, Point pt) {
+// with mouseEnabled off lets the touch through to what lies below. `cm` is
+// the container's stage matrix, carried down for the quick test.
+static DisplayObject* hitIn(Container& c, Point pt, const Matrix& cm) {
     auto& kids = c.children();
     for (size_t i = kids.size(); i-- > 0;) {
         DisplayObject* ch = kids[i].get();
         if (!ch->visible()) continue;
         if (auto* k = ch->asContainer()) {
             if (k->mouseChildren()) {
-                if (auto* t = hitIn(*k, pt)) return t;
+                if (auto* t = hitIn(*k, pt, cm * k->localMatrix())) return t;
             } else if (k->mouseEnabled() && k->hitsPoint(pt)) {
                 return k;
             }
             continue;
         }
+        if (!mayHit(*ch, cm * ch->localMatrix(), pt)) continue;
         if (!ch->hitsPoint(pt)) continue;
         if (auto* tf = ch->isText() ? static_cast<TextField*>(ch) : nullptr; tf && (tf->input || tf->selectable)) {
             if (tf->mouseEnabled()) return tf;
@@ -550,7 +614,7 @@ static DisplayObject* hitIn(Container& c, Point pt) {
 }
 
 Ref<DisplayObject> Stage::hitTarget(double x, double y) {
-    DisplayObject* t = hitIn(*this, {x, y});
+    DisplayObject* t = hitIn(*this, {x, y}, localMatrix());
     if (!t) t = this;
     return Ref<DisplayObject>(t->shared_from_this());
 }

@@ -236,7 +236,11 @@ public:
     bool hasProp(const std::string& key) const;
 
     Ref<Container> parent() const { return parent_; }
-    Container* parentPtr() const { return parent_.get(); }
+    // The walks up the tree (stage matrices, hit tests, damage) ask this
+    // for every level, so it is a plain pointer kept beside the handle:
+    // set while the object is in its parent's list, cleared when it leaves
+    // or the parent goes.
+    Container* parentPtr() const { return parentRaw_; }
     Stage* stage() const;  // null when not on the stage
     bool onStage() const { return stage() != nullptr; }
     Ref<DisplayObject> self() { return Ref<DisplayObject>(shared_from_this()); }
@@ -306,6 +310,7 @@ protected:
 
     Stage* stage_ = nullptr;
     Ref<Container> parent_;
+    Container* parentRaw_ = nullptr;
     bool isContainer_ = false, isClip_ = false, isShape_ = false, isText_ = false;
     uint64_t stamp_ = 0;
 
@@ -383,6 +388,7 @@ private:
 class Container : public DisplayObject {
 public:
     Container() { isContainer_ = true; }
+    ~Container() override;
     int numChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
     std::shared_ptr<DisplayObject> childAt(int i) const;
