@@ -61,6 +61,10 @@ void Clip::setTimeline(std::shared_ptr<const TimelineDef> def, SymbolFactory* fa
     for (int i = numChildren() - 1; i >= 0; --i)
         if (children_[static_cast<size_t>(i)]->placementId >= 0) removeChild(children_[static_cast<size_t>(i)].get());
     def_ = std::move(def);
+    idsAreIndexes_ = true;
+    if (def_)
+        for (size_t i = 0; i < def_->placements.size() && idsAreIndexes_; ++i)
+            idsAreIndexes_ = def_->placements[i].id == static_cast<int>(i);
     factory_ = factory;
     frame_ = 1;
     playing_ = def_ && def_->autoplay;
@@ -202,12 +206,64 @@ void Clip::runScriptOf(int f) {
     s();
 }
 
+namespace {
+// The motion of an instance the timeline keeps, frame after frame: the same
+// values the merge of its keys' properties gives, looked up key by key
+// instead of merging whole objects. False (nothing done) when a key's
+// properties are not an object, which only the full merge handles.
+bool applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
+    const size_t last = std::min(k + 1, p.keys.size() - 1);
+    for (size_t i = 0; i <= last; ++i)
+        if (!p.keys[i].props.is_object()) return false;
+    const Keyframe& kf = p.keys[k];
+    const bool tween = kf.tween && k + 1 < p.keys.size() && f > kf.frame;
+    double t = 0;
+    if (tween) {
+        double span = p.keys[k + 1].frame - kf.frame;
+        t = easeValue(kf.ease, span > 0 ? (f - kf.frame) / span : 1.0);
+    }
+    using Setter = void (DisplayObject::*)(double);
+    static const Setter kSetters[] = {&DisplayObject::setX,      &DisplayObject::setY,
+                                      &DisplayObject::setScaleX, &DisplayObject::setScaleY,
+                                      &DisplayObject::setRotation, &DisplayObject::setAlpha};
+    for (size_t m = 0; m < 6; ++m) {
+        const char* key = kMotionKeys[m];
+        const Value* cur = nullptr;  // the latest key at or before k that sets it
+        for (size_t i = k + 1; i-- > 0;) {
+            auto it = p.keys[i].props.find(key);
+            if (it != p.keys[i].props.end()) {
+                cur = &*it;
+                break;
+            }
+        }
+        if (tween) {
+            const Value* next = cur;
+            if (auto it = p.keys[k + 1].props.find(key); it != p.keys[k + 1].props.end()) next = &*it;
+            if (cur && next && cur->is_number() && next->is_number()) {
+                double a = cur->get<double>(), b = next->get<double>();
+                (o.*kSetters[m])(a + (b - a) * t);
+                continue;
+            }
+            if (!cur && next && next->is_number()) {
+                double a = (m == 2 || m == 3 || m == 5) ? 1.0 : 0.0;  // scaleX, scaleY, alpha
+                double b = next->get<double>();
+                (o.*kSetters[m])(a + (b - a) * t);
+                continue;
+            }
+        }
+        if (cur && cur->is_number()) (o.*kSetters[m])(cur->get<double>());
+    }
+    return true;
+}
+}  // namespace
+
 void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
     if (p.keys.empty()) return;
     // Merged properties at the key at or before f, and at the next key.
     size_t k = 0;
     for (size_t i = 0; i < p.keys.size(); ++i)
         if (p.keys[i].frame <= f) k = i;
+    if (o.placementId >= 0 && applyMotion(o, p, k, f)) return;  // kept: only the motion follows
     Value cur = Value::object();
     for (size_t i = 0; i <= k; ++i)
         if (p.keys[i].props.is_object())
@@ -267,6 +323,19 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         for (auto& [key, v] : cur["data"].items()) o.setProp(key, v);
 }
 
+const Placement* Clip::placementOf(int id) const {
+    // The art numbers a timeline's placements by their place in it; a
+    // timeline made otherwise is searched, the last match winning.
+    if (idsAreIndexes_) {
+        if (id < 0 || static_cast<size_t>(id) >= def_->placements.size()) return nullptr;
+        return &def_->placements[static_cast<size_t>(id)];
+    }
+    const Placement* found = nullptr;
+    for (auto& q : def_->placements)
+        if (q.id == id) found = &q;
+    return found;
+}
+
 void Clip::syncChildren() {
     if (!def_) return;
     // Timeline children outside their span leave; those inside stay (and
@@ -274,9 +343,7 @@ void Clip::syncChildren() {
     for (int i = numChildren() - 1; i >= 0; --i) {
         auto c = children_[static_cast<size_t>(i)];
         if (c->placementId < 0) continue;
-        const Placement* p = nullptr;
-        for (auto& q : def_->placements)
-            if (q.id == c->placementId) p = &q;
+        const Placement* p = placementOf(c->placementId);
         if (!p || frame_ < p->from || frame_ > p->to) {
             removeChild(c.get());
         } else if (p->keys.size() > 1) {
@@ -302,9 +369,7 @@ void Clip::syncChildren() {
         for (int i = 0; i < numChildren(); ++i) {
             auto& c = children_[static_cast<size_t>(i)];
             if (c->placementId < 0) break;
-            const Placement* q = nullptr;
-            for (auto& r : def_->placements)
-                if (r.id == c->placementId) q = &r;
+            const Placement* q = placementOf(c->placementId);
             if (q && q->layer <= p.layer) index = i + 1;
         }
         addChildAt(obj, index);

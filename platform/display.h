@@ -519,6 +519,7 @@ private:
     void moveTo(int frame, bool runScript);
     void syncChildren();
     void applyKeyProps(DisplayObject& o, const Placement& p, int frame) const;
+    const Placement* placementOf(int id) const;
     void runScriptOf(int frame);
     friend class Stage;
 
@@ -526,6 +527,7 @@ private:
     uint64_t movedAt_ = 0;    // tick in which code or the playhead last moved it
     uint64_t moveCount_ = 0;  // moves so far: a due script is dropped once its clip has moved
     SymbolFactory* factory_ = nullptr;
+    bool idsAreIndexes_ = true;  // every placement's id is its index (as the art numbers them)
     int frame_ = 1;
     bool playing_ = false;
     std::map<int, Script> scripts_;
