@@ -702,10 +702,12 @@ Ref<TextField> Stage::focus() const {
     return focus_;
 }
 
-void Stage::touchDown(double x, double y) {
+void Stage::touchDown(double x, double y) { touchDown(x, y, hitTarget(x, y)); }
+
+void Stage::touchDown(double x, double y, const Ref<DisplayObject>& reached) {
     pointer_ = {x, y};
     touching_ = true;
-    auto t = hitTarget(x, y);
+    auto t = reached;
     downTarget_ = t;
     auto tf = t.as<TextField>();
     setFocus((tf && tf->input) ? tf : Ref<TextField>());

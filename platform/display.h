@@ -553,6 +553,9 @@ public:
 
     // Touch input in stage units. Targets come from the hit test.
     void touchDown(double x, double y);
+    // The same, for a caller that has just asked hitTarget(x, y) and run
+    // nothing since: `reached` is that answer, so the search is not made twice.
+    void touchDown(double x, double y, const Ref<DisplayObject>& reached);
     void touchMove(double x, double y);
     void touchUp(double x, double y);
     Point pointer() const { return pointer_; }
