@@ -61,6 +61,10 @@ void Clip::setTimeline(std::shared_ptr<const TimelineDef> def, SymbolFactory* fa
     for (int i = numChildren() - 1; i >= 0; --i)
         if (children_[static_cast<size_t>(i)]->placementId >= 0) removeChild(children_[static_cast<size_t>(i)].get());
     def_ = std::move(def);
+    idsAreIndexes_ = true;
+    if (def_)
+        for (size_t i = 0; i < def_->placements.size() && idsAreIndexes_; ++i)
+            idsAreIndexes_ = def_->placements[i].id == static_cast<int>(i);
     factory_ = factory;
     frame_ = 1;
     playing_ = def_ && def_->autoplay;
@@ -202,12 +206,64 @@ void Clip::runScriptOf(int f) {
     s();
 }
 
+namespace {
+// The motion of an instance the timeline keeps, frame after frame: the same
+// values the merge of its keys' properties gives, looked up key by key
+// instead of merging whole objects. False (nothing done) when a key's
+// properties are not an object, which only the full merge handles.
+bool applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
+    const size_t last = std::min(k + 1, p.keys.size() - 1);
+    for (size_t i = 0; i <= last; ++i)
+        if (!p.keys[i].props.is_object()) return false;
+    const Keyframe& kf = p.keys[k];
+    const bool tween = kf.tween && k + 1 < p.keys.size() && f > kf.frame;
+    double t = 0;
+    if (tween) {
+        double span = p.keys[k + 1].frame - kf.frame;
+        t = easeValue(kf.ease, span > 0 ? (f - kf.frame) / span : 1.0);
+    }
+    using Setter = void (DisplayObject::*)(double);
+    static const Setter kSetters[] = {&DisplayObject::setX,      &DisplayObject::setY,
+                                      &DisplayObject::setScaleX, &DisplayObject::setScaleY,
+                                      &DisplayObject::setRotation, &DisplayObject::setAlpha};
+    for (size_t m = 0; m < 6; ++m) {
+        const char* key = kMotionKeys[m];
+        const Value* cur = nullptr;  // the latest key at or before k that sets it
+        for (size_t i = k + 1; i-- > 0;) {
+            auto it = p.keys[i].props.find(key);
+            if (it != p.keys[i].props.end()) {
+                cur = &*it;
+                break;
+            }
+        }
+        if (tween) {
+            const Value* next = cur;
+            if (auto it = p.keys[k + 1].props.find(key); it != p.keys[k + 1].props.end()) next = &*it;
+            if (cur && next && cur->is_number() && next->is_number()) {
+                double a = cur->get<double>(), b = next->get<double>();
+                (o.*kSetters[m])(a + (b - a) * t);
+                continue;
+            }
+            if (!cur && next && next->is_number()) {
+                double a = (m == 2 || m == 3 || m == 5) ? 1.0 : 0.0;  // scaleX, scaleY, alpha
+                double b = next->get<double>();
+                (o.*kSetters[m])(a + (b - a) * t);
+                continue;
+            }
+        }
+        if (cur && cur->is_number()) (o.*kSetters[m])(cur->get<double>());
+    }
+    return true;
+}
+}  // namespace
+
 void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
     if (p.keys.empty()) return;
     // Merged properties at the key at or before f, and at the next key.
     size_t k = 0;
     for (size_t i = 0; i < p.keys.size(); ++i)
         if (p.keys[i].frame <= f) k = i;
+    if (o.placementId >= 0 && applyMotion(o, p, k, f)) return;  // kept: only the motion follows
     Value cur = Value::object();
     for (size_t i = 0; i <= k; ++i)
         if (p.keys[i].props.is_object())
@@ -267,6 +323,19 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         for (auto& [key, v] : cur["data"].items()) o.setProp(key, v);
 }
 
+const Placement* Clip::placementOf(int id) const {
+    // The art numbers a timeline's placements by their place in it; a
+    // timeline made otherwise is searched, the last match winning.
+    if (idsAreIndexes_) {
+        if (id < 0 || static_cast<size_t>(id) >= def_->placements.size()) return nullptr;
+        return &def_->placements[static_cast<size_t>(id)];
+    }
+    const Placement* found = nullptr;
+    for (auto& q : def_->placements)
+        if (q.id == id) found = &q;
+    return found;
+}
+
 void Clip::syncChildren() {
     if (!def_) return;
     // Timeline children outside their span leave; those inside stay (and
@@ -274,9 +343,7 @@ void Clip::syncChildren() {
     for (int i = numChildren() - 1; i >= 0; --i) {
         auto c = children_[static_cast<size_t>(i)];
         if (c->placementId < 0) continue;
-        const Placement* p = nullptr;
-        for (auto& q : def_->placements)
-            if (q.id == c->placementId) p = &q;
+        const Placement* p = placementOf(c->placementId);
         if (!p || frame_ < p->from || frame_ > p->to) {
             removeChild(c.get());
         } else if (p->keys.size() > 1) {
@@ -302,9 +369,7 @@ void Clip::syncChildren() {
         for (int i = 0; i < numChildren(); ++i) {
             auto& c = children_[static_cast<size_t>(i)];
             if (c->placementId < 0) break;
-            const Placement* q = nullptr;
-            for (auto& r : def_->placements)
-                if (r.id == c->placementId) q = &r;
+            const Placement* q = placementOf(c->placementId);
             if (q && q->layer <= p.layer) index = i + 1;
         }
         addChildAt(obj, index);
@@ -334,7 +399,10 @@ Stage::Stage() {
 }
 Stage::~Stage() {
     // Children must not point at a stage that is gone.
-    for (auto& c : children_) c->parent_.reset();
+    for (auto& c : children_) {
+        c->parent_.reset();
+        c->parentRaw_ = nullptr;
+    }
     for (auto& c : children_) {
         std::vector<DisplayObject*> stack{c.get()};
         while (!stack.empty()) {
@@ -522,23 +590,84 @@ void Stage::setFocus(const Ref<TextField>& f) {
     focus_->changed();
 }
 
+namespace {
+// A quick "certainly not" for a leaf's hit test, so the exact test (a walk
+// up the tree for the stage matrix, its inverse, the shape's primitives)
+// runs only for leaves near the point. `m` is the leaf's stage matrix built
+// on the way down, which may differ from the exact one in its last bits:
+// the box is widened by far more than that, and a matrix that could
+// magnify such differences (nearly flat, or squashed hard one way) is left
+// to the exact test.
+bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
+    double x0, y0, x1, y1;
+    auto widen = [&](double ax, double ay, double bx, double by) {
+        x0 = std::min(x0, std::min(ax, bx));
+        x1 = std::max(x1, std::max(ax, bx));
+        y0 = std::min(y0, std::min(ay, by));
+        y1 = std::max(y1, std::max(ay, by));
+    };
+    if (o.isShape()) {
+        const auto& prims = static_cast<const Shape&>(o).prims;
+        if (prims.empty()) return true;
+        x0 = y0 = HUGE_VAL;
+        x1 = y1 = -HUGE_VAL;
+        for (const Primitive& pr : prims) {
+            if (pr.kind == Primitive::Kind::Polygon || pr.kind == Primitive::Kind::Line) {
+                // A line takes touches this far from its segments.
+                const double pad = pr.kind == Primitive::Kind::Line ? std::max(pr.strokeWidth / 2, 2.0) : 0.0;
+                for (const Point& q : pr.points) widen(q.x - pad, q.y - pad, q.x + pad, q.y + pad);
+            } else {
+                widen(pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
+            }
+        }
+        if (x0 > x1 || y0 > y1) return true;
+    } else if (o.isText()) {
+        const auto& tf = static_cast<const TextField&>(o);
+        x0 = y0 = 0;
+        x1 = y1 = 0;
+        widen(0, 0, tf.width, tf.height);
+    } else {
+        return true;
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return true;
+    const double det = m.a * m.d - m.b * m.c;
+    const double big = std::max(std::max(std::abs(m.a), std::abs(m.b)), std::max(std::abs(m.c), std::abs(m.d)));
+    if (!(std::abs(det) >= 1e-6) || big * big > 1e6 * std::abs(det)) return true;
+    const Point c[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x0, y1}), m.apply(Point{x1, y1})};
+    double sx0 = c[0].x, sx1 = c[0].x, sy0 = c[0].y, sy1 = c[0].y;
+    for (const Point& q : c) {
+        sx0 = std::min(sx0, q.x);
+        sx1 = std::max(sx1, q.x);
+        sy0 = std::min(sy0, q.y);
+        sy1 = std::max(sy1, q.y);
+    }
+    const double scale = std::max({std::abs(sx0), std::abs(sx1), std::abs(sy0), std::abs(sy1), std::abs(pt.x),
+                                   std::abs(pt.y), 1.0});
+    const double margin = 1e-6 * scale;
+    if (!std::isfinite(margin)) return true;
+    return pt.x >= sx0 - margin && pt.x <= sx1 + margin && pt.y >= sy0 - margin && pt.y <= sy1 + margin;
+}
+}  // namespace
+
 // The topmost visible object under the point whose drawn shape contains it.
 // A static text field or shape makes its container the target; a container
 // whose mouseChildren is off takes the touch for its whole subtree; an object
-// with mouseEnabled off lets the touch through to what lies below.
-static DisplayObject* hitIn(Container& c, Point pt) {
+// with mouseEnabled off lets the touch through to what lies below. `cm` is
+// the container's stage matrix, carried down for the quick test.
+static DisplayObject* hitIn(Container& c, Point pt, const Matrix& cm) {
     auto& kids = c.children();
     for (size_t i = kids.size(); i-- > 0;) {
         DisplayObject* ch = kids[i].get();
         if (!ch->visible()) continue;
         if (auto* k = ch->asContainer()) {
             if (k->mouseChildren()) {
-                if (auto* t = hitIn(*k, pt)) return t;
+                if (auto* t = hitIn(*k, pt, cm * k->localMatrix())) return t;
             } else if (k->mouseEnabled() && k->hitsPoint(pt)) {
                 return k;
             }
             continue;
         }
+        if (!mayHit(*ch, cm * ch->localMatrix(), pt)) continue;
         if (!ch->hitsPoint(pt)) continue;
         if (auto* tf = ch->isText() ? static_cast<TextField*>(ch) : nullptr; tf && (tf->input || tf->selectable)) {
             if (tf->mouseEnabled()) return tf;
@@ -550,7 +679,7 @@ static DisplayObject* hitIn(Container& c, Point pt) {
 }
 
 Ref<DisplayObject> Stage::hitTarget(double x, double y) {
-    DisplayObject* t = hitIn(*this, {x, y});
+    DisplayObject* t = hitIn(*this, {x, y}, localMatrix());
     if (!t) t = this;
     return Ref<DisplayObject>(t->shared_from_this());
 }
@@ -573,10 +702,12 @@ Ref<TextField> Stage::focus() const {
     return focus_;
 }
 
-void Stage::touchDown(double x, double y) {
+void Stage::touchDown(double x, double y) { touchDown(x, y, hitTarget(x, y)); }
+
+void Stage::touchDown(double x, double y, const Ref<DisplayObject>& reached) {
     pointer_ = {x, y};
     touching_ = true;
-    auto t = hitTarget(x, y);
+    auto t = reached;
     downTarget_ = t;
     auto tf = t.as<TextField>();
     setFocus((tf && tf->input) ? tf : Ref<TextField>());

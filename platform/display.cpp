@@ -447,6 +447,12 @@ void TextField::describe(std::string& out, int indent) const {
 }
 
 // ---------------------------------------------------------------- Container
+Container::~Container() {
+    // A child someone else still holds has no parent from now on.
+    for (auto& c : children_)
+        if (c->parentRaw_ == this) c->parentRaw_ = nullptr;
+}
+
 std::shared_ptr<DisplayObject> Container::childAt(int i) const {
     if (i < 0 || i >= numChildren()) return nullptr;
     return children_[static_cast<size_t>(i)];
@@ -469,6 +475,7 @@ void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
     children_.insert(children_.begin() + index, keep);
     ++detail::treeGeneration;
     keep->parent_ = Ref<Container>(std::static_pointer_cast<Container>(shared_from_this()));
+    keep->parentRaw_ = this;
     if (stage_) {
         keep->setStageRec(stage_);  // added-to-stage runs inside the add
         if (keep->parentPtr() == this) keep->changed();
@@ -483,6 +490,7 @@ void Container::removeChild(const DisplayObject* c) {
     children_.erase(it);
     ++detail::treeGeneration;
     keep->parent_.reset();
+    keep->parentRaw_ = nullptr;
     if (keep->stage_) keep->setStageRec(nullptr);
 }
 

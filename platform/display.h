@@ -236,7 +236,11 @@ public:
     bool hasProp(const std::string& key) const;
 
     Ref<Container> parent() const { return parent_; }
-    Container* parentPtr() const { return parent_.get(); }
+    // The walks up the tree (stage matrices, hit tests, damage) ask this
+    // for every level, so it is a plain pointer kept beside the handle:
+    // set while the object is in its parent's list, cleared when it leaves
+    // or the parent goes.
+    Container* parentPtr() const { return parentRaw_; }
     Stage* stage() const;  // null when not on the stage
     bool onStage() const { return stage() != nullptr; }
     Ref<DisplayObject> self() { return Ref<DisplayObject>(shared_from_this()); }
@@ -306,6 +310,7 @@ protected:
 
     Stage* stage_ = nullptr;
     Ref<Container> parent_;
+    Container* parentRaw_ = nullptr;
     bool isContainer_ = false, isClip_ = false, isShape_ = false, isText_ = false;
     uint64_t stamp_ = 0;
 
@@ -383,6 +388,7 @@ private:
 class Container : public DisplayObject {
 public:
     Container() { isContainer_ = true; }
+    ~Container() override;
     int numChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
     std::shared_ptr<DisplayObject> childAt(int i) const;
@@ -513,6 +519,7 @@ private:
     void moveTo(int frame, bool runScript);
     void syncChildren();
     void applyKeyProps(DisplayObject& o, const Placement& p, int frame) const;
+    const Placement* placementOf(int id) const;
     void runScriptOf(int frame);
     friend class Stage;
 
@@ -520,6 +527,7 @@ private:
     uint64_t movedAt_ = 0;    // tick in which code or the playhead last moved it
     uint64_t moveCount_ = 0;  // moves so far: a due script is dropped once its clip has moved
     SymbolFactory* factory_ = nullptr;
+    bool idsAreIndexes_ = true;  // every placement's id is its index (as the art numbers them)
     int frame_ = 1;
     bool playing_ = false;
     std::map<int, Script> scripts_;
@@ -545,6 +553,9 @@ public:
 
     // Touch input in stage units. Targets come from the hit test.
     void touchDown(double x, double y);
+    // The same, for a caller that has just asked hitTarget(x, y) and run
+    // nothing since: `reached` is that answer, so the search is not made twice.
+    void touchDown(double x, double y, const Ref<DisplayObject>& reached);
     void touchMove(double x, double y);
     void touchUp(double x, double y);
     Point pointer() const { return pointer_; }

@@ -266,6 +266,78 @@ std::string directoryOf(const std::string& path) {
     return dir.empty() ? std::string(".") : dir;
 }
 
+// ---------------------------------------------------------------- what is on disk
+//
+// The text each store file was last written with (or read from), with the
+// file's identity at that moment. A save whose text is the same as what is
+// on disk, in a file nobody has touched since, has nothing to write: the
+// disk already holds exactly those bytes, durably. Only stores are kept
+// here, and an entry goes as soon as a write of its file begins, so a write
+// that fails or is cut short leaves nothing to trust.
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    long long mtimeSec = 0, mtimeNsec = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+bool fileId(const std::string& path, FileId& out) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    out = {st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec),
+           static_cast<long long>(st.st_mtim.tv_nsec)};
+    return true;
+}
+
+struct KnownFile {
+    std::string text;
+    FileId id;
+};
+
+struct KnownFiles {
+    std::mutex mutex;
+    std::map<std::string, KnownFile> files;  // by full path
+};
+
+KnownFiles& known() {
+    static KnownFiles k;
+    return k;
+}
+
+void forgetFile(const std::string& path) {
+    KnownFiles& k = known();
+    std::lock_guard lock(k.mutex);
+    k.files.erase(path);
+}
+
+// After the file holds `text` durably.
+void rememberFile(const std::string& path, const std::string& text) {
+    if (!path.ends_with(kSuffix)) return;
+    FileId id;
+    const bool ok = fileId(path, id);
+    KnownFiles& k = known();
+    std::lock_guard lock(k.mutex);
+    if (ok)
+        k.files[path] = {text, id};
+    else
+        k.files.erase(path);
+}
+
+bool sameOnDisk(const std::string& path, const std::string& text) {
+    KnownFiles& k = known();
+    std::lock_guard lock(k.mutex);
+    const auto it = k.files.find(path);
+    if (it == k.files.end() || it->second.text != text) return false;
+    // The file is read back too: cheap beside a sync, and it catches an
+    // edit made in place within the clock's tick.
+    FileId now;
+    if (!fileId(path, now) || !(now == it->second.id)) return false;
+    std::string there;
+    int err = 0;
+    return readRegularFile(path, text.size() + 1, there, err) == ReadResult::Ok && there == text;
+}
+
 // Writes `text` over `path` through a temporary file beside it: write, sync,
 // rename. The directory is not synced here (the caller does, once). False
 // with `why` set on failure; the old file is then untouched.
@@ -340,6 +412,7 @@ std::string journalPath(const std::string& dir) { return (fs::path(dir) / Store:
 // Writes every file, then syncs the directory once. False at the first failure.
 bool writeFiles(const std::vector<FileWrite>& files, const std::string& dir, std::string& who, std::string& why) {
     for (const FileWrite& f : files) {
+        forgetFile(f.path);
         if (!replaceFile(f.path, f.text, why)) {
             who = f.store;
             return false;
@@ -351,6 +424,7 @@ bool writeFiles(const std::vector<FileWrite>& files, const std::string& dir, std
         why = "could not sync directory " + dir + " (" + errnoText(err) + ")";
         return false;
     }
+    for (const FileWrite& f : files) rememberFile(f.path, f.text);
     return true;
 }
 
@@ -510,6 +584,11 @@ public:
         wake_.notify_one();
     }
 
+    bool idle() {
+        std::lock_guard lock(m_);
+        return queue_.empty() && !busy_;
+    }
+
     void waitIdle() {
         std::unique_lock lock(m_);
         idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
@@ -559,6 +638,15 @@ private:
 Writer& writer() {
     static Writer w;
     return w;
+}
+
+// Is `text` what the store file at `path` already holds? Only trusted with
+// no write queued or under way and no interrupted save waiting to be
+// finished (the next write finishes it first).
+bool alreadyOnDisk(const std::string& path, const std::string& text) {
+    if (!writer().idle()) return false;
+    if (pathExists(journalPath(directoryOf(path)))) return false;
+    return sameOnDisk(path, text);
 }
 
 // Writes the files as one, now or on the writer thread.
@@ -622,9 +710,11 @@ void Store::load() {
         return;
     }
     data_ = std::move(doc["data"]);
+    rememberFile(path_, text);
 }
 
 bool Store::moveAside(const std::string& why) {
+    forgetFile(path_);
     const std::string base = path_ + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string target = base;
     for (int n = 1; pathExists(target) && n < 10000; ++n) target = base + "-" + std::to_string(n);
@@ -688,7 +778,9 @@ bool Store::flush() {
             reportFailure(name_, "could not write " + path_ + ": an unusable file is in the way");
             return false;
         }
-        return submit({{name_, path_, storeText(data_)}});
+        std::string text = storeText(data_);
+        if (alreadyOnDisk(path_, text)) return true;  // the same bytes are there, durably
+        return submit({{name_, path_, std::move(text)}});
     } catch (const std::exception& e) {
         reportFailure(name_, "could not write " + path_ + " (" + e.what() + ")");
     } catch (...) {
@@ -725,7 +817,11 @@ bool StoreBatch::commit() {
                 reportFailure(st->name_, "could not write " + st->path_ + ": an unusable file is in the way");
                 return false;
             }
-            files.push_back({st->name_, st->path_, storeText(st->data_)});
+            std::string text = storeText(st->data_);
+            // A store whose file already holds these bytes has its part of
+            // the save on disk; the others are still written as one.
+            if (alreadyOnDisk(st->path_, text)) continue;
+            files.push_back({st->name_, st->path_, std::move(text)});
         }
         return submit(std::move(files));
     } catch (const std::exception& e) {

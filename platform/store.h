@@ -81,7 +81,10 @@ public:
     // Writes the whole store over its file (creating the directory if need
     // be). Returns false, after a message on stderr, on any I/O failure; the
     // old file is then left as it was. Never throws. Inside a StoreBatch it
-    // only marks the store for the batch's write and returns true.
+    // only marks the store for the batch's write and returns true. A file
+    // that still holds exactly the bytes this store would write (as this
+    // process last wrote or read it, and unchanged since) is left alone, and
+    // so is such a store's file in a batch: those bytes are already on disk.
     bool flush();
 
     // Write-behind: flush() and a batch's end hand their write to a writer

@@ -100,7 +100,7 @@ TEST_F(SaveKill, EveryMultiStoreSaveIsBeforeOrAfterWhateverOperationTheKillStrik
         const char* name;
         std::function<void()> before;  // from the selection panel of a level with a saved game
         std::function<void()> event;
-        bool changes = true;  // false: the save writes again what the disk holds
+        bool changes = true;  // false: the save holds what the disk already has
     };
     const Case cases[] = {
         {"background in play", [&] { tap("SelectionMc.loadbtn"); settle(); play(); }, background},
@@ -145,7 +145,10 @@ TEST_F(SaveKill, EveryMultiStoreSaveIsBeforeOrAfterWhateverOperationTheKillStrik
             if (ranThrough) break;
             ASSERT_LT(ops, 200) << "the save never ran through";
         }
-        EXPECT_GT(ops, 2) << "the save wrote less than expected";
+        if (c.changes)
+            EXPECT_GT(ops, 2) << "the save wrote less than expected";
+        else
+            EXPECT_EQ(ops, 0) << "a save of the bytes already on disk touched the disk";
         writeAll(dir_, start);
     }
 }

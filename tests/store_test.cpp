@@ -472,6 +472,52 @@ TEST_F(StoreTest, ABatchWritesItsStoresAtItsEndAndNestedBatchesJoinTheOuter) {
     EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
 }
 
+// A save that would write the bytes already on disk leaves that file alone
+// (a rewrite would cost a sync for nothing); any edit of the file, even in
+// place and of the same length, has it written again.
+TEST_F(StoreTest, ASaveOfTheBytesOnDiskLeavesTheFileButAnEditedFileIsWrittenAgain) {
+    auto ino = [&](const std::string& name) {
+        struct stat st {};
+        return ::lstat(fileOf(name).c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    Store& a = Store::open("a");
+    Store& b = Store::open("b");
+    {
+        pf::StoreBatch save;
+        a.set("v", 1);
+        a.flush();
+        b.set("v", 1);
+        b.flush();
+    }
+    const ino_t a0 = ino("a"), b0 = ino("b");
+    ASSERT_NE(a0, ino_t{0});
+    {
+        pf::StoreBatch save;  // a as it was, b changed
+        a.flush();
+        b.set("v", 2);
+        b.flush();
+    }
+    EXPECT_EQ(ino("a"), a0);
+    EXPECT_NE(ino("b"), b0);
+    EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
+
+    const std::string good = slurp(fileOf("a"));
+    std::string edited = good;
+    edited[edited.find("1}")] = '7';
+    {
+        std::fstream f(fileOf("a"), std::ios::in | std::ios::out | std::ios::binary);
+        f << edited;
+    }
+    ASSERT_EQ(ino("a"), a0);
+    EXPECT_TRUE(a.flush());
+    EXPECT_EQ(slurp(fileOf("a")), good);
+    fs::remove(fileOf("a"));
+    EXPECT_TRUE(a.flush());
+    restart();
+    EXPECT_EQ(Store::open("a").get("v"), Value(1));
+    EXPECT_EQ(Store::open("b").get("v"), Value(2));
+}
+
 // ---------------------------------------------------------------- write-behind
 
 TEST_F(StoreTest, WriteBehindLandsInOrderWithTheNewestContentAndLeavesNothingBehind) {

@@ -183,8 +183,9 @@ private:
     }
 
     // Where a touch on the object goes: the centre of its visible stage
-    // bounds, provided a real touch there would reach it.
-    pf::Point touchPointOf(const std::string& path) {
+    // bounds, provided a real touch there would reach it. `reached` is what
+    // the touch there reaches, for a touch-down made before anything runs.
+    pf::Point touchPointOf(const std::string& path, pf::Ref<pf::DisplayObject>* reached = nullptr) {
         auto obj = need(path);
         if (!obj->onStage()) fail(path + " is not on the stage");
         if (!effectivelyVisible(*obj)) fail(path + " is not visible");
@@ -204,6 +205,7 @@ private:
                 fail(path + " does not take touches at " + at(c) + " (the touch reaches nothing)");
             fail(path + " is covered at " + at(c) + ": the touch goes to " + nameOf(target));
         }
+        if (reached) *reached = hit;
         return c;
     }
 
@@ -219,8 +221,9 @@ private:
         switch (c.op) {
             case Op::Tap: {
                 notTouching(c);
-                pf::Point p = touchPointOf(c.paths[0]);
-                s.touchDown(p.x, p.y);
+                pf::Ref<pf::DisplayObject> reached;
+                pf::Point p = touchPointOf(c.paths[0], &reached);
+                s.touchDown(p.x, p.y, reached);
                 stage().touchUp(p.x, p.y);
                 break;
             }
@@ -231,8 +234,9 @@ private:
                 break;
             case Op::Press: {
                 notTouching(c);
-                pf::Point p = touchPointOf(c.paths[0]);
-                s.touchDown(p.x, p.y);
+                pf::Ref<pf::DisplayObject> reached;
+                pf::Point p = touchPointOf(c.paths[0], &reached);
+                s.touchDown(p.x, p.y, reached);
                 break;
             }
             case Op::Release: {
@@ -332,14 +336,15 @@ private:
 
     void drag(const Command& c) {
         notTouching(c);
-        pf::Point from = touchPointOf(c.paths[0]);
+        pf::Ref<pf::DisplayObject> reached;
+        pf::Point from = touchPointOf(c.paths[0], &reached);
         auto dragged = need(c.paths[0]);
         auto onto = need(c.paths[1]);
         pf::Rect tb = onto->stageBounds();
         if (tb.empty()) fail(c.paths[1] + " has nothing drawn to drag onto");
         pf::Point to = tb.centre();
 
-        stage().touchDown(from.x, from.y);
+        stage().touchDown(from.x, from.y, reached);
         for (int i = 1; i <= kDragSteps; ++i) {
             double t = static_cast<double>(i) / kDragSteps;
             stage().touchMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
