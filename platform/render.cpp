@@ -130,19 +130,21 @@ bool primPath(cairo_t* cr, const Primitive& p) {
 // when the art gave it only that.
 std::optional<uint32_t> lineColor(const Primitive& p) { return p.stroke ? p.stroke : p.fill; }
 
-void drawShape(cairo_t* cr, const Shape& s) {
+// `fade` is the alpha of a faded shape drawn without a group of its own
+// (see plainBox below).
+void drawShape(cairo_t* cr, const Shape& s, double fade = 1) {
     for (const auto& p : s.prims) {
         if (!(p.alpha > 0)) continue;
         cairo_new_path(cr);
         if (!primPath(cr, p)) continue;
         bool isLine = p.kind == Primitive::Kind::Line;
         if (p.fill && !isLine) {
-            setColor(cr, *p.fill, p.alpha);
+            setColor(cr, *p.fill, p.alpha * fade);
             cairo_fill_preserve(cr);
         }
         std::optional<uint32_t> sc = isLine ? lineColor(p) : p.stroke;
         if (sc && p.strokeWidth > 0 && finite(p.strokeWidth)) {
-            setColor(cr, *sc, p.alpha);
+            setColor(cr, *sc, p.alpha * fade);
             cairo_set_line_width(cr, p.strokeWidth);
             cairo_stroke(cr);
         }
@@ -792,6 +794,21 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
     cairo_restore(cr);
 }
 
+// One filled box with no outline: faded, it paints exactly as its colour
+// at the product of both alphas, so it needs no offscreen group (a fading
+// layer over the whole view would otherwise clear and blend a group the
+// size of the view every time it is drawn).
+bool plainBox(const DisplayObject& o) {
+    if (!o.isShape() || !o.filters().empty()) return false;
+    int painted = 0;
+    for (const auto& p : static_cast<const Shape&>(o).prims) {
+        if (!(p.alpha > 0)) continue;
+        if (p.kind != Primitive::Kind::Rect || !p.fill || (p.stroke && p.strokeWidth > 0) || ++painted > 1)
+            return false;
+    }
+    return true;
+}
+
 void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& m) {
     if (o.isShape() || o.isText()) {
         drawLeafKept(cr, o);
@@ -818,6 +835,11 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     }
     cairo_save(cr);
     if (!pushTransform(cr, o)) {
+        cairo_restore(cr);
+        return;
+    }
+    if (alpha < 1 && plainBox(o)) {
+        drawShape(cr, static_cast<const Shape&>(o), alpha);
         cairo_restore(cr);
         return;
     }

@@ -142,6 +142,23 @@ TEST_F(Canvas, AlphaFadesTheSubtreeAsOnePicture) {
     EXPECT_NEAR(single.r, 128, 2);
     EXPECT_NEAR(overlap.r, single.r, 1);
     EXPECT_EQ(overlap.b, 255);
+
+    // One shape of two overlapping boxes is one picture too; a box's own
+    // alpha and its object's multiply.
+    auto pair = box(20, 20, 0x0000FF);
+    Primitive other = pair->prims[0];
+    other.x = 10;
+    pair->prims.push_back(other);
+    pair->setPos(10, 70);
+    pair->setAlpha(0.5);
+    draw(*pair);
+    EXPECT_NEAR(at(25, 80).r, at(15, 80).r, 1);
+    auto thin = box(20, 20, 0x000000);
+    thin->prims[0].alpha = 0.5;
+    thin->setPos(70, 10);
+    thin->setAlpha(0.5);
+    draw(*thin);
+    EXPECT_NEAR(at(80, 20).r, 191, 2);
 }
 
 TEST_F(Canvas, HiddenOrCollapsedObjectsDrawNothingAndBreakNothing) {
