@@ -222,10 +222,17 @@ bool applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
         double span = p.keys[k + 1].frame - kf.frame;
         t = easeValue(kf.ease, span > 0 ? (f - kf.frame) / span : 1.0);
     }
-    using Setter = void (DisplayObject::*)(double);
-    static const Setter kSetters[] = {&DisplayObject::setX,      &DisplayObject::setY,
-                                      &DisplayObject::setScaleX, &DisplayObject::setScaleY,
-                                      &DisplayObject::setRotation, &DisplayObject::setAlpha};
+    // In the order of kMotionKeys.
+    auto set = [&o](size_t m, double v) {
+        switch (m) {
+            case 0: o.setX(v); break;
+            case 1: o.setY(v); break;
+            case 2: o.setScaleX(v); break;
+            case 3: o.setScaleY(v); break;
+            case 4: o.setRotation(v); break;
+            default: o.setAlpha(v); break;
+        }
+    };
     for (size_t m = 0; m < 6; ++m) {
         const char* key = kMotionKeys[m];
         const Value* cur = nullptr;  // the latest key at or before k that sets it
@@ -241,17 +248,17 @@ bool applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
             if (auto it = p.keys[k + 1].props.find(key); it != p.keys[k + 1].props.end()) next = &*it;
             if (cur && next && cur->is_number() && next->is_number()) {
                 double a = cur->get<double>(), b = next->get<double>();
-                (o.*kSetters[m])(a + (b - a) * t);
+                set(m, a + (b - a) * t);
                 continue;
             }
             if (!cur && next && next->is_number()) {
                 double a = (m == 2 || m == 3 || m == 5) ? 1.0 : 0.0;  // scaleX, scaleY, alpha
                 double b = next->get<double>();
-                (o.*kSetters[m])(a + (b - a) * t);
+                set(m, a + (b - a) * t);
                 continue;
             }
         }
-        if (cur && cur->is_number()) (o.*kSetters[m])(cur->get<double>());
+        if (cur && cur->is_number()) set(m, cur->get<double>());
     }
     return true;
 }
