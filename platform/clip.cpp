@@ -207,14 +207,12 @@ void Clip::runScriptOf(int f) {
 }
 
 namespace {
-// The motion of an instance the timeline keeps, frame after frame: the same
-// values the merge of its keys' properties gives, looked up key by key
-// instead of merging whole objects. False (nothing done) when a key's
-// properties are not an object, which only the full merge handles.
-bool applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
-    const size_t last = std::min(k + 1, p.keys.size() - 1);
-    for (size_t i = 0; i <= last; ++i)
-        if (!p.keys[i].props.is_object()) return false;
+// The motion (x, y, scale, rotation, alpha) at frame f, key k being the
+// last at or before it: each value from the latest key up to k that sets
+// it, tweened towards key k+1 when k tweens (a value only k+1 sets starts
+// from its default). Looked up key by key, so frame after frame nothing is
+// merged.
+void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
     const Keyframe& kf = p.keys[k];
     const bool tween = kf.tween && k + 1 < p.keys.size() && f > kf.frame;
     double t = 0;
@@ -260,49 +258,21 @@ bool applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
         }
         if (cur && cur->is_number()) set(m, cur->get<double>());
     }
-    return true;
 }
 }  // namespace
 
 void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
     if (p.keys.empty()) return;
-    // Merged properties at the key at or before f, and at the next key.
-    size_t k = 0;
+    size_t k = 0;  // the last key at or before f
     for (size_t i = 0; i < p.keys.size(); ++i)
         if (p.keys[i].frame <= f) k = i;
-    if (o.placementId >= 0 && applyMotion(o, p, k, f)) return;  // kept: only the motion follows
+    applyMotion(o, p, k, f);
+    if (o.placementId >= 0) return;  // kept instances: only the motion follows the timeline
+    // A first placement takes every other property too, merged from its keys.
     Value cur = Value::object();
     for (size_t i = 0; i <= k; ++i)
         if (p.keys[i].props.is_object())
             for (auto& [key, v] : p.keys[i].props.items()) cur[key] = v;
-    bool fresh = o.placementId < 0;  // first placement: every property
-    const Keyframe& kf = p.keys[k];
-    if (kf.tween && k + 1 < p.keys.size() && f > kf.frame) {
-        Value next = cur;
-        for (auto& [key, v] : p.keys[k + 1].props.items()) next[key] = v;
-        double span = p.keys[k + 1].frame - kf.frame;
-        double t = easeValue(kf.ease, span > 0 ? (f - kf.frame) / span : 1.0);
-        for (const char* key : kMotionKeys) {
-            if (cur.contains(key) && next.contains(key) && cur[key].is_number() && next[key].is_number()) {
-                double a = cur[key].get<double>(), b = next[key].get<double>();
-                cur[key] = a + (b - a) * t;
-            } else if (!cur.contains(key) && next.contains(key) && next[key].is_number()) {
-                double a = (std::string(key) == "scaleX" || std::string(key) == "scaleY" || std::string(key) == "alpha") ? 1.0 : 0.0;
-                double b = next[key].get<double>();
-                cur[key] = a + (b - a) * t;
-            }
-        }
-    }
-    auto num = [&](const char* key, auto setter) {
-        if (cur.contains(key) && cur[key].is_number()) (o.*setter)(cur[key].get<double>());
-    };
-    num("x", &DisplayObject::setX);
-    num("y", &DisplayObject::setY);
-    num("scaleX", &DisplayObject::setScaleX);
-    num("scaleY", &DisplayObject::setScaleY);
-    num("rotation", &DisplayObject::setRotation);
-    num("alpha", &DisplayObject::setAlpha);
-    if (!fresh) return;  // kept instances: only the motion follows the timeline
     if (cur.contains("visible") && cur["visible"].is_boolean()) o.setVisible(cur["visible"].get<bool>());
     if (cur.contains("mouseEnabled") && cur["mouseEnabled"].is_boolean())
         o.setMouseEnabled(cur["mouseEnabled"].get<bool>());
@@ -630,9 +600,8 @@ bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
         if (x0 > x1 || y0 > y1) return true;
     } else if (o.isText()) {
         const auto& tf = static_cast<const TextField&>(o);
-        x0 = y0 = 0;
-        x1 = y1 = 0;
-        widen(0, 0, tf.width, tf.height);
+        x0 = std::min(0.0, tf.width), x1 = std::max(0.0, tf.width);
+        y0 = std::min(0.0, tf.height), y1 = std::max(0.0, tf.height);
     } else {
         return true;
     }

@@ -19,7 +19,6 @@ class Level9Test : public SettledLevelTest {
 protected:
     Level9Test() : SettledLevelTest(4) {}
 
-
     static void touch(const Ref<pf::DisplayObject>& o) {
         tap(o);
         settle();
