@@ -38,9 +38,9 @@ if(ESCAPE_FAULT_INJECTION)
   target_compile_definitions(escape_platform PUBLIC ESCAPE_FAULT_INJECTION)
 endif()
 
-include(levels/kit/answers.cmake)
+include(levels/kit/levels.cmake)
 
-add_library(escape_game STATIC ${ESCAPE_GAME_SOURCES} ${ESCAPE_ANSWERS_SOURCE})
+add_library(escape_game STATIC ${ESCAPE_GAME_SOURCES} ${ESCAPE_LEVELS_SOURCE})
 target_link_libraries(escape_game PUBLIC escape_platform)
 
 add_library(escape_runner STATIC ${ESCAPE_RUNNER_SOURCES})

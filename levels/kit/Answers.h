@@ -1,7 +1,7 @@
-// Puzzle answers are level content kept in one data file per level,
-// levels/level<k>/answers.json: the art generators draw the clues from it and
-// the locks test against it. The build embeds each file, so nothing is read
-// from disk at run time.
+// Puzzle answers are level content kept in the level's data file,
+// levels/level<k>/level.json ("answers"): the art generators draw the clues
+// from it and the locks test against it. The build embeds each file, so
+// nothing is read from disk at run time.
 #pragma once
 
 #include "Globe/Table.h"
@@ -11,6 +11,8 @@
 
 namespace game::kit {
 
+// The whole data file of level k (an empty object when the level has none).
+const nlohmann::json& levelFile(int level);
 // The answers of level k (an empty object when the level has none).
 const nlohmann::json& answers(int level);
 // A list of numbers at a path of keys ("dials", "m6") as a one-based table.

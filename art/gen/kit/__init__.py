@@ -5,5 +5,5 @@
 - kit.parts: captions, buttons, drop areas, badges, rings, dial rows, codes
 - kit.looks: furniture pictures
 - kit.level: the level assembler (Level), writing art/level<c>.json
-- kit.answers: a level's puzzle answers, shared with its locks
+- kit.answers: a level's data file (answers, views, spots, items), shared with the game
 """

@@ -1,7 +1,7 @@
 """Pictures level 2's puzzles and their clues share: the faces of the
 puzzle box's tiles (m15; its clues in m7, m28 and m32) and the door pad's
-keys (m35; its code drawn by m22). The faces come from spots.json and the
-answers from levels/level2/answers.json, so a clue always shows what the
+keys (m35; its code drawn by m22). The faces and the answers come from
+levels/level2/level.json, so a clue always shows what the
 puzzle wants."""
 
 import math
@@ -13,8 +13,8 @@ from kit.parts import centred_text
 from . import data
 
 TILE = 96
-TILE_FACES = data._SPOTS["faces"]["m15"]
-PAD_FACES = data._SPOTS["faces"]["m35"]
+TILE_FACES = data.FACES["15"]
+PAD_FACES = data.FACES["35"]
 
 
 def face_prims(face, x, y, s):

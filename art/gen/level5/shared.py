@@ -1,7 +1,7 @@
 """Pictures level 5's puzzles and their clues share: the tile panels of the
 three tile swaps (m1, m2, m12) with the patterns that solve them, the code
 cards of its dial locks, and a staged target of any number of drops and taps.
-Every answer comes from levels/level5/answers.json, so a clue always shows
+Every answer comes from levels/level5/level.json, so a clue always shows
 what its lock wants."""
 
 from kit import answers, parts, pieces
@@ -118,14 +118,14 @@ def pad_digits():
     code = answers.load(LEVEL)["m4"]["code"]
     keys = ["d" + part for part in code.split("d")[1:]]
     if not keys or "".join(keys) != code or any(not k[1:].isdigit() or not 1 <= int(k[1:]) <= 9 for k in keys):
-        raise ValueError("levels/level5/answers.json: the keypad's code %r names keys other than d1..d9" % code)
+        raise ValueError("levels/level5/level.json: the keypad's code %r names keys other than d1..d9" % code)
     return [int(k[1:]) for k in keys]
 
 
 def frog_path():
     path = answers.load(LEVEL)["m20"]["path"]
     if not path or any(ch not in "123456789" for ch in path):
-        raise ValueError("levels/level5/answers.json: the frog's path %r names pads other than 1..9" % path)
+        raise ValueError("levels/level5/level.json: the frog's path %r names pads other than 1..9" % path)
     return [int(ch) for ch in path]
 
 
