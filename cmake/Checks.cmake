@@ -34,3 +34,14 @@ if(ESCAPE_FUZZ)
               ${CMAKE_BINARY_DIR}/fuzz-corpus/${target} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${target})
   endforeach()
 endif()
+
+# Stores an earlier build wrote (tests/fixtures/stores/): a new game writes
+# the same bytes, and every level continues from them to its finish.
+add_test(NAME stores.kept_bytes
+  COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/stores_fixture.py $<TARGET_FILE:escape>
+          ${CMAKE_BINARY_DIR}/script-runs/stores_kept_bytes write)
+foreach(k RANGE 1 6)
+  add_test(NAME stores.kept_continue_level${k}
+    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tests/stores_fixture.py $<TARGET_FILE:escape>
+            ${CMAKE_BINARY_DIR}/script-runs/stores_kept_level${k} continue ${k})
+endforeach()
