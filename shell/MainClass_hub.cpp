@@ -29,7 +29,7 @@ void removeLevelClips() {
 // ---------------------------------------------------------------- hub set-up
 void MainClass::LdoorFunMain() {
     MainMC->gotoAndStop("a4");
-    services::wireHub();
+    services().wireHub();
     HomeClass::HOMECHECKFUN();
     LOADPANCLIP = child("Loadpan_mc");
     LOADPANCLIP->gotoAndStop("a1");
@@ -105,7 +105,7 @@ void MainClass::LOADPANCLIP_2() {
 void MainClass::LOADPANCLIP_3() {
     EnabledFunc();
     LOADPANCLIP->gotoAndStop("a3");
-    services::showPendingInterstitial();
+    services().showPendingInterstitial();
     LOADPANCLIP->gotoAndStop("a1");
 }
 
@@ -127,7 +127,7 @@ void MainClass::ADSCLIP_2() {
 
 void MainClass::ADS_SUBCLIP_1() { ADS_SUBCLIP->gotoAndStop("a1"); }
 void MainClass::ADS_SUBCLIP_2() { DisabledFunc(); }
-void MainClass::ADS_SUBCLIP_3() { services::showVideoAd(); }
+void MainClass::ADS_SUBCLIP_3() { services().showVideoAd(); }
 
 void MainClass::ADS_SUBCLIP_4() {
     EnabledFunc();
@@ -215,8 +215,8 @@ void MainClass::SelecthmbtnFun(Event&) {
     child("HomeMc")->setVisible(true);
 }
 
-void MainClass::SelectionrateBtnFun(Event&) { services::showRatingsPage(); }
-void MainClass::FinpagerateBtnFun(Event&) { services::showRatingsPage(); }
+void MainClass::SelectionrateBtnFun(Event&) { services().showRatingsPage(); }
+void MainClass::FinpagerateBtnFun(Event&) { services().showRatingsPage(); }
 
 // ---------------------------------------------------------------- level end
 // A finished level is reset and stored fresh; its record, timer store and

@@ -36,7 +36,7 @@ void MainClass::init(Event&) {
     StageNotice::installHooks();
     MainMC->addEventListener(pf::ev::EnterFrame, &noticeFrame);
     sharedObj = &pf::Store::open("adFreeQDG");
-    services::startAll();
+    services().startAll();
     MainMC->removeEventListener(pf::ev::AddedToStage, &MainClass::init);
     LevelStartFun();
 }
@@ -79,7 +79,7 @@ void MainClass::playBtnFun(Event&) {
 // Works once per visit of the page that shows it.
 void MainClass::rateBtnFun(Event&) {
     disarm(child("rateBtn"), &rateBtnFun);
-    services::showRatingsPage();
+    services().showRatingsPage();
 }
 
 // ---------------------------------------------------------------- instructions page
@@ -157,7 +157,7 @@ void MainClass::handleKeys(Event& e) {
 }
 
 void MainClass::banner_new() {
-    if (gametimeStart) services::showBanner();
+    if (gametimeStart) services().showBanner();
 }
 
 void MainClass::soundFun_new() {}

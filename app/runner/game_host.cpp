@@ -4,6 +4,7 @@
 
 #include "levels/Levels.h"
 #include "platform/engine.h"
+#include "services/ServiceCalls.h"
 #include "shell/Art.h"
 #include "shell/EditorClips.h"
 #include "shell/MainClass.h"
@@ -19,6 +20,7 @@ public:
         game::Art::setDirectory(artDirectory());
         game::Art::load();
         game::registerLevels();
+        game::installServices();
         pf::ClassRegistry::add("MainClass", [] { return std::make_shared<game::MainClass>(); });
         game::registerEditorClips();
         auto main = std::dynamic_pointer_cast<game::MainClass>(game::Art::clip(kMainSymbol));

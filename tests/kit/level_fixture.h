@@ -13,6 +13,7 @@
 #include "levels/kit/Kit.h"
 #include "platform/art.h"
 #include "platform/engine.h"
+#include "services/ServiceCalls.h"
 #include "shell/Art.h"
 #include "shell/LevelScript.h"
 #include "shell/MainClass.h"
@@ -70,6 +71,7 @@ protected:
             game::Art::load();
         }
         game::registerLevels();
+        game::installServices();
         pf::ClassRegistry::add("MainClass", [] { return std::make_shared<game::MainClass>(); });
         // The main clip on the hub's frame, without its start-up: the level
         // is made the way a level button makes it.
