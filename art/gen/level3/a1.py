@@ -4,13 +4,41 @@ m1 and m2 are locks in a nested close-up; m3, m4 and m5 are locked until the
 bells (m22), the ladder and the gate open them, and each holds a prism."""
 
 from kit import answers, forms, parts
-from kit.doc import (GREY_DARK, INK, INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, hold, place, rect, rrect,
-                     shade, shape, text, tween)
+from kit.doc import (GREY_DARK, INK, INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, hold, place, poly, rect,
+                     rrect, shade, shape, text, tween)
 from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import ANIM, Steps, nested
 
 SWITCH_SCALE = 0.78
+
+
+PANEL = "#8c979e"
+
+
+def switch_panel(x, y, w, h, settings=None, lit=False):
+    """The gate panel as it stands on the wall: a steel box with a row of
+    seven toggle switches under a glass cover and a lamp that lights once
+    it is solved. settings: each switch's position (1 up, 2 down), or None
+    for all up. The closed picture and the close-up draw the same panel."""
+    count = len(answers.dials(3, 2))
+    settings = settings or [1] * count
+    out = [rrect(x, y, w, h, 6, fill=PANEL, stroke=shade(PANEL, 0.6), sw=2),
+           rrect(x + w * 0.06, y + h * 0.22, w * 0.88, h * 0.6, 4, fill=shade(PANEL, 0.55))]
+    pitch = w * 0.84 / count
+    sw, sh = pitch * 0.5, h * 0.42
+    for k, pos in enumerate(settings):
+        sx = x + w * 0.08 + pitch * k + (pitch - sw) / 2
+        sy = y + h * 0.31
+        out.append(rrect(sx, sy, sw, sh, sw * 0.3, fill=shade(PANEL, 0.3)))
+        ky = sy + (sh * 0.08 if pos == 1 else sh * 0.52)
+        out.append(rrect(sx + sw * 0.12, ky, sw * 0.76, sh * 0.4, sw * 0.25, fill="#e8edf0", stroke=shade(PANEL, 0.5), sw=1))
+    out.append(ellipse(x + w - h * 0.2, y + h * 0.05, h * 0.13, h * 0.13, fill="#7ddc6a" if lit else "#5a3a38",
+                       stroke=shade(PANEL, 0.5), sw=1))
+    # the glass cover's glint
+    out.append(poly([(x + w * 0.1, y + h * 0.78), (x + w * 0.22, y + h * 0.25), (x + w * 0.28, y + h * 0.25),
+                     (x + w * 0.16, y + h * 0.78)], fill=WHITE, alpha=0.18))
+    return out
 
 
 def m2(lv):
@@ -31,13 +59,15 @@ def m2(lv):
         row.append(words("switch %d" % (k + 1), x - 8, 240, parts.DIAL * SWITCH_SCALE + 16, 11, INK_SOFT, False, a2, a2, 16))
     lv.content(n, [
         lv.backdrop(n, a4),
-        lv.furniture(n, a1, a1, (170, 130, 340, 190)),
-        [parts.button_at(lv, "m2", "open the panel's cover", "clickmc", a1)] + hint("a panel beside the gate, under a cover", a1),
+        [place(shape(*switch_panel(150, 110, 380, 170)), None, a1, a1)],
+        [parts.button_at(lv, "m2", "lift the cover", "clickmc", a1)] + hint("a panel of seven switches beside the gate", a1),
         nested(row + hint("tap a switch to flip it between 1 and 2", a2), t, "a2"),
-        [place(shape(rrect(170, 130, 340, 190, 14, fill="#8c979e", stroke=shade("#8c979e", 0.7), sw=3)), None, a3, a4),
+        [place(shape(*switch_panel(150, 110, 380, 170, code, True)), None, a3, a4),
          parts.glow_ring(a3, a4 - 1)] + hint("the switches click: the gate is unlocked", a3, a4),
     ], t)
-    lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: parts.badge("open", f))])
+    lv.closed(n, [[place(shape(*switch_panel(16, 10, CELL_W - 32, CELL_H - 14)), None, 1),
+                   place(shape(*switch_panel(16, 10, CELL_W - 32, CELL_H - 14, code, True)), None, 2)]],
+              {"a1": 1, "a2": 2}, 2)
 
 
 def m3(lv):

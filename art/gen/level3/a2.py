@@ -33,8 +33,8 @@ def m10(lv):
 
 def build(lv):
     m6(lv)
-    forms.item_target(lv, 7, 10, [(11, 0)], "wire to cut", "a wire cage with a tin inside", "the wire is cut")
-    forms.item_target(lv, 8, 1, [(2, 0)], "a nailed-down lid:\nsomething to prise it", "a crate, its lid nailed shut",
+    forms.item_target(lv, 7, 10, [(11, 0)], "thick wire:\nsomething to cut it", "a wire cage with a tin inside", "the wire is cut")
+    forms.item_target(lv, 8, 1, [(2, 0)], "a nailed-down lid:\na bar to prise it", "a crate, its lid nailed shut",
                       "the crate is open")
     forms.item_target(lv, 9, 16, [(18, 0)], "an empty\nbattery case", "a dead radio", "the radio crackles: a valve drops out",
                       pictured=False)

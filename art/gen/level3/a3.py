@@ -57,15 +57,15 @@ def m13(lv):
     n = 13
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    seal = parts.drop_area(lv, "m13a", 200, 110, "a wax seal:\nsomething to split it")
-    screws = parts.drop_area(lv, "m13b", 200, 110, "four screws\nhold the panel")
+    seal = parts.drop_area(lv, "m13a", 200, 110, "first, a wax seal:\na blade to split it")
+    screws = parts.drop_area(lv, "m13b", 200, 110, "then four screws:\nsomething to undo them")
     col = lv.spots[n][3]
     lv.content(n, [
         lv.backdrop(n, a4),
         lv.furniture(n, 1, a4, (170, 120, 340, 230)),
         [place(seal, "hitMc", a1, a1, at(CX - 100, CY - 55)), place(screws, "hitMc1", a2, a2, at(CX - 100, CY - 55))],
         [parts.cover_lifts(a3, a4 - 1, (170, 120, 340, 230), shade(col, 0.8))],
-        [lv.item_at(20, CX, CY, a4)] + hint("a cabinet sealed with wax", a1) + hint("the seal is split; the panel is screwed on", a2)
+        [lv.item_at(20, CX, CY, a4)] + hint("a cabinet, sealed with wax and screwed shut", a1) + hint("the seal is split; the panel is screwed on", a2)
         + hint("the panel comes off", a3, a4),
     ], t)
     lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(20, 0)], f))])

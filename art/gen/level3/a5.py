@@ -2,7 +2,7 @@
 bells m22 are rung as the tide board says; their last step takes the player
 back to the shore."""
 
-from kit import forms, parts
+from kit import answers, forms, parts
 from kit.doc import GOLD, INK_SOFT, SAND_DARK, at, clip, ellipse, place, rect, rrect, shade, shape
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps, nested
@@ -14,8 +14,8 @@ def m19(lv):
     n = 19
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    first = parts.drop_area(lv, "m19a", 200, 110, "an empty\nvalve seat")
-    second = parts.drop_area(lv, "m19b", 200, 110, "a loose nut:\nsomething to tighten it")
+    first = parts.drop_area(lv, "m19a", 200, 110, "first, an empty\nvalve seat")
+    second = parts.drop_area(lv, "m19b", 200, 110, "then a loose nut:\na wrench to turn it")
     col = lv.spots[n][3]
     lv.content(n, [
         lv.backdrop(n, a4),
@@ -23,7 +23,7 @@ def m19(lv):
         [place(first, "hitMc", a1, a1, at(CX - 100, CY - 55)), place(second, "hitMc1", a2, a2, at(CX - 100, CY - 55))],
         [lv.item_at(18, CX + 130, CY - 80, a2, a4, named=False, scale=1.0),
          parts.cover_lifts(a3, a4 - 1, (170, 120, 340, 230), shade(col, 0.8))],
-        [lv.item_at(22, CX, CY, a4)] + hint("a pump with no valve", a1) + hint("the valve is in; its nut is loose", a2)
+        [lv.item_at(22, CX, CY, a4)] + hint("a pump: its valve is missing, then its nut wants tightening", a1) + hint("the valve is in; its nut is loose", a2)
         + hint("the pump runs: its housing opens", a3, a4),
     ], t)
     lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: parts.badge("1 of 2", f, SAND_DARK)),
@@ -31,6 +31,7 @@ def m19(lv):
 
 
 BELL_R = 52
+SMALL, BIG = answers.load(3)["m22"]["taps"]
 
 
 def bell(lv, key, size):
@@ -59,23 +60,26 @@ def m22(lv):
                 place(small, "c1", a2, a2, at(250, 220)), place(big, "c2", a2, a2, at(430, 220)),
                 words("small bell", 190, 300, 120, 12, INK_SOFT, False, a2, a2, 18),
                 words("big bell", 370, 320, 120, 12, INK_SOFT, False, a2, a2, 18)]
-               + hint("tap a bell to ring it; count the rings", a2), t, "a2"),
+               + hint("ring each bell as often as the tide board says", a2), t, "a2"),
         # The bells hang on, quiet again, once they have been rung right.
         [place(shape(rect(150, 120, 380, 14, fill="#6f5a4a")), None, a3, a5),
          place(small, None, a3, a5, at(250, 200)), place(big, None, a3, a5, at(430, 200)),
-         parts.glow_ring(a3, a4 - 1, CX, 200, 90)] + hint("the bells ring out across the water", a3, a4 - 1),
+         parts.glow_ring(a3, a4 - 1, CX, 200, 90),
+         words("rung %d times" % SMALL, 190, 256, 120, 12, INK_SOFT, True, a3, a5, 18),
+         words("rung %d times" % BIG, 370, 256, 120, 12, INK_SOFT, True, a3, a5, 18)]
+        + hint("the bells ring out across the water", a3, a4 - 1),
         [parts.button_at(lv, "m22b", "go back to the shore", "clickmc1", a4, y=330)] + hint("far off, a hatch creaks open", a4),
         hint("you walk back to the shore", a5),
     ], t)
-    lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: parts.badge("rung", f))])
+    lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: parts.badge("rung %d \u00b7 %d" % (SMALL, BIG), f, w=62))])
 
 
 def build(lv):
-    forms.item_target(lv, 18, 3, [(6, 0)], "a rusted lock:\nit needs oiling", "a cellar door, rusted shut",
+    forms.item_target(lv, 18, 3, [(6, 0)], "rusted hinges:\nthey need oil", "a cellar door, rusted shut",
                       "the door swings open")
     m19(lv)
-    forms.item_target(lv, 20, 24, [(15, 2)], "too dark to see:\nsomething to light it", "a dark corner of the cellar",
+    forms.item_target(lv, 20, 24, [(15, 2)], "too dark to see:\na light to see by", "a dark corner of the cellar",
                       "the light shows a prism")
-    forms.item_target(lv, 21, 6, [(7, 0), (8, 0)], "the boat drifts:\nsomething to pull it in",
+    forms.item_target(lv, 21, 6, [(7, 0), (8, 0)], "the boat drifts:\na long hook pulls it in",
                       "a boat, just out of reach", "the boat is in", pictured=False)
     m22(lv)
