@@ -5,7 +5,7 @@ answers, are in levels/level3/level.json."""
 
 from kit import answers, items
 
-from . import things  # noqa: F401  (adds the lighthouse's drawings to the kit's library)
+from . import spots, things  # noqa: F401  (adds the lighthouse's drawings to the kit's library)
 from kit.level import Level
 
 # id -> (name, where found, what for)
@@ -29,7 +29,11 @@ LOOSE = answers.loose(3)
 
 def level():
     """A fresh assembler for level 3."""
-    return Level(8, VIEWS, SPOTS, {i: (v[0],) + drawing_of(i) for i, v in ITEMS.items()}, {i: None for i in COUNTED})
+    lv = Level(8, VIEWS, SPOTS, {i: (v[0],) + drawing_of(i) for i, v in ITEMS.items()}, {i: None for i in COUNTED})
+    # Every spot is drawn as its own thing, small on its view and large in
+    # its close-up (spots.py), not as a generic piece of furniture.
+    lv.look = lambda n, x, y, w, h, tone=1.0: spots.look(lv, n, x, y, w, h, tone)
+    return lv
 
 
 def drawing_of(item_id):
