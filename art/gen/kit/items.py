@@ -10,16 +10,54 @@ shadowed niche) and the whole of it fits an inventory slot (54 x 64 from
 
 import math
 
-from .doc import INK, PAPER, WHITE, at, clip, ellipse, hit_area, line, place, poly, rect, rrect, shade, shape, text
+from .doc import (INK, PAPER, WHITE, at, clip, ellipse, hit_area, line, place, poly, rect, rrect, shade, shape, text,
+                  text_width)
 
 W, H = 44, 30                 # the drawing's box
 CAPTION_Y, CAPTION_H = 17, 14
 SLOT_W = 52                   # the caption plate never grows past the slot
+SLOT_BOTTOM = 39              # an inventory slot runs from y -25 to 39
+GUTTER = 2                    # the renderer's space between a field's box and its text
+ONE_LINE_LEAST = 8.5          # below this a caption takes two lines instead
+LEAST = 7.5                   # smaller than this no caption is legible
+LINE = 1.164                  # DejaVu Sans' line height, in ems
 
 
-def caption_size(s, width=SLOT_W - 4, largest=10.0):
-    """A font size at which s fits width (DejaVu Sans runs about 0.58 em a character)."""
-    return round(min(largest, width / (0.58 * max(1, len(s)))), 1)
+class CaptionError(ValueError):
+    """An item caption that cannot be read whole in its inventory slot."""
+
+
+def _wrap(s, size, avail):
+    """The lines the renderer's greedy wrap makes of s in a field avail wide."""
+    lines = []
+    for word in s.split(" "):
+        if lines and text_width(lines[-1] + " " + word, size) <= avail:
+            lines[-1] += " " + word
+        else:
+            lines.append(word)
+    return lines
+
+
+def caption_fit(s, width=SLOT_W, largest=10.0):
+    """(size, lines) at which s reads whole in a field `width` wide: one
+    line when it fits at ONE_LINE_LEAST or more, else two lines broken at
+    a space. Raises CaptionError when neither fits."""
+    avail = width - 2 * GUTTER
+    size = round(min(largest, avail / max(text_width(s, 1), 1e-9)), 1)
+    while text_width(s, size) > avail:
+        size = round(size - 0.1, 1)
+    if size >= ONE_LINE_LEAST or " " not in s:
+        if size < LEAST:
+            raise CaptionError("caption %r needs size %.1f to fit an inventory slot (%g units); shorten it"
+                               % (s, size, width))
+        return size, 1
+    size = ONE_LINE_LEAST
+    while size >= LEAST:
+        lines = _wrap(s, size, avail)
+        if len(lines) == 2 and all(text_width(l, size) <= avail for l in lines):
+            return size, 2
+        size = round(size - 0.1, 1)
+    raise CaptionError("caption %r does not fit an inventory slot (%g units) in two lines; shorten it" % (s, width))
 
 
 # ------------------------------------------------------------------ drawings
@@ -311,16 +349,29 @@ DRAWINGS = {f.__name__: f for f in (
 
 
 def picture(iid, drawing, colour, caption):
-    """The clip of item iid: its drawing, its caption on a plate, and the pad."""
-    size = caption_size(caption)
-    plate_w = min(SLOT_W, round(0.58 * size * len(caption) + 8))
+    """The clip of item iid: its drawing, its caption on a plate, and the
+    pad. The caption reads whole in an inventory slot (one line, or two for
+    a long name), or the build stops."""
+    try:
+        size, lines = caption_fit(caption)
+    except CaptionError as e:
+        raise CaptionError("item %d: %s" % (iid, e)) from None
+    field_h = round(lines * LINE * size + 2 * GUTTER, 1)
+    top = CAPTION_Y if lines == 1 else SLOT_BOTTOM - field_h
+    plate_h = max(CAPTION_H, field_h)
+    widest = max(text_width(l, size) for l in _wrap(caption, size, SLOT_W - 2 * GUTTER))
+    plate_w = min(SLOT_W, round(widest + 8))
+    # Two lines: a field just wide enough for the longer one, so the
+    # renderer's own wrap breaks where this one did.
+    field_w = SLOT_W if lines == 1 else min(SLOT_W, math.ceil(widest) + 2 * GUTTER + 1)
+    text_y = top + (plate_h - field_h) / 2
     return clip([
         [place(hit_area(-W / 2 - 3, -H / 2 - 3, W + 6, H + CAPTION_H + 8))],
         [place(shape(*DRAWINGS[drawing](colour)))],
-        [place(shape(rrect(-plate_w / 2, CAPTION_Y, plate_w, CAPTION_H, 4, fill=PAPER, stroke="#c5cfd6", sw=0.8,
+        [place(shape(rrect(-plate_w / 2, top, plate_w, plate_h, 4, fill=PAPER, stroke="#c5cfd6", sw=0.8,
                            alpha=0.92))),
-         place(text(caption, size, INK, "center", SLOT_W, CAPTION_H), "caption",
-               props=at(-SLOT_W / 2, CAPTION_Y + (CAPTION_H - size * 1.17 - 4) / 2, mouseEnabled=False))],
+         place(text(caption, size, INK, "center", field_w, field_h), "caption",
+               props=at(-field_w / 2, round(text_y, 2), mouseEnabled=False))],
     ])
 
 
