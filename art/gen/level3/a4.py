@@ -49,5 +49,5 @@ def m17(lv):
 def build(lv):
     m15(lv)
     forms.item_target(lv, 16, 6, [(9, 0)], "too high to reach:\na long pole with a hook", "a note lies on a high shelf",
-                      "the note is down", pictured=False)
+                      "the note is down", pictured=False, inside=None)
     m17(lv)

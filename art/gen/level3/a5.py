@@ -3,7 +3,7 @@ bells m22 are rung as the tide board says; their last step takes the player
 back to the shore."""
 
 from kit import answers, forms, parts
-from kit.doc import GOLD, INK_SOFT, SAND_DARK, at, clip, ellipse, place, rect, rrect, shade, shape
+from kit.doc import GOLD, INK_SOFT, SAND_DARK, WHITE, at, clip, ellipse, line, place, poly, rect, rrect, shade, shape
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps, nested
 
@@ -35,13 +35,18 @@ SMALL, BIG = answers.load(3)["m22"]["taps"]
 
 
 def bell(lv, key, size):
-    """A bell to ring: a tap button of one frame (its picture never changes)."""
+    """A ship's bell to ring, its crown hung from the beam by a strap: a
+    tap button of one frame (its picture never changes)."""
     r = BELL_R * size
+    d = shade(GOLD, 0.6)
     return lv.add(lv.name("Bell", key), clip([[place(shape(
-        rrect(-r * 0.2, -r * 1.15, r * 0.4, r * 0.3, 4, fill=shade(GOLD, 0.7)),
-        ellipse(-r * 0.8, -r, r * 1.6, r * 1.7, fill=GOLD, stroke=shade(GOLD, 0.6), sw=3),
-        rect(-r, r * 0.45, r * 2, r * 0.3, fill=shade(GOLD, 0.8), stroke=shade(GOLD, 0.6), sw=2),
-        ellipse(-r * 0.15, r * 0.6, r * 0.3, r * 0.3, fill=shade(GOLD, 0.5))))]]))
+        rect(-r * 0.08, -r * 2.2, r * 0.16, r * 1.1, fill="#6f5a4a"),
+        rrect(-r * 0.22, -r * 1.2, r * 0.44, r * 0.3, 4, fill=shade(GOLD, 0.7), stroke=d, sw=2),
+        poly([(-r * 0.55, -r * 0.95), (r * 0.55, -r * 0.95), (r * 0.72, r * 0.3), (r * 0.95, r * 0.7), (-r * 0.95, r * 0.7),
+              (-r * 0.72, r * 0.3)], fill=GOLD, stroke=d, sw=3),
+        rect(-r * 0.9, r * 0.45, r * 1.8, r * 0.1, fill=shade(GOLD, 0.8)),
+        poly([(-r * 0.3, -r * 0.7), (-r * 0.15, -r * 0.7), (-r * 0.4, r * 0.3), (-r * 0.55, r * 0.3)], fill=WHITE, alpha=0.35),
+        line([(0, r * 0.55), (0, r * 0.85)], d, 3), ellipse(-r * 0.14, r * 0.8, r * 0.28, r * 0.28, fill=shade(GOLD, 0.45))))]]))
 
 
 def m22(lv):
@@ -57,16 +62,16 @@ def m22(lv):
         lv.furniture(n, a1, a1, (230, 120, 220, 200)),
         [parts.button_at(lv, "m22", "step up to the bells", "clickmc", a1)] + hint("two ship's bells on a beam", a1),
         nested([place(shape(rect(150, 120, 380, 14, fill="#6f5a4a")), None, a2, a2),
-                place(small, "c1", a2, a2, at(250, 220)), place(big, "c2", a2, a2, at(430, 220)),
-                words("small bell", 190, 300, 120, 12, INK_SOFT, False, a2, a2, 18),
-                words("big bell", 370, 320, 120, 12, INK_SOFT, False, a2, a2, 18)]
+                place(small, "c1", a2, a2, at(250, 220)), place(big, "c2", a2, a2, at(430, 240)),
+                words("small bell", 190, 282, 120, 12, INK_SOFT, False, a2, a2, 18),
+                words("big bell", 370, 308, 120, 12, INK_SOFT, False, a2, a2, 18)]
                + hint("ring each bell as often as the tide board says", a2), t, "a2"),
         # The bells hang on, quiet again, once they have been rung right.
         [place(shape(rect(150, 120, 380, 14, fill="#6f5a4a")), None, a3, a5),
-         place(small, None, a3, a5, at(250, 200)), place(big, None, a3, a5, at(430, 200)),
-         parts.glow_ring(a3, a4 - 1, CX, 200, 90),
-         words("rung %d times" % SMALL, 190, 256, 120, 12, INK_SOFT, True, a3, a5, 18),
-         words("rung %d times" % BIG, 370, 256, 120, 12, INK_SOFT, True, a3, a5, 18)]
+         place(small, None, a3, a5, at(250, 220)), place(big, None, a3, a5, at(430, 240)),
+         parts.glow_ring(a3, a4 - 1, CX, 220, 90),
+         words("rung %d times" % SMALL, 190, 282, 120, 12, INK_SOFT, True, a3, a5, 18),
+         words("rung %d times" % BIG, 370, 308, 120, 12, INK_SOFT, True, a3, a5, 18)]
         + hint("the bells ring out across the water", a3, a4 - 1),
         [parts.button_at(lv, "m22b", "go back to the shore", "clickmc1", a4, y=330)] + hint("far off, a hatch creaks open", a4),
         hint("you walk back to the shore", a5),
@@ -79,7 +84,7 @@ def build(lv):
                       "the door swings open")
     m19(lv)
     forms.item_target(lv, 20, 24, [(15, 2)], "too dark to see:\na light to see by", "a dark corner of the cellar",
-                      "the light shows a prism")
+                      "the light shows a prism", inside="light")
     forms.item_target(lv, 21, 6, [(7, 0), (8, 0)], "the boat drifts:\na long hook pulls it in",
-                      "a boat, just out of reach", "the boat is in", pictured=False)
+                      "a boat, just out of reach", "the boat is in", pictured=False, inside=None)
     m22(lv)

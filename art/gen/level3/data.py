@@ -33,6 +33,10 @@ def level():
     # Every spot is drawn as its own thing, small on its view and large in
     # its close-up (spots.py), not as a generic piece of furniture.
     lv.look = lambda n, x, y, w, h, tone=1.0: spots.look(lv, n, x, y, w, h, tone)
+    # and each close-up on the surface that thing stands on or is made of
+    backdrop = lv.backdrop
+    lv.backdrop = lambda n, frames, surface=None, colour=None: backdrop(
+        n, frames, surface or spots.SURFACES[n][0], colour or spots.SURFACES[n][1])
     return lv
 
 

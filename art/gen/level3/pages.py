@@ -14,9 +14,22 @@ from kit.steps import Steps
 DROP_AT = (380, 180)
 
 
+CARD_X0, CARD_X1 = 66, VIEW_W - 66   # clear of the view arrows at either side
+
+
 def card(lv, k, opener, t, notes):
-    """The page's card with its title, and a line per label."""
-    return parts.page_card("the %s" % lv.caption(opener).lower(), t, notes)
+    """The page's card with its title (what the item is, no number) and a
+    line per label, narrow enough to leave the view arrows' places free."""
+    frames = t.frames
+    w = CARD_X1 - CARD_X0
+    out = [[place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#dfe4e6"),
+                        rrect(CARD_X0, 56, w, VIEW_H - 100, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames)],
+           [parts.centred_text(lv.caption(opener), CARD_X0 + 20, 70, w - 90, 36, 22, SLATE, True, 1, frames)]]
+    lines = []
+    for label, note in notes.items():
+        frm, to = t.span(label)
+        lines.append(parts.centred_text(note, CARD_X0 + 10, 108, w - 20, 22, 14, INK_SOFT, False, frm, to))
+    return out + [lines]
 
 
 def opener_picture(lv, iid, frames):

@@ -283,7 +283,13 @@ def bells(x, y, w, h, c):
     return out
 
 
-DRAWINGS = {1: drawer, 3: bell_hatch, 4: ledge, 6: tide_board, 7: wire_cage, 8: crate, 9: radio, 10: floor_hatch,
+def niche(x, y, w, h, c):
+    """The stone niche behind the gate, seen close: a dark recess with a shelf."""
+    return [rect(x, y, w, h, fill="#b9beb8"), rrect(x + w * 0.1, y + h * 0.08, w * 0.8, h * 0.84, w * 0.2, fill="#3a454b"),
+            rect(x + w * 0.14, y + h * 0.62, w * 0.72, h * 0.06, fill="#6d756e")]
+
+
+DRAWINGS = {1: drawer, 5: niche, 3: bell_hatch, 4: ledge, 6: tide_board, 7: wire_cage, 8: crate, 9: radio, 10: floor_hatch,
             11: winch, 12: locker, 13: cabinet, 14: great_lamp, 15: vice, 16: high_shelf, 17: safe, 18: cellar_door,
             19: pump, 20: dark_corner, 21: boat, 22: bells}
 
@@ -296,3 +302,12 @@ def look(lv, n, x, y, w, h, tone=1.0):
     if not f:
         return [rect(x, y, w, h, fill="#000000", alpha=0)]
     return f(x, y, w, h, shade(lv.spots[n][3], tone))
+
+
+# Each close-up's backdrop: the surface the thing stands on or is made of.
+SURFACES = {1: ("wood", "#b8a488"), 2: ("stone", "#e6e9e7"), 3: ("stone", "#e6e9e7"), 4: ("stone", "#dfe3e1"),
+            5: ("stone", "#c9cdc9"), 6: ("plain", "#e4e6e2"), 7: ("metal", "#aeb6ba"), 8: ("wood", "#b59c7c"),
+            9: ("wood", "#a88e70"), 10: ("wood", "#a58b6c"), 11: ("stone", "#dde3e8"), 12: ("metal", "#b8c0c6"),
+            13: ("wood", "#c2ab8c"), 14: ("stone", "#dde3e8"), 15: ("wood", "#b8a07e"), 16: ("wood", "#dcd8cc"),
+            17: ("metal", "#a9b2b8"), 18: ("stone", "#bfc4c3"), 19: ("stone", "#bfc4c3"), 20: ("stone", "#8f9392"),
+            21: ("plain", "#7e9fb2"), 22: ("wood", "#c9d3d8")}
