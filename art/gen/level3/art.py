@@ -18,5 +18,5 @@ def build():
     for view in (a2, a3, a4, a5):
         view.build(lv)
     pages.build(lv)
-    lv.assemble(loose=places.LOOSE, props=props, pages=7)
+    lv.assemble(loose=data.LOOSE, props=props, pages=7)
     return lv

@@ -24,7 +24,9 @@ def item_look(item_id):
 
 VIEWS = answers.views(3)
 SPOTS = answers.spots(3)
-LOOSE = answers.loose(3)
+# Loose items lie where the level file puts them on their view: {view: [(item, {"x", "y"})]}.
+LOOSE = {int(v): [(e["item"], e["at"]) for e in view["loose"]]
+         for v, view in answers.level_file(3)["views"].items() if "loose" in view}
 
 
 def level():

@@ -44,11 +44,6 @@ BOXES = {
     22: (452, 70, 150, 116, "wall"),     # bells
 }
 
-# Loose items: where each lies on its view (its centre).
-LOOSE = {3: [(21, {"x": 470, "y": 392})], 4: [(1, {"x": 360, "y": 392})], 5: [(23, {"x": 232, "y": 396})],
-         6: [(13, {"x": 110, "y": 300}), (25, {"x": 560, "y": 300})]}
-
-
 def _tower(x0, x1):
     """The white-washed tower's foot on the shore, its courses and a grey-blue band."""
     out = [rect(x0, 0, x1 - x0, FOOT + 10, fill="#eef1ef"), rect(x0, 0, 26, FOOT + 10, fill="#dfe4e3"),
