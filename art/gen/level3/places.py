@@ -9,7 +9,7 @@ of the "back" band stands on the foot line of the back wall (y 318), one of
 the "front" band lower on the floor, and a "wall" thing hangs on it."""
 
 from kit import scene
-from kit.doc import ellipse, line, poly, rect, rrect, shade
+from kit.doc import ellipse, line, linear, poly, rect, rrect, shade, soft_shadow
 
 FOOT = 318
 
@@ -45,18 +45,17 @@ BOXES = {
 }
 
 def _tower(x0, x1):
-    """The white-washed tower's foot on the shore, its courses and a grey-blue band."""
-    out = [rect(x0, 0, x1 - x0, FOOT + 10, fill="#eef1ef"), rect(x0, 0, 26, FOOT + 10, fill="#dfe4e3"),
-           rect(x1 - 30, 0, 30, FOOT + 10, fill="#d3d9da")]
+    """The white-washed tower's foot on the shore: round, so lit on the left
+    where the sun stands and shading away to the right; its courses, a
+    grey-blue band and the stone step it stands on."""
+    body = linear(x0, 0, x1, 0, (0, "#dfe5e4"), (0.3, "#f6f8f6"), (0.75, "#e3e8e8"), (1, "#c3cbcd"))
+    band = linear(x0, 0, x1, 0, (0, "#8fa7b8"), (0.3, "#a9bfcc"), (1, "#6f8796"))
+    out = [rect(x0, 0, x1 - x0, FOOT + 10, fill=body)]
     for y in range(60, FOOT, 38):
-        out.append(line([(x0, y), (x1, y)], "#d5dbdb", 1.2))
-    out += [rect(x0, 150, x1 - x0, 16, fill="#8fa7b8"), rect(x0 - 8, FOOT, x1 - x0 + 16, 14, fill="#b9beb8")]
+        out.append(line([(x0, y), (x1, y)], "#d0d7d8", 1.2))
+    out += [rect(x0, 150, x1 - x0, 16, fill=band), rect(x0 - 8, FOOT, x1 - x0 + 16, 14, fill="#b9beb8"),
+            soft_shadow((x0 + x1) / 2, FOOT + 16, x1 - x0 + 40, 18, 0.25)]
     return out
-
-
-def _sea_side():
-    return [rect(560, 200, 120, 80, fill="#6f95ad"), line([(580, 230), (640, 230)], "#9fbfd0", 1.2),
-            line([(600, 252), (660, 252)], "#9fbfd0", 1.2)]
 
 
 def _rocks():
@@ -65,8 +64,7 @@ def _rocks():
 
 
 def shore():
-    return scene.outdoor(sky=("#9fc0d6", "#e6eef2"), far="sea", ground=("#d8cba8", "#c7b68c")) + _tower(40, 566) \
-        + _sea_side() + _rocks()
+    return scene.outdoor(sky=("#9fc0d6", "#e6eef2"), far="sea", ground=("#d8cba8", "#c7b68c")) + _tower(40, 566) + _rocks()
 
 
 def keepers_room():
