@@ -370,12 +370,14 @@ bool replaceFile(const std::string& path, const std::string& text, std::string& 
         err = errno;
         step = "close";
     }
+    bool renaming = false;
     if (!step && renameFile(tmp, path) != 0) {
         err = errno;
         step = "replace";
+        renaming = true;
     }
     if (step) {
-        if (failure) *failure = {err, std::strcmp(step, "replace") == 0 ? Step::Replace : Step::Write};
+        if (failure) *failure = {err, renaming ? Step::Replace : Step::Write};
         removeFile(tmp);
         why = std::string("could not ") + step + " " + path + " (" + errnoText(err) + ")";
         return false;
@@ -883,8 +885,8 @@ Store& Store::open(const std::string& name) {
     {
         PendingTexts& p = pendingTexts();
         std::lock_guard plock(p.mutex);
-        const auto it = p.byPath.find(fs::path(path).lexically_normal().string());
-        if (it != p.byPath.end()) fromJournal = it->second;
+        const auto found = p.byPath.find(fs::path(path).lexically_normal().string());
+        if (found != p.byPath.end()) fromJournal = found->second;
     }
     std::unique_ptr<Store> store(new Store(name, path));
     store->load(fromJournal ? &*fromJournal : nullptr);
