@@ -2,6 +2,7 @@
 #include "app/runner/runner.h"
 #include "app/window.h"
 
+#include "platform/dir_lock.h"
 #include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -62,6 +63,7 @@ struct Args {
     std::string script, dataDir, artDir, art, shots;
     std::vector<std::string> settings;  // KEY=VALUE, in command-line order (--services included)
     int startLine = 1;  // hidden: a restarted process continues from here
+    int lockFd = -1;    // hidden: the data directory's lock, held by the process that restarted this one
 };
 
 // Parses the command line; false with a message on stderr when it is wrong.
@@ -130,6 +132,14 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 return false;
             }
             a.settings.push_back(kv);
+        } else if (opt == "--lock-fd") {
+            std::string v;
+            if (!value(v)) return false;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), a.lockFd);
+            if (ec != std::errc() || p != v.data() + v.size() || a.lockFd < 0) {
+                std::cerr << "escape: bad --lock-fd '" << v << "'\n";
+                return false;
+            }
         } else if (opt == "--start-line") {
             std::string v;
             if (!value(v)) return false;
@@ -151,7 +161,7 @@ bool parseArgs(int argc, char** argv, Args& a) {
     if (!a.headless) {
         for (auto [given, name] : {std::pair{!a.script.empty(), "--script"}, {!a.shots.empty(), "--screenshots"},
                                    {a.startLine != 1, "--start-line"}, {a.checkpoints, "--checkpoints"},
-                                   {a.continueLevel != 0, "--continue-level"}})
+                                   {a.continueLevel != 0, "--continue-level"}, {a.lockFd >= 0, "--lock-fd"}})
             if (given) {
                 std::cerr << "escape: " << name << " only works with --headless\n";
                 return false;
@@ -215,6 +225,35 @@ void printArtDirectory(const Args& a) {
         std::cout << "\nThe game's art is read from " << dir << "\n";
 }
 
+// ---------------------------------------------------------------- the data directory
+//
+// One game per data directory: a second one would write its own memory over
+// the first's saves. The lock is held until the process ends.
+pf::DirectoryLock& dataDirectoryLock() {
+    static pf::DirectoryLock lock;
+    return lock;
+}
+
+// False, after a message, when another game runs on the same directory: this
+// one must change nothing there and stop.
+bool lockDataDirectory(const Args& a) {
+    const std::string dir = pf::Store::directory();
+    std::string why;
+    switch (dataDirectoryLock().acquire(dir, a.lockFd, why)) {
+        case pf::DirectoryLock::Result::Held: return true;
+        case pf::DirectoryLock::Result::Busy:
+            std::cerr << "escape: the game is already running with the data directory " << dir
+                      << "; close it first (or start this one with another --data-dir)\n";
+            return false;
+        case pf::DirectoryLock::Result::Unavailable:
+            // A folder that cannot hold the lock file cannot hold saves
+            // either; play still starts, and the saves tell what fails.
+            std::cerr << "escape: " << why << "; a second game on this data directory would not be noticed\n";
+            return true;
+    }
+    return true;
+}
+
 std::unique_ptr<app::Host> makeHost(const Args& a) {
     return a.art.empty() ? app::makeDefaultHost() : app::makeArtHost(a.art);
 }
@@ -235,6 +274,11 @@ int restartAt(const Args& a, int line, int continueLevel, const char* argv0) {
     for (const std::string& kv : a.settings) pass("--setting", kv);
     args.push_back("--start-line");
     args.push_back(std::to_string(line));
+    // The new process takes over this one's lock of the data directory.
+    if (dataDirectoryLock().fd() >= 0) {
+        args.push_back("--lock-fd");
+        args.push_back(std::to_string(dataDirectoryLock().fd()));
+    }
     if (a.checkpoints) args.push_back("--checkpoints");
     if (continueLevel > 0) {
         args.push_back("--continue-level");
@@ -249,7 +293,9 @@ int restartAt(const Args& a, int line, int continueLevel, const char* argv0) {
     std::cerr.flush();
     std::fflush(nullptr);
     pid_t pid = 0;
+    dataDirectoryLock().passOnToChild(true);
     int rc = posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, cargv.data(), environ);
+    dataDirectoryLock().passOnToChild(false);
     if (rc != 0) {
         std::cerr << a.script << ":" << (line - 1) << ": restart: cannot start a new process: " << std::strerror(rc)
                   << "\n";
@@ -359,6 +405,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!a.dataDir.empty()) pf::Store::setDirectory(a.dataDir);
+    if (!lockDataDirectory(a)) return kExitFailed;
     if (!chooseArtDirectory(a)) return kExitFailed;
     loadSettings(a);
     return a.headless ? runHeadless(a, argv[0]) : runWindowed(a);
