@@ -14,6 +14,7 @@
 #include "platform/art.h"
 #include "platform/engine.h"
 #include "shell/Art.h"
+#include "shell/HomeClass.h"
 #include "shell/LevelScript.h"
 #include "shell/MainClass.h"
 
@@ -115,6 +116,19 @@ protected:
         game::MainClass::LevelClip = button_;
         kit().resetForTests();
         rec().reset_fun();
+    }
+    // Home, Yes and continue in the same process: the level's clips leave
+    // the hub, the level button makes them afresh on the saved position and
+    // continue plays on where the player was (a saved open spot reopens).
+    void homeAndContinue() {
+        game::HomeClass::HomeYesFunc();
+        game::MainClass::LevelClip = button_;
+        game::MainClass::readPositionRow();
+        game::MainClass::makeLevelClips(level_);
+        game::MainClass::child("SelectionMc")->gotoAndStop("a1");
+        pf::Event e{.type = pf::ev::Tap};
+        game::MainClass::SelectloadbtnFun(e);
+        frames(2);
     }
     // The level shows view v, its spots' closed scripts run.
     void enter(int v) {
