@@ -126,7 +126,8 @@ protected:
         game::MainClass::readPositionRow();
         game::MainClass::makeLevelClips(level_);
         game::MainClass::child("SelectionMc")->gotoAndStop("a1");
-        pf::Event e{.type = pf::ev::Tap};
+        pf::Event e;
+        e.type = pf::ev::Tap;
         game::MainClass::SelectloadbtnFun(e);
         frames(2);
     }
