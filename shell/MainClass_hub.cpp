@@ -187,6 +187,9 @@ void MainClass::SelectloadbtnFun(Event&) {
     readPositionRow();
     TimerClass::TIMERLOADFUN();
     TimerClass::TIMERVALCHECKFUN();
+    // The bar shows the time and score kept for the level from the first
+    // frame, not what it last showed until the first tick.
+    TimerClass::showValues();
     disarm(in("SelectionMc", "loadbtn"), &SelectloadbtnFun);
     child("SelectionMc")->gotoAndStop("a2");
     TimerClass::TIMERCLEARFUN();

@@ -98,10 +98,6 @@ struct Desc {
     DialForm dialForm = DialForm::AsTheyStand;
     std::string dialPrefix = "d";
     PageRefresh pageRefresh = PageRefresh::Drop;
-    // Levels 3 to 6: reading a timer store that holds no countdown gives
-    // not-a-number (levels 1 and 2 read 0); the shell's continue then starts
-    // the countdown afresh.
-    bool unwrittenCountdownIsNaN = false;
     std::vector<SpotRow> spots;
     std::vector<PageRow> pages;
     std::vector<PropRow> props;
