@@ -103,7 +103,8 @@ struct Desc {
     std::vector<PropRow> props;
     // Bespoke work of a view script, after its loose items and props.
     std::function<void(Level&, int view)> viewExtra;
-    // Puzzle variables back to their declared values (every Down).
+    // Puzzle variables back to their declared values (every Down, and
+    // whenever the shell makes the level's art afresh).
     std::function<void()> resetVariables;
     // While this progress flag is set (the ending started), Right and Left
     // stay hidden whatever the arrow table says (0: none).
