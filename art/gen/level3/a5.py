@@ -21,7 +21,7 @@ def m19(lv):
         lv.backdrop(n, a4),
         lv.furniture(n, 1, a4, (170, 120, 340, 230)),
         [place(first, "hitMc", a1, a1, at(CX - 100, CY - 55)), place(second, "hitMc1", a2, a2, at(CX - 100, CY - 55))],
-        [lv.item_at(18, CX + 130, CY - 80, a2, a4, named=False, scale=1.0),
+        [lv.item_at(18, CX, 132, a2, a4, named=False, scale=1.0),
          parts.cover_lifts(a3, a4 - 1, (170, 120, 340, 230), shade(col, 0.8))],
         [lv.item_at(22, CX, CY, a4)] + hint("a pump: its valve is missing, then its nut wants tightening", a1) + hint("the valve is in; its nut is loose", a2)
         + hint("the pump runs: its housing opens", a3, a4),
