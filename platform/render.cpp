@@ -776,11 +776,12 @@ void drawLeaf(cairo_t* cr, const DisplayObject& o) {
 bool wholePixels(double v) { return std::abs(v - std::round(v)) < 1e-9; }
 
 // Plain filled boxes are a fast path of cairo's own: their pixels are not
-// worth keeping.
+// worth keeping. A gradient's are.
 bool worthKeeping(const DisplayObject& o) {
     if (!o.isShape()) return true;
     for (const auto& p : static_cast<const Shape&>(o).prims)
-        if (p.alpha > 0 && (p.kind != Primitive::Kind::Rect || (p.stroke && p.strokeWidth > 0))) return true;
+        if (p.alpha > 0 && (p.kind != Primitive::Kind::Rect || p.gradient || (p.stroke && p.strokeWidth > 0)))
+            return true;
     return false;
 }
 
@@ -858,7 +859,7 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
 }
 
 // One filled box with no outline: faded, it paints exactly as its colour
-// at the product of both alphas, so it needs no offscreen group (a fading
+// (or its gradient) at the product of both alphas, so it needs no offscreen group (a fading
 // layer over the whole view would otherwise clear and blend a group the
 // size of the view every time it is drawn).
 bool plainBox(const DisplayObject& o) {
@@ -866,7 +867,8 @@ bool plainBox(const DisplayObject& o) {
     int painted = 0;
     for (const auto& p : static_cast<const Shape&>(o).prims) {
         if (!(p.alpha > 0)) continue;
-        if (p.kind != Primitive::Kind::Rect || !p.fill || (p.stroke && p.strokeWidth > 0) || ++painted > 1)
+        if (p.kind != Primitive::Kind::Rect || !(p.fill || p.gradient) || (p.stroke && p.strokeWidth > 0) ||
+            ++painted > 1)
             return false;
     }
     return true;

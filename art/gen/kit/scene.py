@@ -225,7 +225,10 @@ def surface(kind, colour):
     """A close-up's backdrop: the thing's own surface filling the picture
     (kind "wood", "metal", "stone", "paper", "cloth" or "plain"), darker
     towards the picture's edges."""
-    P = [rect(0, 0, VIEW_W, VIEW_H, fill=colour)]
+    # The darkening towards the edges is the base's own fill: one pass over
+    # the picture, not a second layer over it.
+    P = [rect(0, 0, VIEW_W, VIEW_H, fill=radial(VIEW_W / 2, VIEW_H / 2 + 10, VIEW_W * 0.7, VIEW_H * 0.75,
+                                                (0.55, colour), (1, shade(colour, 0.74))))]
     if kind == "wood":
         for i in range(14):
             y = 30 + i * 34
@@ -245,8 +248,6 @@ def surface(kind, colour):
     elif kind == "cloth":
         for x in range(0, VIEW_W, 20):
             P.append(line([(x, 0), (x, VIEW_H)], shade(colour, 0.94), 4))
-    P.append(rect(0, 0, VIEW_W, VIEW_H, fill=radial(VIEW_W / 2, VIEW_H / 2 + 10, VIEW_W * 0.7, VIEW_H * 0.75,
-                                                    (0.55, "#000000", 0), (1, "#000000", 0.28))))
     return P
 
 
