@@ -126,7 +126,8 @@ def _window(x, y, w, h, wall, sky="#cfe3ef"):
 
 def _lamp(x, wall):
     return [line([(x, TOP), (x, TOP + 44)], "#4a4a48", 1.5),
-            rect(0, 0, VIEW_W, FOOT_Y, fill=radial(x, TOP + 70, 190, 170, (0, "#fff3c8", 0.45), (1, "#fff3c8", 0))),
+            rect(max(0, x - 190), 0, min(VIEW_W, x + 190) - max(0, x - 190), FOOT_Y,
+                 fill=radial(x, TOP + 70, 190, 170, (0, "#fff3c8", 0.45), (1, "#fff3c8", 0))),
             path([("M", x - 26, TOP + 70), ("C", x - 22, TOP + 50, x + 22, TOP + 50, x + 26, TOP + 70), ("Z",)],
                  fill=shade(wall, 0.55)),
             ellipse(x - 7, TOP + 64, 14, 12, fill="#fff1b8")]
@@ -225,10 +226,7 @@ def surface(kind, colour):
     """A close-up's backdrop: the thing's own surface filling the picture
     (kind "wood", "metal", "stone", "paper", "cloth" or "plain"), darker
     towards the picture's edges."""
-    # The darkening towards the edges is the base's own fill: one pass over
-    # the picture, not a second layer over it.
-    P = [rect(0, 0, VIEW_W, VIEW_H, fill=radial(VIEW_W / 2, VIEW_H / 2 + 10, VIEW_W * 0.7, VIEW_H * 0.75,
-                                                (0.55, colour), (1, shade(colour, 0.74))))]
+    P = [rect(0, 0, VIEW_W, VIEW_H, fill=colour)]
     if kind == "wood":
         for i in range(14):
             y = 30 + i * 34
@@ -248,6 +246,14 @@ def surface(kind, colour):
     elif kind == "cloth":
         for x in range(0, VIEW_W, 20):
             P.append(line([(x, 0), (x, VIEW_H)], shade(colour, 0.94), 4))
+    # Darker towards the edges: four soft bands (a plain fill and straight
+    # gradients over the edges draw far faster than one round gradient over
+    # the whole picture).
+    dark = "#000000"
+    P += [rect(0, 0, 120, VIEW_H, fill=linear(0, 0, 120, 0, (0, dark, 0.2), (1, dark, 0))),
+          rect(VIEW_W - 120, 0, 120, VIEW_H, fill=linear(VIEW_W, 0, VIEW_W - 120, 0, (0, dark, 0.2), (1, dark, 0))),
+          rect(0, VIEW_H - 100, VIEW_W, 100, fill=linear(0, VIEW_H, 0, VIEW_H - 100, (0, dark, 0.2), (1, dark, 0))),
+          rect(0, TOP, VIEW_W, 70, fill=linear(0, TOP, 0, TOP + 70, (0, dark, 0.12), (1, dark, 0)))]
     return P
 
 
