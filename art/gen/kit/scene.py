@@ -211,10 +211,11 @@ def outdoor(sky=("#a9cbe0", "#e4eef2"), far="hills", ground=("#a7b58e", "#8c9b74
     return P
 
 
-def floor_shadow(cx, foot_y, w, alpha=0.3):
+def floor_shadow(cx, foot_y, w, alpha=0.4):
     """The soft shadow under a thing that stands on the floor: centred
-    under it, a little wider than it, flattened by the eye level."""
-    return soft_shadow(cx, foot_y, w * 1.1, max(8, w * 0.16), alpha)
+    under it, wider than it (its ends show either side of a caption),
+    flattened by the eye level."""
+    return soft_shadow(cx, foot_y + 2, w * 1.25, max(10, w * 0.2), alpha)
 
 
 # ------------------------------------------------------------------ close-ups
