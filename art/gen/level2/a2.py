@@ -19,7 +19,7 @@ def m15(lv):
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     col = lv.spots[n][3]
     tile = faces.tile_symbol(lv)
-    drop = parts.drop_area(lv, "m15", 180, 100, "four hexagonal\nscrews")
+    drop = parts.drop_area(lv, "m15", 180, 100, "six-sided screws:\na key of six sides")
     xs = [CX - 170, CX - 48, CX + 74]
     lv.content(n, [
         lv.backdrop(n, a4),
@@ -50,9 +50,9 @@ def m15(lv):
 def build(lv):
     forms.item_target(lv, 9, 46, [(43, 0)], "a coin slot", "a gumball machine with a coin slot",
                       "a capsule rolls out")
-    forms.item_target(lv, 10, 1, [(13, 0), (42, 0)], "four screws\nhold its back", "a wall clock that does not tick",
+    forms.item_target(lv, 10, 1, [(13, 0), (42, 0)], "slotted screws:\na flat blade turns them", "a wall clock that does not tick",
                       "the back is off the clock")
-    forms.item_target(lv, 11, 26, [(15, 0)], "a lid nailed\nshut", "a crate nailed shut", "the lid creaks open")
+    forms.item_target(lv, 11, 26, [(15, 0)], "a lid nailed down:\nprise it with a lever", "a crate nailed shut", "the lid creaks open")
     forms.dial_lock(lv, 12, 10, 16, "#a88566", "the workbench drawer has four number dials",
                     "the drawer's code plays in a music box", "the drawer is open",
                     button="look at the dials", tap="ClickMc", dials="d")
@@ -63,5 +63,5 @@ def build(lv):
     forms.two_taps(lv, 16, 20, ("move the planks", "open the sack"),
                    ("a pile of planks", "a sack lay under the planks", "in the sack"))
     forms.pickup(lv, 17, 11, "a key hangs on the hook")
-    forms.item_target(lv, 18, 5, [(14, 0)], "a rusty hinge:\nit will not move", "a chest with rusted hinges",
+    forms.item_target(lv, 18, 5, [(14, 0)], "rusty hinges:\noil would free them", "a chest with rusted hinges",
                       "the hinges give; the chest opens")

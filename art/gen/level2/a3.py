@@ -87,13 +87,13 @@ def build(lv):
     forms.pickup(lv, 20, 22, "a kite on the high shelf")
     forms.tap_reveal(lv, 21, [(44, 0)], "pull the blanket", "a heap of blanket", "under the blanket")
     m22(lv)
-    forms.item_target(lv, 23, 16, [(25, 0)], "boards nailed\nover: prise them", "a box boarded up",
+    forms.item_target(lv, 23, 16, [(25, 0)], "thin boards nailed on:\na sharp edge splits them", "a box boarded up",
                       "the boards come off")
-    forms.item_target(lv, 24, 5, [(30, 0)], "rusted stiff", "a telescope rusted stiff",
+    forms.item_target(lv, 24, 5, [(30, 0)], "a rusted joint:\noil would free it", "a telescope rusted stiff",
                       "the lens turns loose")
-    forms.item_target(lv, 25, 39, [(24, 0)], "a tiny\nkeyhole", "a glass cabinet, locked", "the cabinet is open")
+    forms.item_target(lv, 25, 39, [(24, 0)], "a tiny keyhole\nin the glass door", "a glass cabinet, locked", "the cabinet is open")
     m26(lv)
-    forms.item_target(lv, 27, 38, [(26, 0)], "tied with wire", "a sack tied shut with wire", "the wire is cut")
+    forms.item_target(lv, 27, 38, [(26, 0)], "twisted wire:\nsomething to snip it", "a sack tied shut with wire", "the wire is cut")
     m28(lv)
     forms.dial_lock(lv, 29, 9, 27, "#b5694f", "a toy chest with four number dials",
                     "the chest's code is on a folded note", "the chest is open",

@@ -7,19 +7,14 @@ item pictures."""
 from kit import answers
 from kit.level import Level
 
+from . import drawings
+
 ITEMS = answers.items(2)
 PAGES = {p: e["name"] for p, e in answers.pages(2).items()}
 
-# Each item's picture, by what it is: keys look like keys, tools are bars,
-# papers are cards, toys and round things have shapes of their own; no two
-# items share both shape and colour.
+# Each item's picture is its own drawing (level2/drawings.py), named by
+# its "look" in the level file, in its colour.
 ITEM_LOOKS = {i: (e["look"], e["colour"]) for i, e in ITEMS.items()}
-
-
-def item_look(item_id):
-    kind, colour = ITEM_LOOKS[item_id]
-    w, h = {"key": (50, 28), "bar": (48, 30)}.get(kind, (42, 36))
-    return kind, colour, w, h
 
 
 VIEWS = answers.views(2)
@@ -44,11 +39,7 @@ def level():
     return Level(7, VIEWS, SPOTS, {i: (v["name"],) + drawing_of(i) for i, v in ITEMS.items()}, None)
 
 
-# The kit's drawing for each picture kind this level chose.
-KIND_DRAWINGS = {"key": "key_round", "ellipse": "stone", "roundrect": "card", "diamond": "gem", "bar": "pull_bar",
-                 "rect": "tin"}
-
-
 def drawing_of(item_id):
-    kind, colour = item_look(item_id)[:2]
-    return KIND_DRAWINGS.get(kind, "tin"), colour
+    look, colour = ITEM_LOOKS[item_id]
+    assert look in drawings.DRAWINGS, "item %d: no drawing %r" % (item_id, look)
+    return look, colour

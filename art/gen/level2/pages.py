@@ -15,7 +15,8 @@ GIVE_AT = (455, 250)
 
 def card(lv, k, t, notes):
     """The page's card with its title, and a line per label."""
-    return parts.page_card("Page %d \u00b7 %s" % (k, data.PAGES[k].split(":")[0]), t, notes)
+    title = data.PAGES[k].split(":")[0]
+    return parts.page_card(title[0].upper() + title[1:], t, notes)
 
 
 def opener(lv, iid, frames, opened_from=None):
@@ -67,7 +68,7 @@ def build(lv):
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     page(lv, 2, t, {"a1": "A locked tin box.", "a2": "The key turns.", "a3": "The tin box is open."}, [
         opener(lv, 10, a3, a3),
-        [drop(lv, 2, "a small keyhole", a1), used(lv, 15, a2, a3 - 1), parts.glow_ring(a2, a3 - 1, 455, 250)],
+        [drop(lv, 2, "a tin lock:\na key of tin", a1), used(lv, 15, a2, a3 - 1), parts.glow_ring(a2, a3 - 1, 455, 250)],
         [lv.item_at(37, *GIVE_AT, a3)],
     ])
 
@@ -84,7 +85,7 @@ def build(lv):
     a1, a2 = t.wait("a1"), t.hit("a2")
     page(lv, 4, t, {"a1": "A music box that will not play.", "a2": "It plays; its dancer points at numbers."}, [
         opener(lv, 24, a2, a2),
-        [drop(lv, 4, "a winding hole", a1)],
+        [drop(lv, 4, "a winding hole:\nit wants winding", a1)],
         code(lv, answers.dials(2, 12), "the bench drawer's dials", a2),
     ])
 
@@ -107,7 +108,7 @@ def build(lv):
         opener(lv, 6, a4, a2),
         [tap(lv, 6, "open the notebook", a1),
          place(shape(*[rect(300, 200 + 8 * i, 90 + (i * 37) % 60, 2, fill=INK_SOFT) for i in range(6)]), None, a2, a2),
-         drop(lv, 6, "tiny writing:\nsomething to read it", a2), used(lv, 47, a3, a4 - 1)],
+         drop(lv, 6, "writing too small:\nenlarge it to read", a2), used(lv, 47, a3, a4 - 1)],
         code(lv, answers.dials(2, 1), "the writing desk's dials", a4),
     ])
 
@@ -124,7 +125,7 @@ def build(lv):
                     "a5": "Inside the cupboard, a little box.", "a6": "In the little box: a tiny key."}, [
         opener(lv, 34, a6, a2), house,
         [tap(lv, 7, "open the front door", a1), tap(lv, 7, "open the upstairs door", a2, "ClickMc1"),
-         drop(lv, 7, "an empty\ndoll's bed", a3), used(lv, 14, a4, a6),
+         drop(lv, 7, "a doll's bed:\nits doll is missing", a3), used(lv, 14, a4, a6),
          tap(lv, 7, "open the cupboard", a4, "ClickMc2", y=370), tap(lv, 7, "open the little box", a5, "ClickMc3", y=370),
          lv.item_at(39, 540, 250, a6)],
     ])
