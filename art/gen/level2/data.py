@@ -5,9 +5,10 @@ levels/level2/level.json; this module adds the sizes and drawings of the
 item pictures."""
 
 from kit import answers
+from kit.doc import shade
 from kit.level import Level
 
-from . import drawings
+from . import drawings, things
 
 ITEMS = answers.items(2)
 PAGES = {p: e["name"] for p, e in answers.pages(2).items()}
@@ -34,9 +35,18 @@ LOOSE = answers.loose(2)
 FACES = {n: e["faces"] for n, e in answers.level_file(2)["spots"].items() if "faces" in e}
 
 
+class ToyHouse(Level):
+    """Level 2's assembler: its spots are drawn as the toymaker's own
+    things (level2/things.py), on the view and behind their close-ups."""
+
+    def look(self, n, x, y, w, h, tone=1.0):
+        _, _, kind, col, _, _ = self.spots[n]
+        return things.draw(kind, x, y, w, h, shade(col, tone))
+
+
 def level():
     """A fresh assembler for level 2."""
-    return Level(7, VIEWS, SPOTS, {i: (v["name"],) + drawing_of(i) for i, v in ITEMS.items()}, None)
+    return ToyHouse(7, VIEWS, SPOTS, {i: (v["name"],) + drawing_of(i) for i, v in ITEMS.items()}, None)
 
 
 def drawing_of(item_id):
