@@ -409,3 +409,76 @@ DRAWINGS = {"toy_" + f.__name__: f for f in (
 # The item clips are made by kit.items.picture from a drawing's name.
 for _name, _f in DRAWINGS.items():
     items.DRAWINGS.setdefault(_name, _f)
+
+
+# ------------------------------------------------------------------ openers, opened
+# What a page's opener looks like once it is open, in the same box.
+def envelope_open(c):
+    d = _d(c)
+    return [rect(-13, -15, 26, 18, fill=PAPER, stroke=_d(PAPER), sw=1),
+            line([(-9, -10), (9, -10)], INK, 1), line([(-9, -6), (6, -6)], INK, 1),
+            rect(-19, -5, 38, 17, fill=c, stroke=d, sw=1.3),
+            poly([(-19, -5), (0, -15), (19, -5)], fill=shade(c, 0.9), stroke=d, sw=1),
+            line([(-19, 12), (0, 1), (19, 12)], shade(c, 0.8), 1)]
+
+
+def notebook_open(c):
+    d = _d(c)
+    return [poly([(-20, -11), (0, -9), (0, 13), (-20, 11)], fill=PAPER, stroke=d, sw=1.2),
+            poly([(0, -9), (20, -11), (20, 11), (0, 13)], fill=PAPER, stroke=d, sw=1.2),
+            rect(-21, 11, 42, 3, fill=c)] + \
+        [line([(-16, -6 + 2.2 * i), (-4, -5 + 2.2 * i)], "#8a8a8a", 0.6) for i in range(7)] + \
+        [line([(4, -5 + 2.2 * i), (16, -6 + 2.2 * i)], "#8a8a8a", 0.6) for i in range(7)]
+
+
+def tin_box_open(c):
+    d = _d(c)
+    return [rrect(-19, -15, 38, 8, 3, fill=shade(c, 1.15), stroke=d, sw=1.2),
+            rrect(-18, -6, 36, 18, 4, fill=c, stroke=d, sw=1.4), rect(-15, -6, 30, 6, fill=shade(c, 0.45))]
+
+
+def toolbag_open(c):
+    d = _d(c)
+    return [poly([(-19, 13), (19, 13), (16, -5), (-16, -5)], fill=c, stroke=d, sw=1.4),
+            poly([(-16, -5), (16, -5), (12, -11), (-12, -11)], fill=shade(c, 0.4), stroke=d, sw=1),
+            line([(-14, -5), (-16, -13)], d, 2), line([(14, -5), (16, -13)], d, 2)]
+
+
+def glasses_case_open(c):
+    d = _d(c)
+    return [rrect(-20, -14, 40, 11, 6, fill=shade(c, 1.15), stroke=d, sw=1.2),
+            rrect(-20, -2, 40, 13, 6, fill=c, stroke=d, sw=1.4), rrect(-17, -1, 34, 7, 3, fill="#8f3a36"),
+            ellipse(-14, -2, 11, 8, stroke=GOLD, sw=1.3), ellipse(3, -2, 11, 8, stroke=GOLD, sw=1.3),
+            line([(-3, 2), (3, 2)], GOLD, 1.2)]
+
+
+def folded_note_open(c):
+    d = _d(c)
+    return [rect(-17, -13, 34, 26, fill=c, stroke=d, sw=1.2), line([(0, -13), (0, 13)], shade(c, 0.85), 0.8)] + \
+        [line([(-13, -8 + 4 * i), (13 - 6 * (i % 2), -8 + 4 * i)], INK, 0.8) for i in range(5)]
+
+
+def receipt_back(c):
+    d = _d(c)
+    zig = [(-8 + 2 * i, 12 + (2 if i % 2 else 0)) for i in range(9)]
+    return [poly([(-8, -15), (8, -15)] + list(reversed(zig)), fill=shade(c, 0.95), stroke=d, sw=1.1),
+            line([(-5, -2), (5, -2)], INK, 1.4), line([(-5, 2), (3, 2)], INK, 1.4)]
+
+
+def doll_house_open(c):
+    d = _d(c)
+    return doll_house(c) + [rect(-3, 6, 6, 9, fill="#3a3430")]
+
+
+def music_box_playing(c):
+    return music_box(c) + [line([(10, -14), (14, -18)], INK, 1), ellipse(8, -15, 4, 3, fill=INK),
+                           line([(18, -10), (21, -14)], INK, 1), ellipse(16, -11, 4, 3, fill=INK)]
+
+
+def piggy_bank_shaken(c):
+    return [dict(p) for p in piggy_bank(c)]
+
+
+OPENED = {"toy_envelope": envelope_open, "toy_notebook": notebook_open, "toy_tin_box": tin_box_open,
+          "toy_toolbag": toolbag_open, "toy_glasses_case": glasses_case_open, "toy_folded_note": folded_note_open,
+          "toy_receipt": receipt_back, "toy_doll_house": doll_house_open, "toy_music_box": music_box_playing}

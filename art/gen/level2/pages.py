@@ -7,7 +7,7 @@ from kit.doc import INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse,
 from kit.parts import VIEW_H, VIEW_W, words
 from kit.steps import Steps
 
-from . import data
+from . import data, drawings
 
 DROP_AT = (380, 190)
 GIVE_AT = (455, 250)
@@ -20,11 +20,15 @@ def card(lv, k, t, notes):
 
 
 def opener(lv, iid, frames, opened_from=None):
-    """The opener drawn large on the left; from opened_from on it shows open."""
-    out = [place(lv.item_symbol(iid), None, 1, frames, at(170, 250, scaleX=2.2, scaleY=2.2))]
-    if opened_from:
-        out.append(place(shape(ellipse(140, 222, 60, 40, fill=shade(SLATE, 0.6), stroke=WHITE, sw=2)), None,
-                         opened_from, frames))
+    """The opener drawn large on the left; from opened_from on it shows
+    open (its own open picture) under the same caption."""
+    big = at(170, 250, scaleX=2.2, scaleY=2.2)
+    if not opened_from:
+        return [place(lv.item_symbol(iid), None, 1, frames, big)]
+    look, colour = data.ITEM_LOOKS[iid]
+    out = [place(lv.item_symbol(iid), None, 1, frames, big),
+           place(shape(rect(-26, -18, 52, 34, fill=PAPER)), None, opened_from, frames, big),
+           place(shape(*drawings.OPENED[look](colour)), None, opened_from, frames, big)]
     return out
 
 
@@ -58,9 +62,9 @@ def build(lv):
     page(lv, 1, t, {"a1": "A sealed envelope.", "a2": "A letter: \"the till's code\"."}, [
         opener(lv, 4, a2, a2),
         [tap(lv, 1, "open the envelope", a1)],
-        [place(shape(rrect(280, 150, 350, 170, 10, fill=WHITE, stroke=SAND_DARK, sw=2)), None, a2, a2),
-         words("the till's code", 280, 166, 350, 16, SLATE, True, a2, a2),
-         words(" ".join(a["m37"]["code"]), 280, 210, 350, 44, SLATE, True, a2, a2, 60)],
+        [place(shape(rrect(270, 150, 330, 170, 10, fill=WHITE, stroke=SAND_DARK, sw=2)), None, a2, a2),
+         words("the till's code", 270, 166, 330, 16, SLATE, True, a2, a2),
+         words(" ".join(a["m37"]["code"]), 270, 210, 330, 44, SLATE, True, a2, a2, 60)],
     ])
 
     # 2: the tin box takes the tin key and gives the brass key.
