@@ -27,16 +27,22 @@ def m37(lv):
     field = text("", 30, INK, "center", 240, 48, True, input=True, maxChars=6, background=WHITE, border=SLATE)
     lv.content(n, [
         lv.backdrop(n, a3),
-        [place(shape(rrect(170, 110, 340, 250, 18, fill=body, stroke=shade(body, 0.6), sw=3),
-                     rrect(200, 130, 280, 90, 10, fill="#26323c", stroke=shade(body, 0.5), sw=2)), None, 1, a3)],
+        [place(shape(rrect(300, 92, 80, 22, 6, fill=PAPER, stroke=shade(body, 0.6), sw=2),
+                     rrect(170, 110, 340, 250, 18, fill=body, stroke=shade(body, 0.6), sw=3),
+                     rrect(200, 130, 280, 90, 10, fill="#26323c", stroke=shade(body, 0.5), sw=2),
+                     *[rrect(206 + 46 * i, 234 + 30 * j, 38, 24, 5, fill=PAPER, stroke=shade(body, 0.55), sw=1.5)
+                       for i in range(6) for j in range(2)],
+                     rect(170, 300, 340, 60, fill=shade(body, 0.85), stroke=shade(body, 0.6), sw=2),
+                     rrect(310, 322, 60, 12, 4, fill=GOLD, stroke=shade(body, 0.5), sw=1)), None, 1, a3)],
         [parts.button_at(lv, "m37", "wake the till", "ClickMc", a1, y=250)] + hint("the shop's till, asleep", a1),
         [place(field, "t1", a2, a2, at(220, 150)),
-         words("type the six-digit code", 200, 232, 280, 14, WHITE, True, a2, a2),
-         words("the till wants its code", 200, 290, 280, 13, PAPER, False, a2, a2)]
+         words("type the six-digit code", 200, 199, 280, 12, WHITE, True, a2, a2),
+         ]
         + hint("type the code; the keys are the keyboard's", a2),
         [place(shape(rrect(200, 130, 280, 90, 10, fill="#3d6b4a")), None, a3, a3),
          words("OPEN", 200, 150, 280, 36, "#d8f0c0", True, a3, a3, 48),
-         place(shape(rect(190, 300, 300, 40, fill=shade(body, 0.8), stroke=shade(body, 0.5), sw=2)), None, a3, a3)]
+         place(shape(rect(176, 352, 328, 30, fill=shade(body, 0.7), stroke=shade(body, 0.5), sw=2),
+                     rect(190, 356, 300, 22, fill="#5a4a38")), None, a3, a3)]
         + hint("the till is open: the toy shelf upstairs is unlocked", a3),
     ], t)
     lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: parts.badge("awake", f, SLATE)),
