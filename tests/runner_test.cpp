@@ -41,6 +41,7 @@ TEST(RunnerParse, BadLinesNameFileAndLine) {
         {"key home", "s.txt:1: unknown key 'home' (known: back backspace)"},
         {"network maybe", "s.txt:1: network takes on or off, got 'maybe'"},
         {"screenshot a/b", "s.txt:1: screenshot NAME must be a plain file name, got 'a/b'"},
+        {"goto main.door", "s.txt:1: goto takes 2 arguments (PATH LABEL), got 1"},
         {"tap door", "s.txt:1: path 'door' must start with main, art or inv"},
         {"tap main..door", "s.txt:1: path 'main..door' has an empty name in it"},
         {"expect main.a label ==", "s.txt:1: expect takes PATH PROP OP VALUE, got 3 of them"},
@@ -160,6 +161,16 @@ protected:
     std::ostringstream out;
 };
 
+TEST_F(RunnerRun, GotoSendsAClipToALabelOrFrame) {
+    RunResult r = play(
+        "goto main.door open\n"
+        "expect main.door label == open\n"
+        "goto main.door 1\n"
+        "expect main.door label == closed\n");
+    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(host.taps, 0);
+}
+
 TEST_F(RunnerRun, TapTypeAndExpectsPass) {
     host.door->setFilters({pf::GlowFilter{}});
     host.door->setRotation(210);
@@ -203,6 +214,9 @@ TEST_F(RunnerRun, FailuresReportLineExpectedAndGot) {
         {"expect main.door glow == true", "t.txt:1: expect main.door glow == true (expected true, got false)"},
         {"release", "t.txt:1: release: no touch is down"},
         {"press main.door\ntap main.door", "t.txt:2: tap main.door: a touch is already down at (140, 180) (release it first)"},
+        {"goto main.door ajar", "t.txt:1: goto main.door ajar (main.door has no label 'ajar')"},
+        {"goto main.door 3", "t.txt:1: goto main.door 3 (main.door has frames 1-2)"},
+        {"goto main.field 1", "t.txt:1: goto main.field 1 (main.field is not a clip)"},
     };
     for (const Case& c : cases) {
         pf::Engine::reset();

@@ -307,6 +307,23 @@ private:
             case Op::Screenshot:
                 screenshot(c.text);
                 break;
+            case Op::Goto: {
+                auto clip = need(c.paths[0]).as<pf::Clip>();
+                if (!clip) fail(c.source + " (" + c.paths[0] + " is not a clip)");
+                const std::string& to = c.value;
+                const bool number = !to.empty() && to.find_first_not_of("0123456789") == std::string::npos;
+                if (number) {
+                    const int frame = to.size() > 9 ? 0 : std::stoi(to);
+                    if (frame < 1 || frame > clip->totalFrames())
+                        fail(c.source + " (" + c.paths[0] + " has frames 1-" + std::to_string(clip->totalFrames()) +
+                             ")");
+                    clip->gotoAndStop(frame);
+                } else {
+                    if (!clip->labelFrame(to)) fail(c.source + " (" + c.paths[0] + " has no label '" + to + "')");
+                    clip->gotoAndStop(to);
+                }
+                break;
+            }
             case Op::Print: {
                 auto obj = need(c.paths[0]);
                 std::string text;

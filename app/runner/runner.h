@@ -31,7 +31,7 @@ enum class Op {
     Tap, TapXY, Press, Release, Move, Drag, Type,
     Wait, Frames, Idle,
     Background, Foreground, KeyBack, KeyBackspace, Network,
-    Expect, Screenshot, Print, Quit, Restart,
+    Expect, Screenshot, Print, Goto, Quit, Restart,
     ExpectUrl, ExpectUrls, ExpectAdvert,
     Checkpoint,
 };

@@ -126,6 +126,11 @@ public:
             if (v != "on" && v != "off") fail("network takes on or off, got '" + v + "'");
             c.op = Op::Network;
             c.on = v == "on";
+        } else if (name == "goto") {
+            args(name, 2, "PATH LABEL");
+            c.op = Op::Goto;
+            c.paths.push_back(path(1));
+            c.value = toks_[2].text;
         } else if (name == "screenshot") {
             args(name, 1, "NAME");
             c.op = Op::Screenshot;

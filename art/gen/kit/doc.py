@@ -76,6 +76,48 @@ def line(points, stroke, sw=None, alpha=None):
     return _prim("line", None, stroke, sw, alpha, points=[[round(a, 2), round(b, 2)] for a, b in points])
 
 
+def _r(v):
+    return round(v, 2)
+
+
+def path(segments, fill=None, stroke=None, sw=None, alpha=None):
+    """A curved outline: segments ("M", x, y), ("L", x, y),
+    ("C", x1, y1, x2, y2, x, y) (a cubic curve through two control points)
+    and ("Z",) (close). The first segment is a move."""
+    d = [[seg[0]] + [_r(v) for v in seg[1:]] for seg in segments]
+    return _prim("path", fill, stroke, sw, alpha, d=d)
+
+
+def _stops(stops):
+    out = []
+    for s in stops:
+        out.append([_r(s[0]), s[1]] + ([_r(s[2])] if len(s) > 2 and s[2] != 1 else []))
+    return out
+
+
+def linear(x0, y0, x1, y1, *stops):
+    """A fill that runs from (x0, y0) to (x1, y1) through stops
+    (offset, colour[, alpha]), offsets 0..1 in order."""
+    return {"linear": [_r(x0), _r(y0), _r(x1), _r(y1)], "stops": _stops(stops)}
+
+
+def radial(cx, cy, rx, ry, *stops):
+    """A fill from the centre (cx, cy) out to the ellipse of radii rx, ry."""
+    return {"radial": [_r(cx), _r(cy), _r(rx), _r(ry)], "stops": _stops(stops)}
+
+
+def vgrad(y0, y1, top, bottom):
+    """A top-to-bottom fill between two colours."""
+    return linear(0, y0, 0, y1, (0, top), (1, bottom))
+
+
+def soft_shadow(cx, cy, w, h, alpha=0.32, colour="#000000"):
+    """A soft shadow on the floor: an ellipse of w x h centred on (cx, cy),
+    darkest in the middle and fading out to its rim."""
+    return ellipse(cx - w / 2, cy - h / 2, w, h,
+                   fill=radial(cx, cy, w / 2, h / 2, (0, colour, alpha), (0.6, colour, alpha * 0.55), (1, colour, 0)))
+
+
 def shape(*prims):
     return {"type": "shape", "prims": list(prims)}
 

@@ -322,3 +322,8 @@ def picture(iid, drawing, colour, caption):
          place(text(caption, size, INK, "center", SLOT_W, CAPTION_H), "caption",
                props=at(-SLOT_W / 2, CAPTION_Y + (CAPTION_H - size * 1.17 - 4) / 2, mouseEnabled=False))],
     ])
+
+
+def pad_box():
+    """The box (x0, y0, x1, y1) of an item clip's pad around its origin."""
+    return -W / 2 - 3, -H / 2 - 3, W / 2 + 3, H / 2 + CAPTION_H + 5
