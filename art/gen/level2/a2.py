@@ -6,7 +6,7 @@ from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
 from kit.steps import Steps
 
-from . import faces
+from . import faces, things
 
 
 def m15(lv):
@@ -35,15 +35,25 @@ def m15(lv):
          parts.glow_ring(a3, a4 - 1)] + hint("the tiles sink: the box opens", a3, a4),
         [lv.item_at(18, CX, CY, a4)],
     ], t)
+    # The lid on the box's picture: "a1" screwed down (four screw heads),
+    # "a2" unscrewed, its three tiles showing.
+    bx, by, bw, bh = lv.box(n)
+    fx, fy, fw, fh = things.fitted("puzzle_box", 0, 0, bw, bh)
+    top = things.Box(fx, fy, fw, fh * 0.32)
+    screws = [top.circle(u, v, 0.09, fill="#c9ced2", stroke="#3a3430", sw=1) for u in (0.16, 0.84) for v in (0.35, 0.75)]
+    slots = [top.line([(u - 0.04, v), (u + 0.04, v)], "#3a3430", 0.05) for u in (0.16, 0.84) for v in (0.35, 0.75)]
+    faces_ = []
+    for i, f in enumerate(faces.TILE_FACES):
+        s_ = fh * 0.26
+        faces_ += faces.face_prims(f, fx + fw * (0.27 + 0.2 * i) - s_ / 2, fy + fh * 0.03, s_)
     lid = lv.add(lv.name("Lid", "m15"), clip([
-        [place(shape(rrect(8, 8, CELL_W - 16, CELL_H - 16, 6, fill=shade(col, 1.2), stroke=shade(col, 0.6), sw=1.5)),
-               None, 1, 1)],
-        [place(shape(*faces.face_prims(f, 14 + 30 * i, 24, 26)), None, 2, 2) for i, f in enumerate(faces.TILE_FACES)],
+        [place(shape(*screws, *slots), None, 1, 1)],
+        [place(shape(*faces_), None, 2, 2)],
     ], labels={"a1": 1, "a2": 2}, frames=2))
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
+        [place(shape(*lv.look(n, 0, 0, bw, bh)), None, 1, 2)],
         [place(lid, "d1", 1, 1)],
-        parts.badge("open", 2) + [lv.small_item(18, 2)],
+        parts.badge("open", 2) + [lv.small_item(18, 2, x=bw / 2, y=bh * 0.6)],
     ], {"a1": 1, "a2": 2}, 2)
 
 

@@ -20,16 +20,15 @@ ITEM_LOOKS = {i: (e["look"], e["colour"]) for i, e in ITEMS.items()}
 
 VIEWS = answers.views(2)
 
-# Rows of closed pictures: three a view, packed so the floor keeps a strip
-# for the loose items (kit.level.Level.cell takes fractional rows). In the
-# attic the last cell of the middle row holds the ladder, under the high
-# shelf m20 it reaches.
-ROWS = (-0.05, 0.86, 1.77)
-LADDER_CELL = (3, 1)
 SPOTS = answers.spots(2)
 
-# Items lying loose on the floor strip of a view: view -> [(item, (column, row))].
-LOOSE = answers.loose(2)
+# Items lying loose on a view's floor: view -> [(item, {"x": .., "y": ..})],
+# each at its point of the view ("at" in the level file).
+LOOSE = {int(v): [(e["item"], {"x": e["at"][0], "y": e["at"][1]}) for e in view.get("loose", [])]
+         for v, view in answers.level_file(2)["views"].items()}
+
+# Where each spot stands on its view: its box (x, y, w, h) and depth band.
+BOXES = {int(n): (tuple(e["box"]), e["band"]) for n, e in answers.level_file(2)["spots"].items()}
 
 # The faces a tile (m15) or a pad key (m35) shows, frame by frame.
 FACES = {n: e["faces"] for n, e in answers.level_file(2)["spots"].items() if "faces" in e}
@@ -45,8 +44,11 @@ class ToyHouse(Level):
 
 
 def level():
-    """A fresh assembler for level 2."""
-    return ToyHouse(7, VIEWS, SPOTS, {i: (v["name"],) + drawing_of(i) for i, v in ITEMS.items()}, None)
+    """A fresh assembler for level 2, its spots placed where they stand."""
+    lv = ToyHouse(7, VIEWS, SPOTS, {i: (v["name"],) + drawing_of(i) for i, v in ITEMS.items()}, None)
+    for n, (box, band) in BOXES.items():
+        lv.set_box(n, *box, band=band)
+    return lv
 
 
 def drawing_of(item_id):
