@@ -345,6 +345,30 @@ TEST_F(RunnerRun, CheckpointsRestartAndContinueOnlyInCheckpointMode) {
     EXPECT_THROW(parseScript("plain checkpoint\n", "v.txt"), ScriptError);
 }
 
+// Home-checkpoint mode leaves with Home and continues in the same run: the
+// run goes on past the checkpoint (no restart), skips `plain` lines, and a
+// failing leave names its own lines; with input locked no player reaches
+// Home, so the checkpoint is played as nothing.
+TEST_F(RunnerRun, HomeCheckpointsContinueInTheSameRun) {
+    const Script home = homeContinueScript(4, "h");
+    EXPECT_EQ(home.commands.at(0).source, "tap main.SelectionMc.hm_btn");
+    EXPECT_EQ(home.commands.at(3).source, "tap main.LevelSelectMc.l4");
+
+    const Script parsed =
+        parseScript("# level: 4\ntap main.door\ncheckpoint\nplain expect main.door label == nowhere\n", "t.txt");
+    RunOptions o;
+    o.out = &out;
+    o.homeCheckpoints = true;
+    RunResult r = runScript(parsed, host, o);
+    EXPECT_EQ(r.end, RunResult::End::Failed);
+    EXPECT_EQ(r.error.rfind("t.txt:3: home and continue:1: ", 0), 0u) << r.error;
+
+    host.locked = true;
+    r = runScript(parsed, host, o);
+    EXPECT_EQ(r.end, RunResult::End::Finished) << r.error;
+    EXPECT_NE(out.str().find("note: checkpoint at line 3 played as nothing"), std::string::npos) << out.str();
+}
+
 TEST_F(RunnerRun, PrintAndSkippedScreenshot) {
     EXPECT_TRUE(play("print main.door\nscreenshot first\n").ok());
     EXPECT_NE(out.str().find("door"), std::string::npos);

@@ -4,7 +4,8 @@
 # and inner-window page at each of its labels, and the level's items in
 # inventory slots, each picture with its name under it.
 #
-#   bash tools/sheets.sh DIR [LEVEL...]     # LEVEL 1..6, default all
+#   bash tools/sheets.sh DIR [LEVEL...]     # LEVEL 1..6, default all; "kit": the
+#                                           # item drawings the kit offers
 #
 # Uses the headless runner and escape_sheet from the build ($BUILD_DIR,
 # default build/); builds them first when missing. The screenshots stay in
@@ -34,7 +35,8 @@ for k in "${LEVELS[@]}"; do
   while read -r name; do
     [ -n "$name" ] && files+=("$WORK/level$k/$name.png=$name")
   done < "$WORK/level$k.list"
-  "$BUILD_DIR/escape_sheet" "$OUT/level$k.png" "Level $k" 6 240 "${files[@]}" || status=1
+  title="Level $k"; [ "$k" = kit ] && title="Item drawings of the art kit"
+  "$BUILD_DIR/escape_sheet" "$OUT/level$k.png" "$title" 6 240 "${files[@]}" || status=1
   echo "wrote $OUT/level$k.png (${#files[@]} pictures)"
 done
 exit $status

@@ -14,7 +14,8 @@
 
 namespace app {
 
-// Where the art lives: --art-dir when given, else the source tree's art/.
+// Where the game's art lives: the source tree's art/ until the executable
+// sets the folder it found (--art-dir, or the installed art beside it).
 const std::string& artDirectory();
 void setArtDirectory(std::string dir);
 
@@ -81,6 +82,11 @@ Script loadScript(const std::string& path);
 // (which must be offered). `file` names it in messages.
 Script continueScript(int level, const std::string& file);
 
+// What a player does to leave level `level` with Home and come back to it in
+// the same process: the in-game bar's home button, Yes, the level's button at
+// the hub and the selection panel's continue (which must be offered).
+Script homeContinueScript(int level, const std::string& file);
+
 struct RunOptions {
     std::string screenshotDir;  // empty: `screenshot` is skipped with a note
     int startLine = 1;          // lines before it are skipped (a restarted process)
@@ -89,6 +95,10 @@ struct RunOptions {
     // background and ends the run with a restart that continues the level;
     // `plain` lines are skipped.
     bool checkpoints = false;
+    // Home-checkpoint mode: every `checkpoint` line leaves the level with
+    // Home and continues it at once, in this process; `plain` lines are
+    // skipped, as in checkpoint mode.
+    bool homeCheckpoints = false;
     const Script* prologue = nullptr;  // played first (the continue after a checkpoint)
 };
 

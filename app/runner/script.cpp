@@ -302,6 +302,19 @@ Script continueScript(int level, const std::string& file) {
                        file);
 }
 
+Script homeContinueScript(int level, const std::string& file) {
+    const std::string k = std::to_string(level);
+    return parseScript("tap main.SelectionMc.hm_btn\n"
+                       "tap main.HomeMc.hmeYesBtn\n"
+                       "idle\n"
+                       "tap main.LevelSelectMc.l" + k + "\n"
+                       "idle\n"
+                       "expect main.SelectionMc.loadbtn frame == 2\n"
+                       "tap main.SelectionMc.loadbtn\n"
+                       "idle\n",
+                       file);
+}
+
 Script loadScript(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path + ": cannot read the script");

@@ -3,7 +3,7 @@
 art document that shows the level's pictures one per frame, and a runner
 script that steps through them and screenshots each state.
 
-    python3 art/gen/sheets.py WORKDIR [LEVEL...]   # LEVEL: 1..6, default all
+    python3 art/gen/sheets.py WORKDIR [LEVEL...]   # LEVEL: 1..6 or kit, default 1..6
 
 For level k it writes WORKDIR/level<k>.json, WORKDIR/level<k>.txt and
 WORKDIR/level<k>.list (one "file=name" a line: the screenshots in sheet
@@ -11,7 +11,7 @@ order). The pictures: each view with its spots as they start and with
 every closed picture on its last label, every close-up at each of its
 labels, every inner-window page at each of its labels (with the arrows
 and the close button where the level puts them), and the level's items in
-inventory slots.
+inventory slots. "kit" pictures every drawing kit.items has (WORKDIR/levelkit.*).
 """
 
 import importlib
@@ -104,20 +104,43 @@ def sheet(k):
     return {"root": "Sheet", "symbols": S}, script, shots
 
 
+def kit_sheet():
+    """Every drawing of kit.items as an item picture in a slot, named by its
+    drawing, forty to a picture: what a level can choose from."""
+    from kit import items
+    names = sorted(items.DRAWINGS)
+    S = {"SheetSlot": clip([[place(shape(rrect(-27, -25, 54, 64, 8, fill="#eef2f5", stroke="#c5cfd6", sw=1)))]])}
+    frames, script, shots = [], ["# The kit's item drawings (art/gen/sheets.py)."], []
+    for page in range(0, len(names), 40):
+        chunk = names[page:page + 40]
+        out = []
+        for i, name in enumerate(chunk):
+            sym = "KitItem_" + name
+            S[sym] = items.picture(i + 1, name, "#b07a4a", name.replace("_", " "))
+            x, y = 60 + SLOT_STEP[0] * (i % 10), 80 + SLOT_STEP[1] * (i // 10) * 1.4
+            out += [place("SheetSlot", None, props=at(x, y)), place(sym, None, props=at(x, y))]
+        frames.append(out)
+        script += ["goto main %d" % len(frames), "frames 1", "screenshot drawings%d" % len(frames)]
+        shots.append("drawings%d" % len(frames))
+    S["Sheet"] = clip([[dict(p, **({"from": i + 1} if i else {})) for i, f in enumerate(frames) for p in f]],
+                      frames=len(frames))
+    return {"root": "Sheet", "symbols": S}, script, shots
+
+
 def main(argv):
     if not argv:
         print(__doc__)
         return 2
     out = argv[0]
-    levels = [int(a) for a in argv[1:]] or list(range(1, 7))
+    levels = [a if a == "kit" else int(a) for a in argv[1:]] or list(range(1, 7))
     os.makedirs(out, exist_ok=True)
     for k in levels:
-        doc, script, shots = sheet(k)
-        with open(os.path.join(out, "level%d.json" % k), "w", encoding="utf-8") as f:
-            f.write(render(doc, "Contact sheet art of level %d." % k))
-        with open(os.path.join(out, "level%d.txt" % k), "w", encoding="utf-8") as f:
+        doc, script, shots = kit_sheet() if k == "kit" else sheet(k)
+        with open(os.path.join(out, "level%s.json" % k), "w", encoding="utf-8") as f:
+            f.write(render(doc, "Contact sheet art of level %s." % k))
+        with open(os.path.join(out, "level%s.txt" % k), "w", encoding="utf-8") as f:
             f.write("\n".join(script) + "\n")
-        with open(os.path.join(out, "level%d.list" % k), "w", encoding="utf-8") as f:
+        with open(os.path.join(out, "level%s.list" % k), "w", encoding="utf-8") as f:
             f.write("\n".join(shots) + "\n")
     return 0
 

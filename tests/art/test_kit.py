@@ -10,6 +10,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art", "gen"))
 
 from kit.answers import check_code  # noqa: E402
+from kit.items import CaptionError, caption_fit, picture  # noqa: E402
 from kit.level import Level, LayoutError  # noqa: E402
 from kit.doc import clip, place  # noqa: E402
 from kit.steps import ArtRuleError, Steps, check_clip  # noqa: E402
@@ -105,6 +106,34 @@ class SpotLayout(unittest.TestCase):
         lv.set_box(1, 620, 200, 56, 60)
         x, _, w, _ = lv.caption_rect(lv.spot_title(1), 1)
         self.assertLessEqual(620 + x + w, 680)
+
+
+class ItemCaptions(unittest.TestCase):
+    """An item's caption reads whole in its inventory slot, or the build stops."""
+
+    def test_fit(self):
+        cases = [
+            # (caption, lines, or None: refused)
+            ("Key", 1),
+            ("Moon coin", 1),        # once cut to "Moon" by a wrap the size did not allow for
+            ("Rocking horse", 2),
+            ("Screwdriver", 1),
+            ("Extraordinarily", None),
+            ("Grandfather clock weight", None),
+        ]
+        for caption, lines in cases:
+            with self.subTest(caption):
+                if lines is None:
+                    with self.assertRaises(CaptionError):
+                        caption_fit(caption)
+                else:
+                    size, n = caption_fit(caption)
+                    self.assertEqual(n, lines)
+                    self.assertGreaterEqual(size, 7.5)
+
+    def test_the_build_names_the_item_whose_caption_does_not_fit(self):
+        with self.assertRaisesRegex(CaptionError, "item 7: caption 'Extraordinarily'"):
+            picture(7, "coin", "#c08a4b", "Extraordinarily")
 
 
 if __name__ == "__main__":

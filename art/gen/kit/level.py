@@ -113,6 +113,20 @@ class Level:
         drawn behind everything on the view."""
         self.view_scenes[v] = list(prims)
 
+    def preview(self):
+        """A drawing of the level's first view for the hub's room card and
+        preview, in view coordinates (0..680 x 0..480): its place, and each
+        of its spots' furniture in its box, standing in its shadow."""
+        prims = list(self.scene_of(1))
+        for n in sorted(self.spots):
+            if self.spots[n][0] != 1:
+                continue
+            x, y, w, h = self.box(n)
+            if self.band(n) in ("back", "front"):
+                prims.append(scene.floor_shadow(x + w / 2, y + h - 2, w))
+            prims += self.look(n, x, y, w, h)
+        return prims
+
     def scene_of(self, v):
         if v in self.view_scenes:
             return self.view_scenes[v]

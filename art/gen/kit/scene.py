@@ -79,16 +79,26 @@ def _wall_texture(kind, wall, x0, x1, y0, y1):
     return out
 
 
+def _floor_line(xf):
+    """A floor line leaving the foot line at xf towards the eye, cut where
+    it leaves the picture."""
+    vx, vy = VANISH
+    xb = _floor_x(xf, VIEW_H)
+    if 0 <= xb <= VIEW_W:
+        return [(xf, FOOT_Y), (xb, VIEW_H)]
+    edge = 0 if xb < 0 else VIEW_W
+    t = (edge - vx) / (xf - vx)
+    return [(xf, FOOT_Y), (edge, vy + (FOOT_Y - vy) * t)]
+
+
 def _floor_texture(kind, floor):
     out = []
-    if kind in ("boards", "planks"):
-        for i in range(-6, 19):
-            xf = BACK_X0 + i * (BACK_X1 - BACK_X0) / 12
-            out.append(line([(xf, FOOT_Y), (_floor_x(xf, VIEW_H), VIEW_H)], shade(floor, 0.82), 1.2))
-    elif kind == "tiles":
-        for i in range(-6, 19):
-            xf = BACK_X0 + i * (BACK_X1 - BACK_X0) / 12
-            out.append(line([(xf, FOOT_Y), (_floor_x(xf, VIEW_H), VIEW_H)], shade(floor, 0.8), 1))
+    if kind in ("boards", "planks", "tiles"):
+        for i in range(1, 16):
+            xf = BACK_X0 + i * (BACK_X1 - BACK_X0) / 16
+            out.append(line(_floor_line(xf), shade(floor, 0.82 if kind != "tiles" else 0.8),
+                            1.2 if kind != "tiles" else 1))
+    if kind == "tiles":
         y, gap = FOOT_Y + 8, 8
         while y < VIEW_H:
             out.append(line([(0, y), (VIEW_W, y)], shade(floor, 0.8), 1))
@@ -116,7 +126,7 @@ def _window(x, y, w, h, wall, sky="#cfe3ef"):
 
 def _lamp(x, wall):
     return [line([(x, TOP), (x, TOP + 44)], "#4a4a48", 1.5),
-            ellipse(x - 150, TOP - 40, 300, 280, fill=radial(x, TOP + 70, 150, 140, (0, "#fff3c8", 0.45), (1, "#fff3c8", 0))),
+            rect(0, 0, VIEW_W, FOOT_Y, fill=radial(x, TOP + 70, 190, 170, (0, "#fff3c8", 0.45), (1, "#fff3c8", 0))),
             path([("M", x - 26, TOP + 70), ("C", x - 22, TOP + 50, x + 22, TOP + 50, x + 26, TOP + 70), ("Z",)],
                  fill=shade(wall, 0.55)),
             ellipse(x - 7, TOP + 64, 14, 12, fill="#fff1b8")]
@@ -191,8 +201,10 @@ def outdoor(sky=("#a9cbe0", "#e4eef2"), far="hills", ground=("#a7b58e", "#8c9b74
         fc = fc or "#9aa3ad"
         x = 0
         for i, (w, h) in enumerate(((50, 46), (36, 70), (64, 40), (40, 58), (72, 34), (30, 80), (56, 48),
-                                    (44, 62), (60, 38), (38, 54), (70, 44), (40, 66), (60, 40))):
-            P.append(rect(x, hy - h, w, h + 2, fill=shade(fc, 0.94 + 0.04 * (i % 3))))
+                                    (44, 62), (60, 38), (38, 54), (70, 44), (40, 66), (60, 40), (50, 52))):
+            if x >= VIEW_W:
+                break
+            P.append(rect(x, hy - h, min(w, VIEW_W - x), h + 2, fill=shade(fc, 0.94 + 0.04 * (i % 3))))
             x += w
     P.append(rect(0, hy, VIEW_W, VIEW_H - hy, fill=vgrad(hy, VIEW_H, ground[0], ground[1])))
     return P

@@ -3,7 +3,7 @@ items, each in the item box -22..22 x -15..15 of kit.items, so that every
 toy, tool, key and paper reads by its own silhouette (a kite is a diamond
 with a tail, a teddy bear has round ears, a yo-yo is two discs on a string).
 
-The drawings join the kit's library under the names "toy_<what>" when this
+The drawings join the kit's library under the names "l2_<what>" when this
 module is imported; levels/level2/level.json names them in each item's
 "look".
 """
@@ -398,7 +398,7 @@ def crank(c):
     return items.crank(c)
 
 
-DRAWINGS = {"toy_" + f.__name__: f for f in (
+DRAWINGS = {"l2_" + f.__name__: f for f in (
     marble, tin_soldier, doll, toy_boat, yo_yo, kite, wooden_duck, puppet, tin_drum, toy_train, toy_car,
     rubber_ball, rocking_horse, spinning_top, toy_robot, teddy_bear, toy_plane,
     screwdriver, hex_key, chisel, ladder_rung, mallet, crowbar, pliers, oil_can, crank,
@@ -406,9 +406,11 @@ DRAWINGS = {"toy_" + f.__name__: f for f in (
     envelope, notebook, receipt, folded_note,
     tin_box, music_box, glasses_case, doll_house, toolbag, piggy_bank, lens, magnifier, coin)}
 
-# The item clips are made by kit.items.picture from a drawing's name.
+# The item clips are made by kit.items.picture from a drawing's name, so
+# level 2's join the kit's library under names no other drawing has.
 for _name, _f in DRAWINGS.items():
-    items.DRAWINGS.setdefault(_name, _f)
+    assert items.DRAWINGS.get(_name, _f) is _f, "a kit drawing is already named " + _name
+    items.DRAWINGS[_name] = _f
 
 
 # ------------------------------------------------------------------ openers, opened
@@ -479,6 +481,6 @@ def piggy_bank_shaken(c):
     return [dict(p) for p in piggy_bank(c)]
 
 
-OPENED = {"toy_envelope": envelope_open, "toy_notebook": notebook_open, "toy_tin_box": tin_box_open,
-          "toy_toolbag": toolbag_open, "toy_glasses_case": glasses_case_open, "toy_folded_note": folded_note_open,
-          "toy_receipt": receipt_back, "toy_doll_house": doll_house_open, "toy_music_box": music_box_playing}
+OPENED = {"l2_envelope": envelope_open, "l2_notebook": notebook_open, "l2_tin_box": tin_box_open,
+          "l2_toolbag": toolbag_open, "l2_glasses_case": glasses_case_open, "l2_folded_note": folded_note_open,
+          "l2_receipt": receipt_back, "l2_doll_house": doll_house_open, "l2_music_box": music_box_playing}
