@@ -5,8 +5,8 @@ levels/level2/level.json; this module adds the sizes and drawings of the
 item pictures."""
 
 from kit import answers
-from kit.doc import shade
-from kit.level import Level
+from kit.doc import place, shade, shape
+from kit.level import CELL_H, CELL_W, Level
 
 from . import drawings, things
 
@@ -34,6 +34,10 @@ BOXES = {int(n): (tuple(e["box"]), e["band"]) for n, e in answers.level_file(2)[
 FACES = {n: e["faces"] for n, e in answers.level_file(2)["spots"].items() if "faces" in e}
 
 
+# Where the kit's badge lies on a grid cell's picture (kit.parts.badge).
+BADGE_LEFT, BADGE_RIGHT = 60, 116
+
+
 class ToyHouse(Level):
     """Level 2's assembler: its spots are drawn as the toymaker's own
     things (level2/things.py), on the view and behind their close-ups."""
@@ -41,6 +45,36 @@ class ToyHouse(Level):
     def look(self, n, x, y, w, h, tone=1.0):
         _, _, kind, col, _, _ = self.spots[n]
         return things.draw(kind, x, y, w, h, shade(col, tone))
+
+    def closed_picture(self, n, states, tone=1.0):
+        """The kit's closed picture, with the states its forms draw for a
+        grid cell (the dark inside, the items lying in it, the badge) moved
+        onto the thing as it stands in its own box."""
+        frames = len(states)
+        _, _, bw, bh = self.box(n)
+        fx, fy, fw, fh = things.fitted(self.spots[n][2], 0, 0, bw, bh)
+        extra = []
+        for i, (_, make) in enumerate(states):
+            extra += [self._onto(p, (fx, fy, fw / CELL_W, fh / CELL_H), bw + 4 - BADGE_RIGHT) for p in make(i + 1)]
+        return self.closed(n, [[place(shape(*self.look(n, 0, 0, bw, bh, tone)), None, 1, frames)], extra],
+                           {lab: i + 1 for i, (lab, _) in enumerate(states)}, frames)
+
+    @staticmethod
+    def _onto(p, fit, badge_dx):
+        fx, fy, sx, sy = fit
+        p = dict(p)
+        props = dict(p.get("props", {}))
+        sym = p["symbol"]
+        prims = sym.get("prims", []) if isinstance(sym, dict) else []
+        if isinstance(sym, str):                                  # an item lying there
+            props["x"] = round(fx + props.get("x", 0) * sx, 2)
+            props["y"] = round(fy + props.get("y", 0) * sy, 2)
+        elif sym.get("type") == "text" or (prims and prims[0].get("x") == BADGE_LEFT and prims[0].get("y") == -10):
+            props["x"] = round(props.get("x", 0) + badge_dx, 2)    # the badge, at the thing's top right
+        else:                                                     # the inside, scaled onto the thing
+            props.update(x=round(fx, 2), y=round(fy, 2), scaleX=round(sx, 3), scaleY=round(sy, 3))
+        p["props"] = props
+        return p
 
 
 def level():
