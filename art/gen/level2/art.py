@@ -41,6 +41,9 @@ def ladder(lv):
     gap_y = step * (GAP + 0.6) + 3
     return lv.add(lv.name("Ladder", "prop"), clip([
         [place(shape(*body), None, 1, done)],
+        # Until the rung is in, the shelf above is out of reach.
+        [place(shape(rrect(w / 2 - 44, 22, 88, 18, 6, fill="#8f3a36", stroke=PAPER, sw=1)), None, 1, 1),
+         parts.centred_text("out of reach", w / 2 - 44, 22, 88, 18, 10, PAPER, True, 1, 1)],
         [place(drop, "hitMc", 1, 1, at(w / 2 - dw / 2, gap_y - dh / 2))],
         [place(shape(rung(GAP, "#c9a87e")), None, 2, done, at(-120, 0, alpha=0.2), keys=[tween(done, "out", x=0, alpha=1)])],
         lv_caption("Ladder", w, h, done),

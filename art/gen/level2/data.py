@@ -38,6 +38,10 @@ FACES = {n: e["faces"] for n, e in answers.level_file(2)["spots"].items() if "fa
 BADGE_LEFT, BADGE_RIGHT = 60, 116
 
 
+# The surface of each room's close-ups, by view.
+SURFACES = {1: "cloth", 2: "wood", 3: "wood", 4: "plain"}
+
+
 class ToyHouse(Level):
     """Level 2's assembler: its spots are drawn as the toymaker's own
     things (level2/things.py), on the view and behind their close-ups."""
@@ -45,6 +49,11 @@ class ToyHouse(Level):
     def look(self, n, x, y, w, h, tone=1.0):
         _, _, kind, col, _, _ = self.spots[n]
         return things.draw(kind, x, y, w, h, shade(col, tone))
+
+    def backdrop(self, n, frames, surface=None, colour=None):
+        """A close-up lies on its room's own wall: papered in the front room,
+        boarded in the workshop and the attic, painted in the shop."""
+        return super().backdrop(n, frames, surface or SURFACES[self.spots[n][0]], colour)
 
     def closed_picture(self, n, states, tone=1.0):
         """The kit's closed picture, with the states its forms draw for a
