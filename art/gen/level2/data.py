@@ -75,8 +75,8 @@ class ToyHouse(Level):
         props = dict(p.get("props", {}))
         sym = p["symbol"]
         prims = sym.get("prims", []) if isinstance(sym, dict) else []
-        if isinstance(sym, str):                                  # an item lying there
-            props["x"] = round(fx + props.get("x", 0) * sx, 2)
+        if isinstance(sym, str):                                  # an item lying there, kept apart from the next
+            props["x"] = round(fx + CELL_W / 2 * sx + (props.get("x", 0) - CELL_W / 2) * max(sx, 0.8), 2)
             props["y"] = round(fy + props.get("y", 0) * sy, 2)
         elif sym.get("type") == "text" or (prims and prims[0].get("x") == BADGE_LEFT and prims[0].get("y") == -10):
             props["x"] = round(props.get("x", 0) + badge_dx, 2)    # the badge, at the thing's top right

@@ -3,7 +3,7 @@ each looks inside its opener item. Clue pages draw their codes from the
 answers file."""
 
 from kit import answers, parts
-from kit.doc import INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, place, poly, rect, rrect, shade, shape, tween
+from kit.doc import GOLD, INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, place, poly, rect, rrect, shade, shape, tween
 from kit.parts import VIEW_H, VIEW_W, words
 from kit.steps import Steps
 
@@ -123,7 +123,18 @@ def build(lv):
                          rect(300, 190, 300, 170, fill="#e8c8b8", stroke="#a0826d", sw=3),
                          rect(320, 205, 70, 55, fill="#bcd4e0", stroke="#a0826d", sw=2),
                          rect(510, 205, 70, 55, fill="#bcd4e0", stroke="#a0826d", sw=2),
-                         rect(300, 275, 300, 4, fill="#a0826d")), None, 1, a6)]
+                         rect(300, 275, 300, 4, fill="#a0826d"),
+                         # upstairs: the little bed under the roof; downstairs the cupboard
+                         rect(400, 238, 100, 8, fill="#f4f1ea", stroke="#a0826d", sw=1.5),
+                         rect(398, 226, 8, 28, fill="#a0826d"), rect(494, 232, 8, 22, fill="#a0826d"),
+                         rect(520, 292, 56, 60, fill="#b89a74", stroke="#7a5a44", sw=2)), None, 1, a6),
+             # the front door: shut, then open on the hall
+             place(shape(rect(330, 292, 44, 68, fill="#8f765a", stroke="#5f4e3c", sw=2),
+                         ellipse(364, 324, 6, 6, fill=GOLD)), None, 1, 1),
+             place(shape(rect(330, 292, 44, 68, fill="#3a3430"), rect(330, 292, 8, 68, fill="#8f765a")), None, a2, a6),
+             # the cupboard's doors open on its little box
+             place(shape(rect(520, 292, 10, 60, fill="#b89a74", stroke="#7a5a44", sw=1), rect(530, 296, 42, 52, fill="#5a4a38"),
+                         rrect(538, 318, 26, 18, 3, fill="#c98f87", stroke="#7a4432", sw=1)), None, a5, a6)]
     page(lv, 7, t, {"a1": "A doll house with its front door shut.", "a2": "The hall; a door upstairs is shut.",
                     "a3": "An empty bed waits upstairs.", "a4": "The doll is in bed; a cupboard by the bed.",
                     "a5": "Inside the cupboard, a little box.", "a6": "In the little box: a tiny key."}, [
