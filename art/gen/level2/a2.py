@@ -1,12 +1,24 @@
 """View a2 (the workshop): spots m9 .. m18, with the puzzle box m15."""
 
+import math
+
 from kit import forms, parts
-from kit.doc import SAND_DARK, at, clip, hold, place, rect, rrect, shade, shape, tween
+from kit.doc import SAND_DARK, at, clip, ellipse, hold, place, poly, rect, rrect, shade, shape, tween
 from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
 from kit.steps import Steps
 
 from . import faces, things
+
+
+def hex_screws(points, r=11):
+    """Screw heads with a six-sided socket, the kind a hex key turns."""
+    out = []
+    for x, y in points:
+        out.append(ellipse(x - r, y - r, 2 * r, 2 * r, fill="#c9ced2", stroke="#3a3430", sw=1.5))
+        out.append(poly([(x + r * 0.5 * math.cos(k * math.pi / 3), y + r * 0.5 * math.sin(k * math.pi / 3))
+                         for k in range(6)], fill="#3a3430"))
+    return out
 
 
 def m15(lv):
@@ -24,7 +36,8 @@ def m15(lv):
     lv.content(n, [
         lv.backdrop(n, a4),
         [place(shape(rrect(150, 120, 380, 220, 16, fill=col, stroke=shade(col, 0.6), sw=3)), None, 1, a4)],
-        [place(shape(rrect(160, 130, 360, 200, 12, fill=shade(col, 1.2), stroke=shade(col, 0.6), sw=2)), None, a1, a1),
+        [place(shape(rrect(160, 130, 360, 200, 12, fill=shade(col, 1.2), stroke=shade(col, 0.6), sw=2),
+                     *hex_screws([(184, 154), (496, 154), (184, 306), (496, 306)])), None, a1, a1),
          place(drop, "hitMc", a1, a1, at(CX - 90, CY - 60))] + hint("a puzzle box; its lid is screwed down", a1),
         [place(tile, "m%d" % k, a2, a2, at(x, CY - faces.TILE / 2 - 10)) for k, x in enumerate(xs, 1)]
         + [parts.words("tile %d" % k, x, CY + faces.TILE / 2 - 4, faces.TILE, 13, "#1f2c38", True, a2, a2)
