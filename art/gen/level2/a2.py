@@ -66,7 +66,7 @@ def m15(lv):
     lv.closed(n, [
         [place(shape(*lv.look(n, 0, 0, bw, bh)), None, 1, 2)],
         [place(lid, "d1", 1, 1)],
-        parts.badge("open", 2) + [lv.small_item(18, 2, x=bw / 2, y=bh * 0.6)],
+        parts.badge("open", 2) + [lv.small_item(18, 2, x=bw / 2, y=bh * 0.36)],
     ], {"a1": 1, "a2": 2}, 2)
 
 

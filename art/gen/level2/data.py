@@ -50,6 +50,11 @@ class ToyHouse(Level):
         _, _, kind, col, _, _ = self.spots[n]
         return things.draw(kind, x, y, w, h, shade(col, tone))
 
+    def small_item(self, iid, frame, k=0, x=56, y=30, scale=1.0):
+        """An item lying in a closed picture at the size the inventory shows
+        it, where its caption is sure to read whole."""
+        return super().small_item(iid, frame, k, x, y, scale)
+
     def backdrop(self, n, frames, surface=None, colour=None):
         """A close-up lies on its room's own wall: papered in the front room,
         boarded in the workshop and the attic, painted in the shop."""
@@ -76,8 +81,8 @@ class ToyHouse(Level):
         sym = p["symbol"]
         prims = sym.get("prims", []) if isinstance(sym, dict) else []
         if isinstance(sym, str):                                  # an item lying there, kept apart from the next
-            props["x"] = round(fx + CELL_W / 2 * sx + (props.get("x", 0) - CELL_W / 2) * max(sx, 0.8), 2)
-            props["y"] = round(fy + props.get("y", 0) * sy, 2)
+            props["x"] = round(fx + CELL_W / 2 * sx + (props.get("x", 0) - CELL_W / 2) * max(sx, 1.4), 2)
+            props["y"] = round(fy + props.get("y", 0) * sy - 8, 2)
         elif sym.get("type") == "text" or (prims and prims[0].get("x") == BADGE_LEFT and prims[0].get("y") == -10):
             props["x"] = round(props.get("x", 0) + badge_dx, 2)    # the badge, at the thing's top right
         else:                                                     # the inside, scaled onto the thing
