@@ -133,8 +133,8 @@ def m4(lv):
     lv.content(n, [
         lv.backdrop(n, a3),
         [place(shape(rrect(CX - 150, 96, 300, 280, 16, fill=col, stroke=shade(col, 0.6), sw=3)), None, 1, a3)],
-        keys + [place(shape(rrect(CX - 130, 352, 260, 18, 5, fill="#f4f1ea", stroke=SLATE, sw=1)), None, a1, a1),
-                words("a wrong key jams it: step back to clear", CX - 130, 355, 260, 10, SLATE, True, a1, a1, 13)] + hint("six presses in the right order; one wrong press jams it until you step back", a1, w=560),
+        keys + [place(shape(rrect(CX - 130, 348, 260, 22, 5, fill="#f4f1ea", stroke=SLATE, sw=1)), None, a1, a1),
+                words("a wrong key jams it: step back to clear", CX - 130, 351, 260, 10, SLATE, True, a1, a1, 16)] + hint("six presses in the right order; one wrong press jams it until you step back", a1, w=560),
         [parts.cover_lifts(a2, a3 - 1, (CX - 150, 96, 300, 280), col), parts.glow_ring(a2, a3 - 1)]
         + hint("the keypad swings open", a2, a3 - 1) + hint("behind the keypad", a3),
         [lv.item_at(11, CX, CY, a3)],
