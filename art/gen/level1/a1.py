@@ -15,7 +15,7 @@ def m2(lv):
     lifts it and shows the clue of m16's dial lock."""
     n, col = 2, lv.spots[2][3]
     code = data.code(16)
-    drop = parts.drop_area(lv, "m2", 150, 110, "something hangs\non this hook")
+    drop = parts.drop_area(lv, "m2", 150, 110, "a calendar hung\non this hook")
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     clue = [words(str(d), 196 + 76 * i, 182, 60, 44, SLATE, True, a3, a4) for i, d in enumerate(code)]
@@ -31,7 +31,7 @@ def m2(lv):
                                                                          parts.GREY_DARK, 3)), None, 1, a4),
          lv.item_at(6, 583, 200, a2, a4, named=False, scale=1.0),
          parts.button_at(lv, "m2", "lift the painting", "clickmc", a2, y=340)],
-        hint("a painting; an empty hook beside it", a1) + hint("the calendar hangs; a corner of the painting is loose", a2)
+        hint("a painting; beside it, the empty hook of a calendar", a1) + hint("the calendar hangs; a corner of the painting is loose", a2)
         + hint("numbers were hidden behind the painting", a3, a4),
     ], t)
     small = [words(str(d), 10 + 24 * i, 24, 22, 20, SLATE, True, 3, 3) for i, d in enumerate(code)]
@@ -46,8 +46,8 @@ def m2(lv):
 def m4(lv):
     """The chest: item 39 opens the clasp, item 33 the lock; item 40 inside."""
     n, col = 4, lv.spots[4][3]
-    first = parts.drop_area(lv, "m4a", 150, 100, "the clasp wants\na small part")
-    second = parts.drop_area(lv, "m4b", 150, 100, "the lock wants\na small part")
+    first = parts.drop_area(lv, "m4a", 150, 100, "first the clasp:\nit lost its pin")
+    second = parts.drop_area(lv, "m4b", 150, 100, "then the lock:\nit takes a chip")
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     lv.content(n, [
@@ -60,7 +60,7 @@ def m4(lv):
          place(shape(rect(180, 0, 320, 60, fill=shade(col, 0.8), stroke=shade(col, 0.55), sw=3)), None, a3, a4,
                at(0, 140), keys=[tween(a4, "out", y=100, scaleY=0.4, alpha=0.8)])],
         [lv.item_at(40, CX, 190, a4)],
-        hint("a heavy chest with a clasp and a lock", a1) + hint("the clasp is open; the lock still holds", a2)
+        hint("a heavy chest: first its clasp wants a pin, then its lock a chip", a1) + hint("the clasp is open; the lock still wants its chip", a2)
         + hint("the chest is open", a3, a4),
     ], t)
     lv.closed(n, [[place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)))]])
@@ -70,7 +70,7 @@ def m5(lv):
     """The vase: item 17 goes in; the zoom closes and the vase, in the view,
     tips over and leaves item 18 on the floor."""
     n = 5
-    drop = parts.drop_area(lv, "m5", 150, 110, "something heavy\ncould go in")
+    drop = parts.drop_area(lv, "m5", 150, 110, "drop a weight in\nto tip it over")
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     # The dropped weight sinks out of sight.
@@ -129,9 +129,9 @@ def m7(lv):
 
 
 def build(lv):
-    forms.item_target(lv, 1, 2, [(1, 0)], "a handle\nfits here", "a stuck drawer with no pull", "the drawer is open")
+    forms.item_target(lv, 1, 2, [(1, 0)], "a knob to pull\nthe drawer by", "a stuck drawer: its pull knob is gone", "the drawer is open")
     m2(lv)
-    forms.item_target(lv, 3, 12, [(3, 0)], "a narrow slot", "a locked box with a small slot",
+    forms.item_target(lv, 3, 12, [(3, 0)], "a slot for\na paper ticket", "a locked box with a ticket slot",
                       "the box is open")
     m4(lv)
     m5(lv)

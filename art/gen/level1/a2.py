@@ -32,15 +32,15 @@ def m10(lv):
     """The cabinet wants item 27, then item 26; it gives item 29."""
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    first = parts.drop_area(lv, "m10a", 150, 100, "the left lock")
-    second = parts.drop_area(lv, "m10b", 150, 100, "the right lock")
+    first = parts.drop_area(lv, "m10a", 150, 100, "left lock first:\nit reads a key fob")
+    second = parts.drop_area(lv, "m10b", 150, 100, "then the right:\na slot for a token")
     lv.content(10, [
         lv.backdrop(10, a4),
         lv.furniture(10, 1, a4),
         [forms.opening(lv, 10, a3, a4, (CX - 130, CY - 80, 260, 160))],
-        [place(first, "hitMc", a1, a1, at(CX - 170, CY - 50))] + hint("the cabinet has two locks", a1),
+        [place(first, "hitMc", a1, a1, at(CX - 170, CY - 50))] + hint("two locks: a fob reader on the left, a token slot on the right", a1),
         [lv.item_at(27, CX - 95, CY, a2, a4 - 1, named=False, scale=1.3),
-         place(second, "hitMc1", a2, a2, at(CX + 20, CY - 50))] + hint("one lock is open, one to go", a2),
+         place(second, "hitMc1", a2, a2, at(CX + 20, CY - 50))] + hint("the left lock is open; the right one wants a token", a2),
         [lv.item_at(26, CX + 95, CY, a3, a4 - 1, named=False, scale=1.3),
          parts.cover_lifts(a3, a4 - 1, (CX - 150, CY - 70, 300, 140), shade(lv.spots[10][3], 0.8)),
          parts.glow_ring(a3, a4 - 1)],
@@ -93,14 +93,14 @@ def m15(lv):
     """The desk's drawer is a nested close-up holding a target for item 38."""
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    drop = parts.drop_area(lv, "m15", 200, 110, "a round slot\nin the drawer's floor")
+    drop = parts.drop_area(lv, "m15", 200, 110, "a coin slot\nin the drawer's floor")
     lv.content(15, [
         lv.backdrop(15, a4),
         lv.furniture(15, a1, a1),
         [button_at(lv, "m15", "open the drawer", "clickmc", a1)] + hint("the desk's drawer is shut", a1),
         [place(shape(rrect(120, 100, 440, 270, 12, fill="#b99a78", stroke="#6f5a4a", sw=3),
                      rect(140, 120, 400, 230, fill="#8a6e55")), None, a2, a4)],
-        nested([place(drop, "hitMc", a2, a2, at(CX - 100, CY - 55))] + hint("inside the drawer: an empty slot", a2), t, "a2"),
+        nested([place(drop, "hitMc", a2, a2, at(CX - 100, CY - 55))] + hint("inside the drawer: an empty coin slot", a2), t, "a2"),
         [forms.opening(lv, 15, a3, a4, (CX - 90, CY - 50, 180, 100)),
          lv.item_at(38, CX, CY, a3, a4 - 1, named=False, scale=1.3), parts.glow_ring(a3, a4 - 1)],
         [lv.item_at(39, CX, CY, a4)] + hint("the slot took it: a hidden tray opened", a3, a4),
@@ -112,11 +112,11 @@ def m17(lv):
     """The globe takes item 1, then two taps open it; it gives item 36."""
     t = Steps()
     a1, a2, a3, a4, a5 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.hit("a4"), t.settle("a5")
-    drop = parts.drop_area(lv, "m17", 200, 110, "the stand lacks\nsomething to turn it")
+    drop = parts.drop_area(lv, "m17", 200, 110, "the stand wants\na crank to turn it")
     lv.content(17, [
         lv.backdrop(17, a5),
         lv.furniture(17, 1, a5),
-        [place(drop, "hitMc", a1, a1, at(CX - 100, CY - 55))] + hint("a globe on a stand that will not turn", a1),
+        [place(drop, "hitMc", a1, a1, at(CX - 100, CY - 55))] + hint("a globe on a stand; its crank is missing", a1),
         [lv.item_at(1, CX + 150, 300, a2, a5 - 1, named=False, scale=1.1),
          button_at(lv, "m17a", "turn the globe", "clickmc", a2)] + hint("it fits: the globe can turn", a2),
         [button_at(lv, "m17b", "press the latch", "clickmc1", a3),
@@ -132,13 +132,13 @@ def m17(lv):
 
 def build(lv):
     m8(lv)
-    forms.item_target(lv, 9, 18, [(4, 1), (4, 2)], "the lid has\nnothing to hold", "a jar with a smooth lid",
+    forms.item_target(lv, 9, 18, [(4, 1), (4, 2)], "the lid needs\na grip to lift it", "a jar whose lid has no grip",
                       "the lid comes off")
     m10(lv)
-    forms.item_target(lv, 11, 3, [(13, 0)], "the socket is empty", "a lamp with no bulb", "the lamp lights up",
+    forms.item_target(lv, 11, 3, [(13, 0)], "an empty socket:\nit wants a bulb", "a lamp with no bulb", "the lamp lights up",
                       inside="light")
     # The clock's little door below the face springs open.
-    forms.item_target(lv, 12, 32, [(33, 0)], "the face is\nmissing a part", "the clock has stopped",
+    forms.item_target(lv, 12, 32, [(33, 0)], "the face has\nlost its hand", "the clock has stopped: its hand is gone",
                       "the clock ticks again", pictured=False, gives_y=CY + 70,
                       inside=lambda frm, to: [forms.opening(lv, 12, frm, to, (CX - 55, CY + 30, 110, 84))])
     m13(lv)

@@ -28,12 +28,12 @@ def m24(lv):
     code = data.code(22)
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
-    drop = parts.drop_area(lv, "m24", 150, 110, "something\nhangs here")
+    drop = parts.drop_area(lv, "m24", 150, 110, "a blueprint\nhung here")
     hook = [rect(333, 150, 14, 14, fill=GREY_DARK), line([(340, 164), (340, 180)], GREY_DARK, 3)]
     lv.content(24, [
         lv.backdrop(24, a3),
         [place(shape(*hook), None, 1, a3)],
-        [place(drop, "hitMc", a1, a1, at(265, 190))] + hint("a hook on the wall, for a chart", a1),
+        [place(drop, "hitMc", a1, a1, at(265, 190))] + hint("a hook on the wall, where a rolled blueprint hung", a1),
         # The chart unrolls from "a2" to "a3".
         [place(shape(rect(0, 0, 300, 170, fill=PAPER, stroke=SAND_DARK, sw=3)), None, a2, a3 - 1,
                at(190, 180, scaleY=0.06), keys=[tween(a3 - 1, "out", scaleY=1)])] + hint("the chart unrolls", a2, a3 - 1),
@@ -219,7 +219,7 @@ def m29(lv):
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
     socket = lv.add(lv.name("Socket", "m29"), clip([
         [place(shape(ellipse(-36, -36, 72, 72, fill=WHITE, alpha=0.6), *dashed_rect(-30, -30, 60, 60)), None, 1),
-         place(text("piece", 12, INK_SOFT, "center", 60, 18), None, 1, None, at(-30, -9, mouseEnabled=False))],
+         place(text("crystal", 12, INK_SOFT, "center", 60, 18), None, 1, None, at(-30, -9, mouseEnabled=False))],
         [place(shape(ellipse(-36, -36, 72, 72, fill="#e7e2d6", stroke=SLATE, sw=2)), None, 2),
          place(lv.item_symbol(4), None, 2, None, at(0, -4))],
     ], labels={"a1": 1, "a2": 2}, frames=2))
@@ -233,7 +233,7 @@ def m29(lv):
         [place(shape(*panel), None, 1, a3 - 1, keys=[hold(a2, y=0, alpha=1), tween(a3 - 1, "in", y=-90, alpha=0.1)])],
         [place(drop, "hitMc", a1, a1, at(190, 190))],
         [place(socket, "same1", 1, a2, at(270, 250)), place(socket, "same2", 1, a2, at(410, 250))],
-        hint("a panel with two sockets, one piece for each", a1) + hint("both pieces are in: the panel opens", a2, a3),
+        hint("a panel with two sockets, one crystal for each", a1) + hint("both pieces are in: the panel opens", a2, a3),
     ], t)
     lv.closed(29, [
         [place(shape(rrect(0, 0, CW, CH, 8, fill="#8d9aa3", stroke="#5d6a73", sw=2)), None, 1, 2)],
@@ -248,7 +248,7 @@ def m29(lv):
 def m30(lv):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
-    drop = parts.drop_area(lv, "m30", 110, 90, "an empty slot")
+    drop = parts.drop_area(lv, "m30", 110, 90, "an empty\nfuse holder")
     box = [rrect(200, 150, 280, 210, 10, fill="#8a9a8c", stroke="#5b6b5d", sw=3), rect(220, 170, 240, 170, fill="#6d7d6f")]
     lv.content(30, [
         lv.backdrop(30, a3),
@@ -258,7 +258,7 @@ def m30(lv):
         [place(shape(ellipse(315, 215, 50, 50, fill="#f3d46b", stroke="#a88f32", sw=2)), None, a2, a3,
                at(0, 0, alpha=0.1), keys=[tween(a3, alpha=1)])],
         [words("power on", 220, 290, 240, 18, WHITE, True, a3, a3)],
-        hint("a fuse box with an empty slot; a cable runs to the hatch", a1) + hint("the power comes on", a2, a3),
+        hint("a fuse box with no fuse; a cable runs to the hatch", a1) + hint("the power comes on", a2, a3),
     ], t)
     # The closed picture plays the hatch's release from "a2" to "a3".
     c = Steps()
@@ -288,9 +288,9 @@ def m31(lv):
 
 def build(lv):
     m24(lv)
-    box_target(lv, 25, "#b5694f", "the lock is empty", "a toolbox with a lock", 30, True)
+    box_target(lv, 25, "#b5694f", "the lock has\nlost its bolt", "a toolbox with a lock", 30, True)
     m26(lv)
-    box_target(lv, 27, "#b08d5e", "a latch with\na keyhole", "a crate with a latch", 38, False)
+    box_target(lv, 27, "#b08d5e", "the latch's\nkeyhole", "a crate with a latch", 38, False)
     m28(lv)
     m29(lv)
     m30(lv)

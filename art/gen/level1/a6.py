@@ -76,7 +76,7 @@ def m39(lv):
     itself and the ending clip plays in the closed picture."""
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
-    drop = parts.drop_area(lv, "m39", 170, 110, "a keyhole")
+    drop = parts.drop_area(lv, "m39", 170, 110, "the big keyhole\nof the door")
     x, y, w, h = 230, 100, 220, 270
     lv.content(39, [
         lv.backdrop(39, a3),
@@ -108,7 +108,7 @@ def m41(lv):
     code = data.code(23)
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4")
-    drop = parts.drop_area(lv, "m41", 170, 110, "a loose notice:\nsomething to fix it with")
+    drop = parts.drop_area(lv, "m41", 170, 110, "a loose notice:\npush a pin in")
     turn = parts.press_button(lv, "m41", "turn the notice over", w=170)
     lv.content(41, [
         lv.backdrop(41, a4),
@@ -134,10 +134,10 @@ def m41(lv):
 
 
 def build(lv):
-    forms.item_target(lv, 37, 35, [(2, 0)], "the open hand\nholds nothing", "a statue with an open hand",
+    forms.item_target(lv, 37, 35, [(2, 0)], "the open hand\nwants a gold bar", "a statue with an open hand",
                       "the statue's hand has closed", inside=None)
     m38(lv)
     m39(lv)
-    forms.item_target(lv, 40, 19, [(20, 0)], "a gap in\nthe row of pegs", "a coat rack with a gap", "the rack is whole",
+    forms.item_target(lv, 40, 19, [(20, 0)], "a gap in the\nrow of coat hooks", "a coat rack with a gap", "the rack is whole",
                       inside=None)
     m41(lv)

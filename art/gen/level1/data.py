@@ -3,7 +3,10 @@ generator (its item pictures) and its own: the 40 items and the 41 zoom
 spots of its six views."""
 
 from kit import answers
+from kit.doc import shade
 from kit.level import Level
+
+from . import things
 
 # Names, looks (a kit.items drawing and colour), finds and uses of the
 # items, the views and the spots are in levels/level1/level.json.
@@ -25,6 +28,14 @@ def code(n):
 COUNTED = {i: e.get("slot") for i, e in answers.items(1).items() if "count" in e}
 
 
+class House(Level):
+    """Level 1's assembler: every spot drawn as its own thing (things.py)
+    rather than the kit's shared furniture."""
+
+    def look(self, n, x, y, w, h, tone=1.0, state=None):
+        return things.draw(n, x, y, w, h, shade(self.spots[n][3], tone), state)
+
+
 def level():
     """A fresh assembler for level 1."""
-    return Level(6, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
+    return House(6, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
