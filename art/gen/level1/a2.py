@@ -1,12 +1,12 @@
 """View a2 (the study): spots m8 .. m17."""
 
 from kit import forms, parts
-from kit.doc import (GOLD, INK_SOFT, ROSE, SAND_DARK, WHITE, at, clip, hold, place, rect, rrect, shade, shape, text,
+from kit.doc import (GOLD, INK_SOFT, ROSE, SAND_DARK, WHITE, at, clip, hold, line, place, rect, rrect, shade, shape, text,
                      tween)
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, button_at, hint
 from kit.steps import Steps, nested
 
-from . import data
+from . import data, things
 
 
 def m8(lv):
@@ -130,6 +130,14 @@ def m17(lv):
                            ("a3", lambda f: forms.closed_gives(lv, [(36, 0)], f, 17))])
 
 
+def clock_hands():
+    """The hands back on the close-up's clock face (things.clock in the
+    kit's close-up box)."""
+    x, y, w, h = things.fit(12, 150, 110, 380, 250)
+    cx, cy = x + 0.5 * w, y + 0.34 * h
+    return [line([(cx, cy), (cx, cy - 0.2 * h)], "#3f3d39", 5), line([(cx, cy), (cx + 0.18 * w, cy + 0.07 * h)], "#3f3d39", 4)]
+
+
 def build(lv):
     m8(lv)
     forms.item_target(lv, 9, 18, [(4, 1), (4, 2)], "the lid needs\na grip to lift it", "a jar whose lid has no grip",
@@ -140,7 +148,8 @@ def build(lv):
     # The clock's little door below the face springs open.
     forms.item_target(lv, 12, 32, [(33, 0)], "the face has\nlost its hand", "the clock has stopped: its hand is gone",
                       "the clock ticks again", pictured=False, gives_y=CY + 70,
-                      inside=lambda frm, to: [forms.opening(lv, 12, frm, to, (CX - 55, CY + 30, 110, 84))])
+                      inside=lambda frm, to: [forms.opening(lv, 12, frm, to, (CX - 55, CY + 30, 110, 84)),
+                                              place(shape(*clock_hands()), None, to, to)])
     m13(lv)
     m14(lv)
     m15(lv)

@@ -3,8 +3,8 @@ generator (its item pictures) and its own: the 40 items and the 41 zoom
 spots of its six views."""
 
 from kit import answers
-from kit.doc import shade
-from kit.level import Level
+from kit.doc import place, shade, shape
+from kit.level import CELL_H, CELL_W, Level
 
 from . import things
 
@@ -34,6 +34,22 @@ class House(Level):
 
     def look(self, n, x, y, w, h, tone=1.0, state=None):
         return things.draw(n, x, y, w, h, shade(self.spots[n][3], tone), state)
+
+    def size(self, n):
+        """The width and height of spot n's closed picture."""
+        return self.box(n)[2:] if hasattr(self, "box") else (CELL_W, CELL_H)
+
+    def closed_picture(self, n, states, tone=1.0):
+        """As the kit's, but the thing itself shows each label's state
+        (things.STATES): the lid open, the lamp lit, the hand back."""
+        frames = len(states)
+        w, h = self.size(n)
+        shown = things.STATES.get(n, {})
+        looks, extra = [], []
+        for i, (label, make) in enumerate(states):
+            looks.append(place(shape(*self.look(n, 0, 0, w, h, tone, shown.get(label))), None, i + 1, i + 1))
+            extra += make(i + 1)
+        return self.closed(n, [looks, extra], {lab: i + 1 for i, (lab, _) in enumerate(states)}, frames)
 
 
 def level():

@@ -667,6 +667,38 @@ DRAWINGS = {
 }
 
 
+# What the closed picture of a spot shows on each of its labels, where
+# the thing itself changes.
+STATES = {
+    1: {"a2": "open"}, 3: {"a2": "open"}, 6: {"a2": "open"}, 8: {"a2": "done"}, 9: {"a2": "done"},
+    10: {"a3": "open"}, 11: {"a2": "lit"}, 12: {"a2": "done"}, 14: {"a2": "open"}, 16: {"a2": "open"},
+    17: {"a2": "turns", "a3": "open"}, 18: {"a2": "done"}, 19: {"a2": "done"}, 20: {"a2": "done"},
+    21: {"a2": "open"}, 23: {"a2": "open"}, 32: {"a3": "lit"}, 33: {"a2": "open"}, 34: {"a2": "done"},
+    35: {"a2": "open"}, 36: {"a2": "open"}, 37: {"a2": "done"}, 38: {"a2": "done"}, 39: {"a2": "open"},
+    40: {"a2": "done"}, 41: {"a2": "pinned", "a3": "code"},
+}
+
+
+# Each thing's width over its height: drawn into a box of another shape it
+# keeps its own, centred across the box and standing on its foot.
+ASPECT = {
+    1: 1.45, 2: 1.25, 3: 1.3, 4: 1.8, 5: 0.55, 6: 1.0, 7: 3.6,
+    8: 0.68, 9: 0.85, 10: 0.62, 11: 0.35, 12: 0.8, 13: 0.8, 14: 0.72, 15: 2.0, 16: 1.3, 17: 0.8,
+    18: 0.85, 19: 2.0, 20: 1.6, 21: 0.55, 22: 1.1, 23: 0.7,
+    24: 1.1, 25: 1.5, 26: 1.4, 27: 1.3, 28: 2.2, 29: 1.4, 30: 0.8, 31: 1.0,
+    32: 0.9, 33: 0.5, 34: 1.1, 35: 1.2, 36: 0.48,
+    37: 0.6, 38: 2.4, 39: 0.5, 40: 0.45, 41: 1.3,
+}
+
+
+def fit(n, x, y, w, h):
+    """The part of the box (x, y, w, h) that spot n fills at its own shape."""
+    a = ASPECT[n]
+    if w > h * a:
+        return x + (w - h * a) / 2, y, h * a, h
+    return x, y + h - w / a, w, w / a
+
+
 def draw(n, x, y, w, h, col, state=None):
     """The primitives of spot n drawn into the box (x, y, w, h)."""
-    return DRAWINGS[n](Box(x, y, w, h), col, state)
+    return DRAWINGS[n](Box(*fit(n, x, y, w, h)), col, state)
