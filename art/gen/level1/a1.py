@@ -1,5 +1,7 @@
 """View a1 (the hall): spots m1 .. m7."""
 
+import math
+
 from kit import forms, parts
 from kit.doc import (INK, PAPER, SAGE, SAGE_DARK, SAND, SAND_DARK, SLATE, WHITE, at, clip, hold, line, place, rect,
                      rrect, shade, shape, tween)
@@ -34,11 +36,13 @@ def m2(lv):
         hint("a painting; beside it, the empty hook of a calendar", a1) + hint("the calendar hangs; a corner of the painting is loose", a2)
         + hint("numbers were hidden behind the painting", a3, a4),
     ], t)
-    small = [words(str(d), 10 + 24 * i, 24, 22, 20, SLATE, True, 3, 3) for i, d in enumerate(code)]
+    W, H = lv.size(n)
+    small = [words(str(d), W * (0.06 + 0.22 * i), H * 0.3, W * 0.2, 20, SLATE, True, 3, 3) for i, d in enumerate(code)]
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2),
-         place(shape(rrect(4, 14, CELL_W - 8, CELL_H - 20, 6, fill=PAPER, stroke=SAND_DARK)), None, 3)],
-        [lv.item_at(6, CELL_W - 12, 12, 2, 3, named=False, scale=0.5)],
+        [place(shape(*lv.look(n, 0, 0, W, H)), None, 1, 2),
+         place(shape(rrect(2, 4, W - 4, H - 8, 6, fill=PAPER, stroke=SAND_DARK)), None, 3)],
+        # The calendar hangs on its hook beside the painting.
+        [lv.item_at(6, W + 16, 14, 2, 3, named=False, scale=0.5)],
         small,
     ], {"a1": 1, "a2": 2, "a3": 3}, 3)
 
@@ -63,7 +67,7 @@ def m4(lv):
         hint("a heavy chest: first its clasp wants a pin, then its lock a chip", a1) + hint("the clasp is open; the lock still wants its chip", a2)
         + hint("the chest is open", a3, a4),
     ], t)
-    lv.closed(n, [[place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)))]])
+    lv.closed(n, [[place(shape(*lv.look(n, 0, 0, *lv.size(n))))]])
 
 
 def m5(lv):
@@ -86,12 +90,16 @@ def m5(lv):
     c = Steps()
     c.wait("a1"), c.hit("a2"), c.settle("a3", ANIM + 2)
     end = c.frames
+    W, H = lv.size(n)
+    # Tipped over about its top corner, it comes to lie on the floor where it stood.
+    r = math.radians(80)
+    dx, dy = H * math.sin(r) * 0.6, H - (W * math.sin(r) + H * math.cos(r))
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, end,
-               keys=[hold(2, rotation=0), tween(end, "in", rotation=80, x=70, y=4, scaleX=0.7, scaleY=0.7)])],
-        # On the floor below the caption, clear of it and of the fallen vase,
-        # so all of the item's pad can be touched.
-        [lv.item_at(18, CELL_W / 2 - 6, CELL_H + 50, end, end, scale=0.8)],
+        [place(shape(*lv.look(n, 0, 0, W, H)), None, 1, end,
+               keys=[hold(2, rotation=0), tween(end, "in", rotation=80, x=dx, y=dy)])],
+        # On the floor beside the fallen vase, clear of it and of its
+        # caption, so all of the item's pad can be touched.
+        [lv.item_at(18, *((W + 34, H - 22) if hasattr(lv, "box") else (W / 2 - 6, H + 50)), end, end, scale=0.8)],
     ], dict(c.labels), end)
 
 
@@ -120,11 +128,13 @@ def m7(lv):
                None, a2, a3, keys=[tween(a3, "in", y=60, alpha=0.1)])],
         hint("four loose floor tiles", a1) + hint("the tiles sink: a passage opens to the right \u2192", a2, a3),
     ], t)
+    W, H = lv.size(n)
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, a3)],
-        [place(shape(rect(10, 8, CELL_W - 20, CELL_H - 16, fill=shade(col, 0.4))), None, a2, a3, at(0, 0, alpha=0),
+        [place(shape(*lv.look(n, 0, 0, W, H)), None, 1, a3)],
+        # The tiles sink into a dark way through.
+        [place(shape(*lv.look(n, 0, 0, W, H, state="done")), None, a2, a3, at(0, 0, alpha=0),
                keys=[tween(a3, alpha=1)]),
-         parts.centred_text("open \u2192", 0, CELL_H / 2 - 12, CELL_W, 24, 14, WHITE, True, a3, a3)],
+         parts.centred_text("way open \u2192", 0, H / 2 - 12, W, 24, 13, WHITE, True, a3, a3)],
     ], dict(t.labels), a3)
 
 

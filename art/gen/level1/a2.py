@@ -24,8 +24,9 @@ def m8(lv):
          place(shape(rect(CX - 36, 232, 34, 92, fill=shade(lv.wall(8), 0.45))), None, a2, a2),
          lv.item_at(25, CX + 60, 300, a2)] + hint("the book is out; a gap behind it", a2),
     ], t)
-    lv.closed_picture(8, [("a1", lambda f: [place(shape(rect(50, 36, 12, 30, fill=ROSE, stroke=INK_SOFT)), None, f)]),
-                          ("a2", lambda f: parts.badge("pulled", f) + [lv.small_item(25, f)])])
+    W, H = lv.size(8)
+    lv.closed_picture(8, [("a1", forms.nothing),
+                          ("a2", lambda f: [lv.small_item(25, f, x=W * 0.44, y=H * 0.62, scale=0.6)])])
 
 
 def m10(lv):
@@ -71,11 +72,10 @@ def m13(lv):
 
 def m14(lv):
     """The niche, locked until m13; d1 shows it opened; item 28 inside."""
-    opened = lv.add(lv.name("Open", "m14"), clip([[place(shape(
-        rect(18, 6, 76, 62, fill="#5e5b55", stroke="#3f3d39", sw=2),
-        rect(2, 6, 16, 62, fill="#b0aca4", stroke="#6d6a64"),
-        rect(94, 6, 16, 62, fill="#b0aca4", stroke="#6d6a64")))],
-        [place(text("open", 11, WHITE, "center", 76, 16, True), props=at(18, 50))]]))
+    # Unlocked, the grille is gone: the picture the level shows over the
+    # locked one once the curtain's catch has clicked.
+    W, H = lv.size(14)
+    opened = lv.add(lv.name("Open", "m14"), clip([[place(shape(*lv.look(14, 0, 0, W, H, state="open")))]]))
     t = Steps()
     a1 = t.wait("a1")
     lv.content(14, [
@@ -85,8 +85,12 @@ def m14(lv):
     ], t)
     lv.closed_picture(14, [
         ("a1", lambda f: [place(opened, "d1", f, f, at(0, 0, visible=False))]),
-        ("a2", lambda f: [place(shape(rect(18, 6, 76, 62, fill="#5e5b55")), None, f)] + parts.badge("empty", f, parts.GREY_DARK)),
+        ("a2", nothing_left),
     ])
+
+
+def nothing_left(_frame):
+    return []
 
 
 def m15(lv):

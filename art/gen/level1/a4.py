@@ -39,13 +39,13 @@ def m24(lv):
                at(190, 180, scaleY=0.06), keys=[tween(a3 - 1, "out", scaleY=1)])] + hint("the chart unrolls", a2, a3 - 1),
         parts.code_card(180, 180, code, "code of the dial panel (courtyard)", 320, a3, a3) + hint("a code: remember it", a3),
     ], t)
+    W, H = lv.size(24)
     lv.closed(24, [
-        [place(shape(rect(0, 0, CW, CH, fill=shade(WALL, 0.9), stroke=GREY_DARK, sw=1.5),
-                     rect(50, 6, 12, 10, fill=GREY_DARK)), None, 1, 2)],
-        [words("empty hook", 0, 30, CW, 12, INK_SOFT, False, 1, 1)],
-        [place(shape(rect(8, 14, CW - 16, 56, fill=PAPER, stroke=SAND_DARK, sw=2)), None, 2, 2),
-         words("dial panel", 8, 16, CW - 16, 11, INK_SOFT, False, 2, 2)],
-        parts.small_code(code, 14, 34, CW - 28, 2, 2),
+        [place(shape(*lv.look(24, 0, 0, W, H)), None, 1, 1),
+         place(shape(*lv.look(24, 0, 0, W, H, state="done")), None, 2, 2)],
+        # The blueprint hung: the dial panel's code on it.
+        [place(shape(rect(W * 0.1, H * 0.24, W * 0.8, H * 0.64, fill=PAPER, stroke="#2b4f85")), None, 2, 2)],
+        parts.small_code(code, W * 0.12, H * 0.36, W * 0.76, 2, 2),
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -71,11 +71,11 @@ def box_target(lv, n, lid_col, kind, waiting, give, shows_item):
         [place(drop, "hitMc", a1, a1, at(270, 232))],
         hint(waiting, a1) + hint("the lid is open", a2, a3),
     ], t)
-    layers = [[place(shape(*lv.look(n, 0, 0, CW, CH)), None, 1, 2)],
-              [place(shape(rect(6, 4, CW - 12, 22, fill=shade(lv.spots[n][3], 0.5))), None, 2, 2),
-               words("open", 6, 6, CW - 12, 12, WHITE, True, 2, 2)]]
+    W, H = lv.size(n)
+    layers = [[place(shape(*lv.look(n, 0, 0, W, H)), None, 1, 1),
+               place(shape(*lv.look(n, 0, 0, W, H, state="open")), None, 2, 2)]]
     if shows_item:
-        layers.append([lv.small_item(give, 2, x=CW / 2, y=44, scale=0.75)])
+        layers.append([lv.small_item(give, 2, x=W / 2, y=H * 0.55, scale=0.7)])
     lv.closed(n, layers, {"a1": 1, "a2": 2}, 2)
 
 
@@ -184,13 +184,11 @@ def m26(lv):
          lv.item_at(9, 340, 255, a4, a4, scale=1.0)] + hint("the tokens are home: the board slid apart", a3, a4),
     ], t)
 
-    mini = [rrect(4, 4, CW - 8, CH - 8, 8, fill="#cfc6b3", stroke="#8a8170", sw=2)]
-    mini += [line([(20 + 18 * i, 20), (38 + 18 * i, 54)], "#6f6656", 3) for i in range(4)]
-    mini += token_prims(2, 30, 24, 6, sw=1) + token_prims(3, 80, 50, 6, sw=1) + token_prims(1, 56, 36, 6, sw=1)
+    W, H = lv.size(26)
     lv.closed(26, [
-        [place(shape(*mini), None, 1, 1),
-         place(shape(rrect(4, 4, CW - 8, CH - 8, 8, fill="#b8ae98", stroke="#8a8170", sw=2)), None, 2, 2)],
-        [lv.small_item(9, 2, x=CW / 2, y=36, scale=0.75)] + parts.badge("solved", 2),
+        [place(shape(*lv.look(26, 0, 0, W, H)), None, 1, 1),
+         place(shape(*lv.look(26, 0, 0, W, H, state="done")), None, 2, 2)],
+        [lv.small_item(9, 2, x=W / 2, y=H / 2 - 6, scale=0.7)] + parts.badge("solved", 2, x=W - 40, w=50),
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -205,11 +203,11 @@ def m28(lv):
         [place(shape(*plank))],
         [lv.item_at(15, 340, 272, a1, scale=1.0)] + hint("up the ladder: the top shelf", a1),
     ], t)
+    W, H = lv.size(28)
     lv.closed(28, [
-        [place(shape(rect(0, 0, CW, CH, fill=shade(WALL, 0.92), stroke=GREY_DARK, sw=1.5),
-                     rect(6, 50, CW - 12, 8, fill="#9f8a70", stroke="#6f5a4a")), None, 1, 2)],
         # Something lies on the shelf until item 15 is taken.
-        [place(shape(rrect(44, 30, 24, 20, 4, fill=shade("#9f8a70", 1.2), stroke="#6f5a4a")), None, 1, 1)],
+        [place(shape(*lv.look(28, 0, 0, W, H)), None, 1, 1),
+         place(shape(*lv.look(28, 0, 0, W, H, state="done")), None, 2, 2)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -235,12 +233,14 @@ def m29(lv):
         [place(socket, "same1", 1, a2, at(270, 250)), place(socket, "same2", 1, a2, at(410, 250))],
         hint("a panel with two sockets, one crystal for each", a1) + hint("both pieces are in: the panel opens", a2, a3),
     ], t)
+    W, H = lv.size(29)
+    k = min(W / 112, H / 74) * 0.42
     lv.closed(29, [
-        [place(shape(rrect(0, 0, CW, CH, 8, fill="#8d9aa3", stroke="#5d6a73", sw=2)), None, 1, 2)],
-        [place(socket, "same1", 1, 1, at(30, 37, scaleX=0.42, scaleY=0.42)),
-         place(socket, "same2", 1, 1, at(82, 37, scaleX=0.42, scaleY=0.42))],
-        [place(shape(rrect(10, 8, CW - 20, CH - 16, 6, fill="#4f5a62")), None, 2, 2),
-         lv.small_item(19, 2, x=CW / 2, y=34, scale=0.75)],
+        [place(shape(*lv.look(29, 0, 0, W, H)), None, 1, 1),
+         place(shape(*lv.look(29, 0, 0, W, H, state="open")), None, 2, 2)],
+        [place(socket, "same1", 1, 1, at(W * 0.27, H * 0.5, scaleX=k, scaleY=k)),
+         place(socket, "same2", 1, 1, at(W * 0.73, H * 0.5, scaleX=k, scaleY=k))],
+        [lv.small_item(19, 2, x=W / 2, y=H / 2 - 6, scale=0.65)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -264,12 +264,13 @@ def m30(lv):
     c = Steps()
     c.wait("a1"), c.hit("a2"), c.settle("a3")
     p3 = c.frames
+    W, H = lv.size(30)
     lv.closed(30, [
-        [place(shape(*lv.look(30, 0, 0, CW, CH)), None, 1, p3)],
-        [place(shape(ellipse(CW / 2 - 10, 8, 20, 20, fill="#f3d46b", stroke="#a88f32")), None, 2, p3,
+        [place(shape(*lv.look(30, 0, 0, W, H)), None, 1, p3)],
+        [place(shape(ellipse(W / 2 - 10, 4, 20, 20, fill="#f3d46b", stroke="#a88f32")), None, 2, p3,
                at(0, 0, alpha=0.1), keys=[tween(p3, alpha=1)])],
-        [place(shape(rrect(4, 44, CW - 8, 24, 6, fill=PAPER, stroke=SAGE_DARK)), None, p3, p3),
-         words("hatch open \u2199", 4, 47, CW - 8, 12, SAGE_DARK, True, p3, p3)],
+        [place(shape(rrect(-10, H * 0.55, W + 20, 22, 6, fill=PAPER, stroke=SAGE_DARK)), None, p3, p3),
+         words("hatch open \u2193", -10, H * 0.55 + 4, W + 20, 11, SAGE_DARK, True, p3, p3)],
     ], dict(c.labels), p3)
 
 
@@ -283,7 +284,7 @@ def m31(lv):
         parts.code_card(180, 180, data.code(36), "code of the pantry lock (kitchen)", 320)
         + hint("inside the hatch, scratched on the wall", a1),
     ], t)
-    lv.closed(31, [[place(shape(*lv.look(31, 0, 0, CW, CH)))]])
+    lv.closed(31, [[place(shape(*lv.look(31, 0, 0, *lv.size(31))))]])
 
 
 def build(lv):

@@ -96,10 +96,9 @@ def m39(lv):
     ending = ending_clip(lv)
     # The closed picture sits at its cell; the ending shows in the free band
     # across the lower half of the view, below the other spots.
-    cx, cy = lv.cell(*lv.spots[39][4:6])
+    cx, cy = lv.box(39)[:2] if hasattr(lv, "box") else lv.cell(*lv.spots[39][4:6])
     lv.closed_picture(39, [("a1", forms.nothing), ("a2", lambda f: [
-        place(shape(rect(CELL_W * 0.26, CELL_H * 0.08, CELL_W * 0.48, CELL_H * 0.84, fill="#fff6d8")), None, f)]
-        + parts.badge("open", f) + [place(ending, "Thankyoumc", f, f, at(CX - cx, 366 - cy))])])
+        place(ending, "Thankyoumc", f, f, at(CX - cx, 366 - cy))])])
 
 
 def m41(lv):
