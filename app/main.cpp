@@ -2,6 +2,7 @@
 #include "app/runner/runner.h"
 #include "app/window.h"
 
+#include "platform/dir_lock.h"
 #include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -15,7 +16,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -35,7 +38,8 @@ const char* kUsage =
     "on a virtual clock with no window, as fast as the machine allows.\n"
     "\n"
     "  --data-dir DIR     keep saved progress and settings in DIR\n"
-    "  --art-dir DIR      read the game's art from DIR (default: the source tree's art/)\n"
+    "  --art-dir DIR      read the game's art from DIR (default: share/escape-rooms/art beside\n"
+    "                     the game's bin/ folder when installed, else the source tree's art/)\n"
     "  --art FILE         play this art file instead of the game (its root symbol is the main clip)\n"
     "  --headless         no window: play --script and exit 0 when it passes, 1 when it fails\n"
     "  --script FILE      the script to play (see app/runner/SCRIPTS.md)\n"
@@ -59,6 +63,7 @@ struct Args {
     std::string script, dataDir, artDir, art, shots;
     std::vector<std::string> settings;  // KEY=VALUE, in command-line order (--services included)
     int startLine = 1;  // hidden: a restarted process continues from here
+    int lockFd = -1;    // hidden: the data directory's lock, held by the process that restarted this one
 };
 
 // Parses the command line; false with a message on stderr when it is wrong.
@@ -127,6 +132,14 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 return false;
             }
             a.settings.push_back(kv);
+        } else if (opt == "--lock-fd") {
+            std::string v;
+            if (!value(v)) return false;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), a.lockFd);
+            if (ec != std::errc() || p != v.data() + v.size() || a.lockFd < 0) {
+                std::cerr << "escape: bad --lock-fd '" << v << "'\n";
+                return false;
+            }
         } else if (opt == "--start-line") {
             std::string v;
             if (!value(v)) return false;
@@ -148,11 +161,95 @@ bool parseArgs(int argc, char** argv, Args& a) {
     if (!a.headless) {
         for (auto [given, name] : {std::pair{!a.script.empty(), "--script"}, {!a.shots.empty(), "--screenshots"},
                                    {a.startLine != 1, "--start-line"}, {a.checkpoints, "--checkpoints"},
-                                   {a.continueLevel != 0, "--continue-level"}})
+                                   {a.continueLevel != 0, "--continue-level"}, {a.lockFd >= 0, "--lock-fd"}})
             if (given) {
                 std::cerr << "escape: " << name << " only works with --headless\n";
                 return false;
             }
+    }
+    return true;
+}
+
+// The folders the game looks in for its art when --art-dir is not given, in
+// order: an installed game's share/escape-rooms/art beside its bin/ (found
+// from the executable itself, so a moved install still finds its own art),
+// then the art/ of the source tree it was built from.
+std::vector<std::filesystem::path> artCandidates() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> dirs;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.has_parent_path())
+        dirs.push_back(exe.parent_path().parent_path() / "share" / "escape-rooms" / "art");
+    dirs.emplace_back(ESCAPE_SOURCE_DIR "/art");
+    return dirs;
+}
+
+// The art folder to read: --art-dir when given, else the first candidate
+// that holds the main art file. Empty when none does, with `missing` saying
+// where it looked.
+std::string findArtDirectory(const Args& a, std::string& missing) {
+    if (!a.artDir.empty()) return a.artDir;
+    missing = "no main.json in";
+    const char* sep = " ";
+    for (const auto& dir : artCandidates()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(dir / "main.json", ec)) return dir.string();
+        missing += sep + dir.string();
+        sep = " or ";
+    }
+    return {};
+}
+
+// Sets the art folder for the game. Only the game reads it (--art plays one
+// file), so a game with no art anywhere stops here, saying where it looked.
+bool chooseArtDirectory(const Args& a) {
+    std::string missing;
+    const std::string dir = findArtDirectory(a, missing);
+    if (!dir.empty()) {
+        app::setArtDirectory(dir);
+        return true;
+    }
+    if (!a.art.empty()) return true;
+    std::cerr << "escape: cannot find the game's art (" << missing << "); give its folder with --art-dir DIR\n";
+    return false;
+}
+
+// The closing line of --help: the folder this run would read its art from.
+void printArtDirectory(const Args& a) {
+    std::string missing;
+    const std::string dir = findArtDirectory(a, missing);
+    if (dir.empty())
+        std::cout << "\nThe game's art is not found: " << missing << ".\n";
+    else
+        std::cout << "\nThe game's art is read from " << dir << "\n";
+}
+
+// ---------------------------------------------------------------- the data directory
+//
+// One game per data directory: a second one would write its own memory over
+// the first's saves. The lock is held until the process ends.
+pf::DirectoryLock& dataDirectoryLock() {
+    static pf::DirectoryLock lock;
+    return lock;
+}
+
+// False, after a message, when another game runs on the same directory: this
+// one must change nothing there and stop.
+bool lockDataDirectory(const Args& a) {
+    const std::string dir = pf::Store::directory();
+    std::string why;
+    switch (dataDirectoryLock().acquire(dir, a.lockFd, why)) {
+        case pf::DirectoryLock::Result::Held: return true;
+        case pf::DirectoryLock::Result::Busy:
+            std::cerr << "escape: the game is already running with the data directory " << dir
+                      << "; close it first (or start this one with another --data-dir)\n";
+            return false;
+        case pf::DirectoryLock::Result::Unavailable:
+            // A folder that cannot hold the lock file cannot hold saves
+            // either; play still starts, and the saves tell what fails.
+            std::cerr << "escape: " << why << "; a second game on this data directory would not be noticed\n";
+            return true;
     }
     return true;
 }
@@ -177,6 +274,11 @@ int restartAt(const Args& a, int line, int continueLevel, const char* argv0) {
     for (const std::string& kv : a.settings) pass("--setting", kv);
     args.push_back("--start-line");
     args.push_back(std::to_string(line));
+    // The new process takes over this one's lock of the data directory.
+    if (dataDirectoryLock().fd() >= 0) {
+        args.push_back("--lock-fd");
+        args.push_back(std::to_string(dataDirectoryLock().fd()));
+    }
     if (a.checkpoints) args.push_back("--checkpoints");
     if (continueLevel > 0) {
         args.push_back("--continue-level");
@@ -191,7 +293,9 @@ int restartAt(const Args& a, int line, int continueLevel, const char* argv0) {
     std::cerr.flush();
     std::fflush(nullptr);
     pid_t pid = 0;
+    dataDirectoryLock().passOnToChild(true);
     int rc = posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, cargv.data(), environ);
+    dataDirectoryLock().passOnToChild(false);
     if (rc != 0) {
         std::cerr << a.script << ":" << (line - 1) << ": restart: cannot start a new process: " << std::strerror(rc)
                   << "\n";
@@ -297,10 +401,12 @@ int main(int argc, char** argv) {
     if (!parseArgs(argc, argv, a)) return kExitUsage;
     if (a.help) {
         std::cout << kUsage;
+        printArtDirectory(a);
         return 0;
     }
     if (!a.dataDir.empty()) pf::Store::setDirectory(a.dataDir);
-    if (!a.artDir.empty()) app::setArtDirectory(a.artDir);
+    if (!lockDataDirectory(a)) return kExitFailed;
+    if (!chooseArtDirectory(a)) return kExitFailed;
     loadSettings(a);
     return a.headless ? runHeadless(a, argv[0]) : runWindowed(a);
 }

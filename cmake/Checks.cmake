@@ -4,6 +4,11 @@ add_test(NAME app.command_line
   COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:escape> -DWORK=${CMAKE_BINARY_DIR}/script-runs/command_line
           -P ${CMAKE_SOURCE_DIR}/tests/command_line.cmake)
 
+# A second game on a data directory that a running game holds stops at once.
+add_test(NAME app.data_dir_lock
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:escape> -DWORK=${CMAKE_BINARY_DIR}/script-runs/data_dir_lock
+          -P ${CMAKE_SOURCE_DIR}/tests/data_dir_lock.cmake)
+
 # A script with checkpoint lines is played a second time in checkpoint mode:
 # background, quit, a new process and continue at every checkpoint.
 file(GLOB ESCAPE_CHECKPOINT_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.txt)

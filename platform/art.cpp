@@ -6,10 +6,10 @@
 // is fixing a JSON file by hand.
 #include "platform/art.h"
 
+#include "platform/safe_file.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace pf {
 
@@ -686,12 +686,14 @@ ArtLibrary::ArtLibrary() = default;
 ArtLibrary::~ArtLibrary() = default;
 
 void ArtLibrary::addFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ArtError(path + ": cannot open the file");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw ArtError(path + ": cannot read the file");
-    addString(ss.str(), path);
+    // Read as the stores are: a regular file only (a FIFO would hang the
+    // start), and no larger than any art file of the game by far.
+    constexpr std::size_t kMaxArtFileBytes = 32u << 20;
+    std::string text;
+    int err = 0;
+    const ReadResult r = readRegularFile(path, kMaxArtFileBytes, text, err);
+    if (r != ReadResult::Ok) throw ArtError(path + ": cannot open the file: it " + describe(r, kMaxArtFileBytes, err));
+    addString(text, path);
 }
 
 void ArtLibrary::addString(const std::string& text, const std::string& file) {

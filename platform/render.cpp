@@ -873,6 +873,19 @@ void paintBackground(cairo_t* cr) {
 
 void renderObject(cairo_t* cr, const DisplayObject& o) { drawObject(cr, o, nullptr, Matrix{}); }
 
+double textHeight(const TextField& t) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surf);
+    double h = 0;
+    if (selectFont(cr, t)) {
+        const TextLayout lay = computeLayout(cr, t);
+        h = 2 * kGutter + lay.ascent + lay.descent + lay.lineHeight * static_cast<double>(lay.lines.size() - 1);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+    return h;
+}
+
 namespace {
 void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {
     cairo_matrix_t cm;
