@@ -31,8 +31,8 @@ constexpr int kExitUsage = 2;   // bad command line or unreadable/bad script
 
 const char* kUsage =
     "usage: escape [--data-dir DIR] [--art-dir DIR] [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
-    "       escape --headless --script FILE [--checkpoints] [--data-dir DIR] [--screenshots DIR] [--art-dir DIR]\n"
-    "              [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
+    "       escape --headless --script FILE [--checkpoints | --home-checkpoints] [--data-dir DIR]\n"
+    "              [--screenshots DIR] [--art-dir DIR] [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
     "\n"
     "Plays the game in a window, or with --headless plays a script of input against it\n"
     "on a virtual clock with no window, as fast as the machine allows.\n"
@@ -45,6 +45,8 @@ const char* kUsage =
     "  --script FILE      the script to play (see app/runner/SCRIPTS.md)\n"
     "  --checkpoints      at every checkpoint line of the script: background, quit, a new\n"
     "                     process and continue of the script's level\n"
+    "  --home-checkpoints at every checkpoint line: Home, Yes and continue of the script's\n"
+    "                     level, in the same process\n"
     "  --screenshots DIR  where the script's screenshots go (none are written without it)\n"
     "  --services MODE    unsupported (the default: no adverts, push or rating prompt, as on a\n"
     "                     device without them) or simulated (stand-ins that behave like them)\n"
@@ -59,6 +61,7 @@ struct Args {
     bool headless = false;
     bool help = false;
     bool checkpoints = false;
+    bool homeCheckpoints = false;
     int continueLevel = 0;  // hidden: a process restarted at a checkpoint continues this level first
     std::string script, dataDir, artDir, art, shots;
     std::vector<std::string> settings;  // KEY=VALUE, in command-line order (--services included)
@@ -95,6 +98,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
             a.headless = true;
         } else if (opt == "--checkpoints") {
             a.checkpoints = true;
+        } else if (opt == "--home-checkpoints") {
+            a.homeCheckpoints = true;
         } else if (opt == "--continue-level") {
             std::string v;
             if (!value(v)) return false;
@@ -158,9 +163,14 @@ bool parseArgs(int argc, char** argv, Args& a) {
         std::cerr << "escape: --headless needs --script FILE\n";
         return false;
     }
+    if (a.checkpoints && a.homeCheckpoints) {
+        std::cerr << "escape: --checkpoints and --home-checkpoints are two ways to play a checkpoint: give one\n";
+        return false;
+    }
     if (!a.headless) {
         for (auto [given, name] : {std::pair{!a.script.empty(), "--script"}, {!a.shots.empty(), "--screenshots"},
                                    {a.startLine != 1, "--start-line"}, {a.checkpoints, "--checkpoints"},
+                                   {a.homeCheckpoints, "--home-checkpoints"},
                                    {a.continueLevel != 0, "--continue-level"}, {a.lockFd >= 0, "--lock-fd"}})
             if (given) {
                 std::cerr << "escape: " << name << " only works with --headless\n";
@@ -355,6 +365,7 @@ int runHeadless(const Args& a, const char* argv0) {
     opt.screenshotDir = a.shots;
     opt.startLine = a.startLine;
     opt.checkpoints = a.checkpoints;
+    opt.homeCheckpoints = a.homeCheckpoints;
     r::Script prologue;
     if (a.continueLevel > 0) {
         prologue = r::continueScript(a.continueLevel, a.script + ": continue after the checkpoint at line " +

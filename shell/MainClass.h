@@ -160,7 +160,7 @@ public:
     // digit. Returns false for any other name.
     static bool parseItemName(const std::string& name, int& id, int& k);
 
-    // ------------------------------------------------------------ shared state (Part of every screen)
+    // ------------------------------------------------------------ input lock and the main store (every screen)
     static void DisabledFunc();
     static void EnabledFunc();
     static bool inputLocked();

@@ -134,6 +134,11 @@ void TimerClass::gametimer() {
     MainClass::setText(Art::textIn(*MainClass::MainMC, "scoretxt"), decimal(Tscore));
 }
 
+void TimerClass::showValues() {
+    MainClass::setText(Art::textIn(*MainClass::MainMC, "timetxt"), decimal(TtimeCnt));
+    MainClass::setText(Art::textIn(*MainClass::MainMC, "scoretxt"), decimal(Tscore));
+}
+
 void TimerClass::resetAllForTests() {
     TIMERCLEARFUN();
     TtInt.reset();
