@@ -127,9 +127,12 @@ def m41(lv):
          words("(the shed in the courtyard)", CX - 170, 262, 340, 13, INK_SOFT, False, a4, a4, 20)]
         + hint("a code: remember it", a4),
     ], t)
+    W, H = lv.size(41)
     lv.closed_picture(41, [("a1", forms.nothing), ("a2", lambda f: parts.badge("pinned", f, SAND_DARK)),
-                           ("a3", lambda f: [place(shape(rect(16, 8, 80, 40, fill=PAPER, stroke=GREY_DARK)), None, f),
-                                             words(" ".join(str(d) for d in code), 16, 16, 80, 16, SLATE, True, f, f, 24)])])
+                           ("a3", lambda f: [place(shape(rect(W * 0.08, H * 0.14, W * 0.84, H * 0.72, fill=PAPER,
+                                                              stroke=GREY_DARK)), None, f),
+                                             words(" ".join(str(d) for d in code), W * 0.08, H * 0.3, W * 0.84, 16, SLATE,
+                                                   True, f, f, 24)])])
 
 
 def build(lv):
