@@ -15,7 +15,7 @@ from . import data
 # The ending: the clip rests on "a1" (frame 1, nothing drawn) and plays from
 # frame 2 to "a2" on its last frame, two and a half seconds.
 ENDING_FRAMES = 75
-BANNER_W, BANNER_H = 480, 132
+BANNER_W, BANNER_H = 400, 124
 
 
 def star(x, y, frm, to, r=9):
@@ -43,7 +43,7 @@ def ending_clip(lv):
                keys=[tween(22, "out", scaleX=1, scaleY=1, alpha=1)])],
         [place(text("you escaped", 22, SAGE_DARK, "center", w, 32, True), None, 30, end, at(-w / 2, 10, alpha=0),
                keys=[tween(44, alpha=1)])],
-        [star(-w / 2 + 30 + 70 * i, -h / 2 - 14 + (i % 2) * 8, 22 + 3 * i, end) for i in range(7)],
+        [star(-w / 2 + 20 + 60 * i, -h / 2 + 2 + (i % 2) * 6, 22 + 3 * i, end) for i in range(7)],
     ], labels={"a1": 1, "a2": end}, frames=end))
 
 
@@ -94,11 +94,12 @@ def m39(lv):
         hint("the door is open: the way out!", a2, a3),
     ], t)
     ending = ending_clip(lv)
-    # The closed picture sits at its cell; the ending shows in the free band
-    # across the lower half of the view, below the other spots.
+    # The other spots of the hall come after the door and would lie over
+    # an ending drawn across them: it shows in the free band of wall above
+    # the door, between the statue and the notice board.
     cx, cy = lv.box(39)[:2] if hasattr(lv, "box") else lv.cell(*lv.spots[39][4:6])
     lv.closed_picture(39, [("a1", forms.nothing), ("a2", lambda f: [
-        place(ending, "Thankyoumc", f, f, at(CX - cx, 366 - cy))])])
+        place(ending, "Thankyoumc", f, f, at(CX - cx, 112 - cy))])])
 
 
 def m41(lv):
@@ -129,10 +130,10 @@ def m41(lv):
     ], t)
     W, H = lv.size(41)
     lv.closed_picture(41, [("a1", forms.nothing), ("a2", lambda f: parts.badge("pinned", f, SAND_DARK)),
-                           ("a3", lambda f: [place(shape(rect(W * 0.08, H * 0.14, W * 0.84, H * 0.72, fill=PAPER,
+                           ("a3", lambda f: [place(shape(rect(W * 0.04, H * 0.14, W * 0.92, H * 0.72, fill=PAPER,
                                                               stroke=GREY_DARK)), None, f),
-                                             words(" ".join(str(d) for d in code), W * 0.08, H * 0.3, W * 0.84, 16, SLATE,
-                                                   True, f, f, 24)])])
+                                             words(" ".join(str(d) for d in code), W * 0.04, H * 0.32, W * 0.92, 13, SLATE,
+                                                   True, f, f, 20)])])
 
 
 def build(lv):

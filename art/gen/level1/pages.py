@@ -45,9 +45,10 @@ def build(lv):
     ], labels=dict(t.labels), frames=t.frames))
 
     # Pages 2 and 3: one item each; the item used is spent and not drawn again.
-    for k, opener, kind, give, done, mark in (
-            (2, 28, "the case's\ntiny keyhole", 34, "The case is open.", None),
-            (3, 22, "a square gap:\na tile fits", 23, "The gap is filled; something was tucked behind it.",
+    for k, opener, kind, wait, give, done, mark in (
+            (2, 28, "the case's\ntiny keyhole", "The case is locked by a tiny keyhole.", 34, "The case is open.", None),
+            (3, 22, "a square gap:\na tile fits", "A square piece is missing from the page.", 23,
+             "The gap is filled; something was tucked behind it.",
              rect(150, 232, 26, 26, fill="#6aa6a0", stroke=shade("#6aa6a0", 0.6), sw=2))):
         t = Steps()
         a1, a2 = t.wait("a1"), t.hit("a2")
@@ -55,7 +56,7 @@ def build(lv):
         picture = opener_picture(lv, opener, a2, None if mark else a2)
         if mark:
             picture.append(place(shape(mark), None, a2, a2))
-        lv.add(lv.name("Page", k), clip(card(lv, k, opener, t, {"a1": "Something is missing here.", "a2": done}) + [
+        lv.add(lv.name("Page", k), clip(card(lv, k, opener, t, {"a1": wait, "a2": done}) + [
             picture,
             [place(drop, "hitMc", a1, a1, at(365, 190)), lv.item_at(give, 440, 250, a2, a2)],
         ], labels=dict(t.labels), frames=t.frames))
