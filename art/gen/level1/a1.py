@@ -42,7 +42,7 @@ def m2(lv):
         [place(shape(*lv.look(n, 0, 0, W, H)), None, 1, 2),
          place(shape(rrect(2, 4, W - 4, H - 8, 6, fill=PAPER, stroke=SAND_DARK)), None, 3)],
         # The calendar hangs on its hook beside the painting.
-        [lv.item_at(6, W + 16, 14, 2, 3, named=False, scale=0.5)],
+        [lv.item_at(6, W + 22, 16, 2, 3, named=False, scale=0.7)],
         small,
     ], {"a1": 1, "a2": 2, "a3": 3}, 3)
 

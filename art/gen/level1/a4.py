@@ -45,7 +45,7 @@ def m24(lv):
          place(shape(*lv.look(24, 0, 0, W, H, state="done")), None, 2, 2)],
         # The blueprint hung: the dial panel's code on it.
         [place(shape(rect(W * 0.1, H * 0.24, W * 0.8, H * 0.64, fill=PAPER, stroke="#2b4f85")), None, 2, 2)],
-        parts.small_code(code, W * 0.12, H * 0.36, W * 0.76, 2, 2),
+        parts.small_code(code, W * 0.06, H * 0.36, W * 0.88, 2, 2, size=12),
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -269,8 +269,8 @@ def m30(lv):
         [place(shape(*lv.look(30, 0, 0, W, H)), None, 1, p3)],
         [place(shape(ellipse(W / 2 - 10, 4, 20, 20, fill="#f3d46b", stroke="#a88f32")), None, 2, p3,
                at(0, 0, alpha=0.1), keys=[tween(p3, alpha=1)])],
-        [place(shape(rrect(-10, H * 0.55, W + 20, 22, 6, fill=PAPER, stroke=SAGE_DARK)), None, p3, p3),
-         words("hatch open \u2193", -10, H * 0.55 + 4, W + 20, 11, SAGE_DARK, True, p3, p3)],
+        [place(shape(rrect(-22, H * 0.55, W + 44, 22, 6, fill=PAPER, stroke=SAGE_DARK)), None, p3, p3),
+         words("hatch open \u2193", -22, H * 0.55 + 4, W + 44, 11, SAGE_DARK, True, p3, p3)],
     ], dict(c.labels), p3)
 
 
