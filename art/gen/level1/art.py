@@ -7,7 +7,7 @@ from kit import parts
 from kit.doc import at, clip, hold, place, rect, shape, tween
 from kit.steps import ANIM
 
-from . import a1, a2, a3, a4, a5, a6, data, layout, pages
+from . import a1, a2, a3, a4, a5, a6, data, layout, pages, things
 
 HEADER = """Level 1 (class number 6): the art clip LevelMClip6, six views a1..a6 with
 their zoom spots m1..m41, the loose items, the gate (view a3), the ladder
@@ -42,6 +42,21 @@ def ladder(lv):
     ], labels={"a1": 1, "a2": done}, frames=done))
 
 
+# Close-ups of narrow things (a lamp, a door, a statue) whose drop area the
+# form lays over the middle of the thing: it moves to the thing's right,
+# where it no longer hides what the words point at.
+BESIDE = (9, 11, 12, 17, 18, 21, 33, 37, 39, 40)
+
+
+def beside_the_thing(lv, box=(150, 110, 380, 250)):
+    for n in BESIDE:
+        x, y, w, h = things.fit(n, *box)
+        for layer in lv.S[lv.name("Zoom", "m%d" % n)]["layers"]:
+            for p in layer:
+                if p.get("name") == "hitMc":
+                    p["props"] = dict(p["props"], x=round(x + w + 16, 1))
+
+
 def build():
     lv = data.level()
     layout.apply(lv)
@@ -50,5 +65,6 @@ def build():
     pages.build(lv)
     props = {3: [place(gate(lv), "gate", props=at(*layout.GATE_AT))],
              4: [place(ladder(lv), "ladder", props=at(*layout.LADDER_AT))]}
+    beside_the_thing(lv)
     lv.assemble(loose=LOOSE, props=props, pages=4)
     return lv
