@@ -110,7 +110,9 @@ def m7(lv):
     w = h = 90
     flip = 2 + ANIM
     tile = lv.add(lv.name("Tile", "m7"), clip([
-        [place(shape(rrect(0, 0, w, h, 10, fill=SAND, stroke=SAND_DARK, sw=2)), None, 1, flip - 1,
+        [place(shape(rrect(0, 0, w, h, 10, fill=SAND, stroke=SAND_DARK, sw=2),
+                     # the crack the tiles show in the hall's floor too
+                     line([(w * 0.2, h * 0.82), (w * 0.78, h * 0.18)], SAND_DARK, 1.5)), None, 1, flip - 1,
                keys=[hold(2, scaleX=1, x=0), tween(flip - 1, "in", scaleX=0.05, x=w / 2)]),
          place(shape(rrect(0, 0, w, h, 10, fill=SAGE, stroke=SAGE_DARK, sw=2)), None, flip),
          parts.centred_text("\u2713", 0, 0, w, h, 36, WHITE, True, flip, flip)],
@@ -121,7 +123,7 @@ def m7(lv):
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     lv.content(n, [
         lv.backdrop(n, a3),
-        [place(shape(rect(140, 165, 400, 120, fill=shade(col, 0.8), stroke=shade(col, 0.55), sw=2)), None, 1, a3)],
+        [place(shape(rect(140, 165, 420, 120, fill=shade(col, 0.8), stroke=shade(col, 0.55), sw=2)), None, 1, a3)],
         [place(tile, "d%d" % k, a1, a1, at(155 + 100 * (k - 1), 180)) for k in range(1, 5)],
         [place(mark, "mm", a1, a1, at(230, 300))],
         [place(shape(*[rrect(155 + 100 * i, 180, 90, 90, 10, fill=SAGE, stroke=SAGE_DARK, sw=2) for i in range(4)]),

@@ -159,9 +159,8 @@ def m26(lv):
         legend_words.append(place(text("%s \u2192 %s socket" % (KIND_NAME[kind], NODE_NAME.get(k, "node %d" % k)), 13,
                                        INK_SOFT, "left", 250), None, a2, a2, at(x + 16, legend_y, mouseEnabled=False)))
 
-    pic = [rrect(230, 150, 220, 150, 12, fill="#cfc6b3", stroke="#8a8170", sw=3)]
-    pic += [line([(260 + 40 * i, 190), (260 + 40 * i + 40, 260)], "#6f6656", 4) for i in range(4)]
-    pic += token_prims(2, 280, 200, 10) + token_prims(3, 400, 250, 10) + token_prims(1, 340, 225, 10)
+    # From afar: the same board, its tokens where the puzzle starts them.
+    pic = lv.look(26, 200, 130, 280, 180)
 
     half = shape(rrect(0, 0, 170, 220, 16, fill="#cfc6b3", stroke="#8a8170", sw=3))
     lv.content(26, [

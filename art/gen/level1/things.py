@@ -7,6 +7,7 @@ closed picture in the view and the big picture behind its close-up.
 the picture shows where a spot's look changes ("open", "lit", "done").
 """
 
+from kit import answers
 from kit.doc import GOLD, INK_SOFT, PAPER, ellipse, line, poly, rect, rrect, shade
 
 METAL = "#8c979e"
@@ -439,17 +440,47 @@ def toolbox(b, col, state):
     return out
 
 
+# The token board's network (two rings of six sharing the middle line) and
+# its start: node -> token (1 plain disc, 2 red square, 3 blue triangle),
+# the two middle nodes empty and outlined in the kind each wants.
+BOARD_NODES = {1: (0, -0.5), 2: (0, 0.5), 3: (0.866, 1), 4: (1.732, 0.5), 5: (1.732, -0.5), 6: (0.866, -1),
+               7: (-0.866, -1), 8: (-1.732, -0.5), 9: (-1.732, 0.5), 10: (-0.866, 1)}
+BOARD_EDGES = [(1, 2), (2, 3), (3, 4), (4, 5), (5, 6), (6, 1), (2, 10), (10, 9), (9, 8), (8, 7), (7, 1)]
+BOARD_START = {3: 1, 4: 1, 5: 2, 6: 1, 7: 1, 8: 1, 9: 3, 10: 1}
+# (the level's puzzle starts its tokens the same way)
+_goal = answers.load(1)["m26"]
+BOARD_GOAL = dict(zip(_goal["nodes"], _goal["kinds"]))
+
+
 def puzzle_board(b, col, state):
-    """A wooden board of sliding tokens on lines."""
-    dk = shade(col, 0.6)
-    out = [b.rr(0.0, 0.0, 1.0, 1.0, 0.08, fill="#cfc6b3", stroke="#8a8170", sw=b.sw)]
+    """The board of sliding tokens as the close-up shows it: two rings of
+    lines, its tokens where they start, the middle sockets outlined in the
+    shape each wants; solved, the board has slid apart."""
     if state == "done":
-        return [b.rr(0.0, 0.0, 1.0, 1.0, 0.08, fill="#b8ae98", stroke="#8a8170", sw=b.sw)]
-    out += [b.line([(0.15, 0.3), (0.85, 0.3)], "#6f6656", b.sw * 1.5), b.line([(0.15, 0.7), (0.85, 0.7)], "#6f6656", b.sw * 1.5),
-            b.line([(0.5, 0.3), (0.5, 0.7)], "#6f6656", b.sw * 1.5),
-            b.e(0.1, 0.2, 0.14, 0.2, fill="#d9c7a3", stroke=DARK),
-            b.r(0.44, 0.6, 0.12, 0.2, fill="#c0504d", stroke=DARK),
-            b.poly([(0.82, 0.6), (0.92, 0.82), (0.72, 0.82)], fill="#3f6fb5", stroke=DARK)]
+        return [b.rr(0.0, 0.0, 1.0, 1.0, 0.08, fill="#b8ae98", stroke="#8a8170", sw=b.sw),
+                b.line([(0.5, 0.04), (0.5, 0.96)], "#8a8170", b.sw)]
+
+    def at(k):
+        x, y = BOARD_NODES[k]
+        return 0.5 + x * 0.25, 0.5 + y * 0.36
+
+    out = [b.rr(0.0, 0.0, 1.0, 1.0, 0.08, fill="#cfc6b3", stroke="#8a8170", sw=b.sw)]
+    out += [b.line([at(i), at(j)], "#6f6656", b.sw * 1.2) for i, j in BOARD_EDGES]
+    s = 0.07
+    colours = {1: "#d9c7a3", 2: "#c0504d", 3: "#3f6fb5"}
+
+    def token(kind, u, v, **kw):
+        sv = s * b.w / b.h
+        if kind == 1:
+            return b.e(u - s / 2, v - sv / 2, s, sv, **kw)
+        if kind == 2:
+            return b.r(u - s / 2, v - sv / 2, s, sv, **kw)
+        return b.poly([(u, v - sv * 0.6), (u + s * 0.6, v + sv * 0.45), (u - s * 0.6, v + sv * 0.45)], **kw)
+
+    for k, kind in BOARD_GOAL.items():
+        out.append(token(kind, *at(k), stroke=colours[kind], sw=b.sw * 1.2))
+    for k, kind in BOARD_START.items():
+        out.append(token(kind, *at(k), fill=colours[kind], stroke=DARK, sw=0.8))
     return out
 
 
