@@ -445,11 +445,12 @@ def toolbox(b, col, state):
 # the two middle nodes empty and outlined in the kind each wants.
 BOARD_NODES = {1: (0, -0.5), 2: (0, 0.5), 3: (0.866, 1), 4: (1.732, 0.5), 5: (1.732, -0.5), 6: (0.866, -1),
                7: (-0.866, -1), 8: (-1.732, -0.5), 9: (-1.732, 0.5), 10: (-0.866, 1)}
-BOARD_EDGES = [(1, 2), (2, 3), (3, 4), (4, 5), (5, 6), (6, 1), (2, 10), (10, 9), (9, 8), (8, 7), (7, 1)]
-BOARD_START = {3: 1, 4: 1, 5: 2, 6: 1, 7: 1, 8: 1, 9: 3, 10: 1}
-# (the level's puzzle starts its tokens the same way)
-_goal = answers.load(1)["m26"]
-BOARD_GOAL = dict(zip(_goal["nodes"], _goal["kinds"]))
+# The edges, the start and the goal are the answers file's, which the
+# level's puzzle plays by.
+_board = answers.load(1)["m26"]
+BOARD_EDGES = [tuple(e) for e in _board["edges"]]
+BOARD_START = {k: kind for k, kind in enumerate(_board["start"], 1) if kind}
+BOARD_GOAL = dict(zip(_board["nodes"], _board["kinds"]))
 
 
 def puzzle_board(b, col, state):
