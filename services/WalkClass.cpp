@@ -20,8 +20,8 @@ Ref<Clip> dialog() { return MainClass::child("watch_vid"); }
 }  // namespace
 
 void WalkClass::readSettings() {
-    WalkIdArr.assign(7, "");
-    for (int k = 1; k <= 6; ++k) {
+    WalkIdArr.assign(static_cast<size_t>(levelCount()) + 1, "");
+    for (int k = 1; k <= levelCount(); ++k) {
         std::string key = "walkthrough." + std::to_string(k);
         std::string url = pf::Settings::get(key);
         std::string why;

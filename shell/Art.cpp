@@ -4,6 +4,7 @@
 // middle of play.
 #include "shell/Art.h"
 
+#include "Globe/LevelFile.h"
 #include "Globe/LevelRecord.h"
 
 #include <cstdio>
@@ -55,7 +56,7 @@ void requireMain(const pf::ArtLibrary& lib) {
                  "scoretxt", "LevelSelectMc", "Loadpan_mc", "PalImg", "SelectionMc", "FinPage", "HomeMc", "nMc",
                  "MCClip", "pannals", "called", "watch_vid", "popUp"});
     lib.require(m + ".Load_Mc", {"a1", "a2", "a3"});
-    lib.require(m + ".LevelSelectMc", {"a1"}, numbered("l", 1, 6));
+    lib.require(m + ".LevelSelectMc", {"a1"}, numbered("l", 1, levelCount()));
     lib.require(m + ".Loadpan_mc", {"a1", "a2", "a3"});
     lib.require(m + ".PalImg", {"a1", "a2", "a3", "a4", "a5", "a6", "empty"});
     lib.require(m + ".SelectionMc", {"a1", "a2", "empty"}, {"play_btn", "loadbtn", "hm_btn", "rateBtn", "hint"});

@@ -1,13 +1,34 @@
 # Writes a C++ source holding every levels/level<k>/level.json as text, so
 # the game reads the same level data as the art generators without any file
-# lookup at run time. Run by the build: cmake -DLEVELS=<dir> -DOUT=<file> -P this
+# lookup at run time, and the number of levels as the number of level
+# folders: levels 1 .. N, none missing. Run by the build:
+#   cmake -DLEVELS=<dir> -DOUT=<file> -P this
 file(GLOB files "${LEVELS}/level*/level.json")
-set(body "// Generated from levels/level<k>/level.json by the build; do not edit.\nnamespace game::kit {\nconst char* embeddedLevelFile(int level) {\n    switch (level) {\n")
+set(numbers)
 foreach(f ${files})
   get_filename_component(dir ${f} DIRECTORY)
   get_filename_component(dirname ${dir} NAME)
   string(REGEX REPLACE "^level" "" k "${dirname}")
-  file(READ ${f} text)
+  if(NOT k MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "${dir}: a level folder is level<k>, k a number from 1")
+  endif()
+  list(APPEND numbers ${k})
+endforeach()
+list(LENGTH numbers count)
+list(SORT numbers COMPARE NATURAL)
+set(expect 0)
+foreach(k ${numbers})
+  math(EXPR expect "${expect} + 1")
+  if(NOT k EQUAL expect)
+    message(FATAL_ERROR "levels/level${expect}/level.json is missing: the levels are numbered 1 .. ${count} with none left out")
+  endif()
+endforeach()
+set(body "// Generated from levels/level<k>/level.json by the build; do not edit.\nnamespace game::kit {\nint embeddedLevelCount() { return ${count}; }\nconst char* embeddedLevelFile(int level) {\n    switch (level) {\n")
+foreach(k ${numbers})
+  file(READ "${LEVELS}/level${k}/level.json" text)
+  if(text MATCHES "\\)level\"")
+    message(FATAL_ERROR "levels/level${k}/level.json holds the text )level\" that ends its embedding")
+  endif()
   string(APPEND body "        case ${k}:\n            return R\"level(${text})level\";\n")
 endforeach()
 string(APPEND body "        default:\n            return nullptr;\n    }\n}\n}  // namespace game::kit\n")
