@@ -198,8 +198,13 @@ RecordShape recordShapeFrom(int level, const nlohmann::json& file) {
     const nlohmann::json& conds = at.need(r, "conditions");
     if (!conds.is_object()) at.fail("conditions", "is not an object");
     const RowAt rows{level, "record.conditions"};
-    if (numberedKeys(rows, conds, "m") != s.spots)
-        at.fail("conditions", "has " + std::to_string(conds.size()) + " rows for " + std::to_string(s.spots) + " spots");
+    for (int n = 1; n <= s.spots; ++n)
+        if (!conds.contains("m" + std::to_string(n))) rows.fail("m" + std::to_string(n), "is missing: every spot has a condition");
+    for (auto it = conds.begin(); it != conds.end(); ++it) {
+        bool known = it.key() == "about";
+        for (int n = 1; n <= s.spots && !known; ++n) known = it.key() == "m" + std::to_string(n);
+        if (!known) rows.fail(it.key(), "is not a spot of the record (m1 .. m" + std::to_string(s.spots) + ")");
+    }
     for (int n = 1; n <= s.spots; ++n) {
         const std::string key = "m" + std::to_string(n);
         const RowAt row{level, "record.conditions " + key};
