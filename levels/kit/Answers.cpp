@@ -46,6 +46,14 @@ const Table& answerTable(int level, const std::string& group, const std::string&
     });
 }
 
+int answerPositions(int level, const std::string& spot) {
+    return cached<int>(level, "positions", spot, [](const nlohmann::json& e, const std::string& where) {
+        if (!e.is_number_integer() || e.get<long long>() < 1 || e.get<long long>() > 1000)
+            throw std::runtime_error(where + " is not a number of dial positions");
+        return e.get<int>();
+    });
+}
+
 const std::string& answerText(int level, const std::string& group, const std::string& name) {
     return cached<std::string>(level, group, name, [](const nlohmann::json& e, const std::string& where) {
         if (!e.is_string()) throw std::runtime_error(where + " is not a text");

@@ -15,10 +15,6 @@ namespace {
 constexpr int kLevel = 3;
 constexpr int kCog = 4, kPrism = 15;
 
-DialLock lock(const char* spot, int dials, int positions, int clue, int clueItem) {
-    return answerLock(kLevel, spot, dials, positions, {clue}, clueItem);
-}
-
 // A returned item: the rest that gives `item` back once (its own flag
 // `guard`) while the item's other use is still to come. `uses` are the two
 // flags of the item's uses; this target's own is set by the time it rests.
@@ -119,12 +115,12 @@ SpotRow greatLamp() {
 std::vector<SpotRow> spots() {
     // m2's solved lock closes the zoom while the gate is shut, so the view
     // comes back and the gate opens.
-    DialSpot gatePanel = dialSpot(40, lock("m2", 7, 2, 42, 26), {});
+    DialSpot gatePanel{.solved = 40, .lock = answerLock(kLevel, 2, {.clueFlags = {42}, .clueItem = 26})};
     gatePanel.rest.closeUnless = 41;
 
     return {
         // view a1: the shore
-        dialLock(1, dialSpot(15, lock("m1", 4, 10, 12, 9), items({12}))),
+        dialLock(1, {.solved = 15, .lock = answerLock(kLevel, 1, {.clueFlags = {12}, .clueItem = 9}), .rest = offering(items({12}))}),
         dialLock(2, gatePanel),
         hatch(),
         piecePickup(4, kPrism, 1, true),
@@ -137,14 +133,14 @@ std::vector<SpotRow> spots() {
         sharedItem(10, 4, 3, {Item{kCog, 1}, Item{5, 0}}, {4, 5}, 6, Picture{{{4, "a2"}}, 4, items({5})}),
         // view a3: the lamp room
         winch(),
-        dialLock(12, dialSpot(3, lock("m12", 4, 5, 2, 2), items({3}))),
+        dialLock(12, {.solved = 3, .lock = answerLock(kLevel, 12, {.clueFlags = {2}, .clueItem = 2}), .rest = offering(items({3}))}),
         stagedTarget(13, {twoStep(item(27, 19, Arm::AfterDelay)), item(17, 12, Arm::AfterDelay, "hitMc1")},
                      givesBack(items({20}), 12, {16, 17}, 19), Picture{{{17, "a2"}}, 17, items({20})}),
         greatLamp(),
         // view a4: the workshop
         stagedTarget(15, {item(28, 21)}, offering(items({19})), std::nullopt),
         sharedItem(16, 9, 6, items({9}), {8, 9}, 11, Picture{{{9, "a2"}}, 0, {}}),
-        dialLock(17, dialSpot(25, lock("m17", 4, 10, 23, 13), items({16, 17}))),
+        dialLock(17, {.solved = 25, .lock = answerLock(kLevel, 17, {.clueFlags = {23}, .clueItem = 13}), .rest = offering(items({16, 17}))}),
         // view a5: the cellar
         sharedItem(18, 5, 3, items({6}), {4, 5}, 7, Picture{{{5, "a2"}}, 5, items({6})}),
         stagedTarget(19, {twoStep(item(32, 18, Arm::AfterDelay)), item(33, 17, Arm::AfterDelay, "hitMc1")},
