@@ -15,7 +15,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,8 @@ const char* kUsage =
     "on a virtual clock with no window, as fast as the machine allows.\n"
     "\n"
     "  --data-dir DIR     keep saved progress and settings in DIR\n"
-    "  --art-dir DIR      read the game's art from DIR (default: the source tree's art/)\n"
+    "  --art-dir DIR      read the game's art from DIR (default: share/escape-rooms/art beside\n"
+    "                     the game's bin/ folder when installed, else the source tree's art/)\n"
     "  --art FILE         play this art file instead of the game (its root symbol is the main clip)\n"
     "  --headless         no window: play --script and exit 0 when it passes, 1 when it fails\n"
     "  --script FILE      the script to play (see app/runner/SCRIPTS.md)\n"
@@ -155,6 +158,61 @@ bool parseArgs(int argc, char** argv, Args& a) {
             }
     }
     return true;
+}
+
+// The folders the game looks in for its art when --art-dir is not given, in
+// order: an installed game's share/escape-rooms/art beside its bin/ (found
+// from the executable itself, so a moved install still finds its own art),
+// then the art/ of the source tree it was built from.
+std::vector<std::filesystem::path> artCandidates() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> dirs;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.has_parent_path())
+        dirs.push_back(exe.parent_path().parent_path() / "share" / "escape-rooms" / "art");
+    dirs.emplace_back(ESCAPE_SOURCE_DIR "/art");
+    return dirs;
+}
+
+// The art folder to read: --art-dir when given, else the first candidate
+// that holds the main art file. Empty when none does, with `missing` saying
+// where it looked.
+std::string findArtDirectory(const Args& a, std::string& missing) {
+    if (!a.artDir.empty()) return a.artDir;
+    missing = "no main.json in";
+    const char* sep = " ";
+    for (const auto& dir : artCandidates()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(dir / "main.json", ec)) return dir.string();
+        missing += sep + dir.string();
+        sep = " or ";
+    }
+    return {};
+}
+
+// Sets the art folder for the game. Only the game reads it (--art plays one
+// file), so a game with no art anywhere stops here, saying where it looked.
+bool chooseArtDirectory(const Args& a) {
+    std::string missing;
+    const std::string dir = findArtDirectory(a, missing);
+    if (!dir.empty()) {
+        app::setArtDirectory(dir);
+        return true;
+    }
+    if (!a.art.empty()) return true;
+    std::cerr << "escape: cannot find the game's art (" << missing << "); give its folder with --art-dir DIR\n";
+    return false;
+}
+
+// The closing line of --help: the folder this run would read its art from.
+void printArtDirectory(const Args& a) {
+    std::string missing;
+    const std::string dir = findArtDirectory(a, missing);
+    if (dir.empty())
+        std::cout << "\nThe game's art is not found: " << missing << ".\n";
+    else
+        std::cout << "\nThe game's art is read from " << dir << "\n";
 }
 
 std::unique_ptr<app::Host> makeHost(const Args& a) {
@@ -297,10 +355,11 @@ int main(int argc, char** argv) {
     if (!parseArgs(argc, argv, a)) return kExitUsage;
     if (a.help) {
         std::cout << kUsage;
+        printArtDirectory(a);
         return 0;
     }
     if (!a.dataDir.empty()) pf::Store::setDirectory(a.dataDir);
-    if (!a.artDir.empty()) app::setArtDirectory(a.artDir);
+    if (!chooseArtDirectory(a)) return kExitFailed;
     loadSettings(a);
     return a.headless ? runHeadless(a, argv[0]) : runWindowed(a);
 }

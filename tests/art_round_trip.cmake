@@ -1,6 +1,7 @@
 # Reruns the art generators into a scratch folder and fails when a committed
-# generated art file (art/main.json, art/level<c>.json) differs from what they
-# write, is missing, or is no longer written at all.
+# generated art file (art/main.json, art/level<c>.json, the icon's files in
+# art/icon/) differs from what they write, is missing, or is no longer written
+# at all.
 #   cmake -DPYTHON=<python3> -DWORK=<scratch dir> -P art_round_trip.cmake
 cmake_minimum_required(VERSION 3.20)
 foreach(var PYTHON WORK)
@@ -22,8 +23,9 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the art generators failed (exit ${rc})\n${out}${err}")
 endif()
 
-file(GLOB written RELATIVE "${WORK}" "${WORK}/*.json")
-file(GLOB committed RELATIVE "${SOURCE_DIR}/art" "${SOURCE_DIR}/art/main.json" "${SOURCE_DIR}/art/level*.json")
+file(GLOB written RELATIVE "${WORK}" "${WORK}/*.json" "${WORK}/icon/*")
+file(GLOB committed RELATIVE "${SOURCE_DIR}/art" "${SOURCE_DIR}/art/main.json" "${SOURCE_DIR}/art/level*.json"
+     "${SOURCE_DIR}/art/icon/*")
 if(NOT written)
   message(FATAL_ERROR "the art generators wrote no file into ${WORK}")
 endif()

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libcairo2-dev fonts-dejavu-core
-          nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev libtweeny-dev xdg-utils
+          nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev libtweeny-dev xdg-utils desktop-file-utils
           python3 clang libclang-rt-14-dev)
 
 missing=()

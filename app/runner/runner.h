@@ -14,7 +14,8 @@
 
 namespace app {
 
-// Where the art lives: --art-dir when given, else the source tree's art/.
+// Where the game's art lives: the source tree's art/ until the executable
+// sets the folder it found (--art-dir, or the installed art beside it).
 const std::string& artDirectory();
 void setArtDirectory(std::string dir);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Regenerates every art file: art/main.json and art/level<c>.json for each
-level that has a generator package here (level1/ writes level6.json).
+level that has a generator package here (level1/ writes level6.json), and the
+game's icon in art/icon/ (icon.json and escape-rooms.svg).
 
     python3 art/gen/build.py              # into art/
     python3 art/gen/build.py --out DIR    # into DIR (the round-trip test)
@@ -18,6 +19,17 @@ sys.path.insert(0, HERE)
 from kit.doc import render  # noqa: E402
 
 LEVELS = ["level1", "level2", "level3", "level4", "level5", "level6"]
+
+
+def write_icon(folder):
+    from icon import art as icon_art
+    os.makedirs(folder, exist_ok=True)
+    doc = icon_art.document()
+    files = {"icon.json": render(doc, icon_art.HEADER), icon_art.NAME + ".svg": icon_art.svg(doc)}
+    for name, content in files.items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write(content)
+    return [os.path.join(folder, name) for name in files]
 
 
 def main(argv=None):
@@ -47,6 +59,7 @@ def main(argv=None):
         art = importlib.import_module(pkg + ".art")
         lv = art.build()
         written.append(lv.write(args.out, art.HEADER))
+    written.extend(write_icon(os.path.join(args.out, "icon")))
     for p in written:
         print("wrote", os.path.relpath(p))
     return 0
