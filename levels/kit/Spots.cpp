@@ -351,6 +351,14 @@ std::vector<Item> pieces(int id, int count) {
     return out;
 }
 
+Rest givesBack(std::vector<Item> gives, const Returned& r) {
+    Rest rest = offering(std::move(gives));
+    rest.grant = r.item;
+    rest.grantGuard = r.guard;
+    rest.grantUnless = r.uses;
+    return rest;
+}
+
 DialLock answerLock(int level, int spot, const LockClues& clues) {
     const std::string name = "m" + std::to_string(spot);
     const Table& code = answerTable(level, "dials", name);

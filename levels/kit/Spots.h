@@ -55,6 +55,18 @@ struct Rest {
 // A rest that only offers what the spot reveals.
 Rest offering(std::vector<Item> gives);
 
+// An item that comes back once: the target that takes it gives it back
+// (its own flag `guard` records that it did) while the flags of the item's
+// uses (`uses`, this target's among them) are not all set, so the first of
+// its targets returns it and the last keeps it.
+struct Returned {
+    int item = 0;
+    int guard = 0;
+    std::vector<int> uses{};
+};
+// A rest that offers `gives` and gives the returned item back once.
+Rest givesBack(std::vector<Item> gives, const Returned& r);
+
 // The closed picture m<n>_2: the label of the first rule whose flag is set,
 // else "a1"; once `drawnWhen` is set, the items it draws show until taken.
 struct Picture {

@@ -121,7 +121,7 @@ std::vector<SpotRow> spots() {
                      Picture{{{16, "a3"}, {15, "a2"}}, 16, items({16})}),
         itemTarget(33, {9, 11, items({12})}),
         // the sink also hands over page 3's opener, once
-        stagedTarget(34, {item(26, 20)}, Rest{.gives = items({21}), .grantGuard = 27, .grant = 22}, Picture{{{26, "a2"}}, 26, items({21})}),
+        stagedTarget(34, {item(26, 20)}, givesBack(items({21}), {.item = 22, .guard = 27}), Picture{{{26, "a2"}}, 26, items({21})}),
         itemTarget(35, {37, 30, items({31})}),
         dialLock(36, {.solved = 47, .lock = answerLock(kLevel, 36, {.clueFlags = {46}}), .rest = offering(items({35}))}),
         // view a6: the exit hall

@@ -21,11 +21,9 @@ constexpr int kLevel = 2;
 // back (a direct grant, once each: its own returned flag), the second keeps it.
 constexpr int kOil = 5, kChestOiled = 13, kScopeOiled = 12;
 SpotRow oiled(int n, int flag, int gives, int returned) {
-    Rest r = offering(items({gives}));
-    r.grant = kOil;
-    r.grantGuard = returned;
-    r.grantUnless = {kChestOiled, kScopeOiled};
-    return stagedTarget(n, {item(flag, kOil)}, r, Picture{{{flag, "a2"}}, flag, items({gives})});
+    return stagedTarget(n, {item(flag, kOil)},
+                        givesBack(items({gives}), {.item = kOil, .guard = returned, .uses = {kChestOiled, kScopeOiled}}),
+                        Picture{{{flag, "a2"}}, flag, items({gives})});
 }
 
 // m15: item 2 opens the puzzle box ("a2" shows the tiles at once); the tiles
