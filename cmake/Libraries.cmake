@@ -51,7 +51,7 @@ add_library(escape_shell STATIC ${ESCAPE_SHELL_SOURCES})
 target_link_libraries(escape_shell PUBLIC escape_records)
 add_library(escape_services STATIC ${ESCAPE_SERVICES_SOURCES})
 target_link_libraries(escape_services PUBLIC escape_shell)
-add_library(escape_levels STATIC ${ESCAPE_LEVELS_SOURCES})
+add_library(escape_levels STATIC ${ESCAPE_LEVELS_SOURCES} ${ESCAPE_LEVEL_REGISTRY_SOURCE})
 target_link_libraries(escape_levels PUBLIC escape_shell)
 
 add_library(escape_game INTERFACE)

@@ -1,8 +1,10 @@
 # Writes a C++ source holding every levels/level<k>/level.json as text, so
 # the game reads the same level data as the art generators without any file
 # lookup at run time, and the number of levels as the number of level
-# folders: levels 1 .. N, none missing. Run by the build:
-#   cmake -DLEVELS=<dir> -DOUT=<file> -P this
+# folders: levels 1 .. N, none missing; and into REGISTRY the source of
+# registerLevels(), which registers the class of every level folder (level k's
+# class Level<k+5>, declared in levels/level<k>/Level<k+5>.h). Run by the build:
+#   cmake -DLEVELS=<dir> -DOUT=<file> -DREGISTRY=<file> -P this
 file(GLOB files "${LEVELS}/level*/level.json")
 set(numbers)
 foreach(f ${files})
@@ -34,3 +36,17 @@ endforeach()
 string(APPEND body "        default:\n            return nullptr;\n    }\n}\n}  // namespace game::kit\n")
 file(WRITE "${OUT}.tmp" "${body}")
 file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+
+set(includes "")
+set(calls "")
+foreach(k ${numbers})
+  math(EXPR c "${k} + 5")
+  if(NOT EXISTS "${LEVELS}/level${k}/Level${c}.h")
+    message(FATAL_ERROR "levels/level${k}/Level${c}.h is missing: level ${k}'s class is Level${c}")
+  endif()
+  string(APPEND includes "#include \"levels/level${k}/Level${c}.h\"\n")
+  string(APPEND calls "    registerLevel${c}();  // level ${k}\n")
+endforeach()
+set(registry "// Generated from the level folders levels/level<k>/ by the build; do not edit.\n#include \"levels/Levels.h\"\n\n${includes}\nnamespace game {\n\nvoid registerLevels() {\n${calls}}\n\n}  // namespace game\n")
+file(WRITE "${REGISTRY}.tmp" "${registry}")
+file(COPY_FILE "${REGISTRY}.tmp" "${REGISTRY}" ONLY_IF_DIFFERENT)
