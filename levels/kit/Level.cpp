@@ -13,6 +13,7 @@
 #include "shell/ResetClass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <stdexcept>
@@ -92,13 +93,7 @@ const nlohmann::json& descriptorSection(int level, const RowAt& at) {
     auto it = file.find("descriptor");
     if (it == file.end()) throw LevelFileError("levels/level" + std::to_string(level) + "/level.json: section 'descriptor' is missing");
     return at.object(*it, {"arrows", "timerStore", "loose", "spellings", "tapFun", "propFun", "pageRefresh",
-                           "unwrittenCountdownIsNaN", "arrowsHiddenBy"});
-}
-
-bool flagField(const RowAt& at, const nlohmann::json& d, const char* field) {
-    if (!d.contains(field)) return false;
-    if (!d[field].is_boolean()) at.fail(field, "is not true or false");
-    return d[field].get<bool>();
+                           "arrowsHiddenBy"});
 }
 
 }  // namespace
@@ -199,7 +194,6 @@ Desc described(int level) {
         if (r != "Restore" && r != "Drop") at.fail("pageRefresh", "is '" + r + "', not Restore or Drop");
         out.pageRefresh = r == "Restore" ? PageRefresh::Restore : PageRefresh::Drop;
     }
-    out.unwrittenCountdownIsNaN = flagField(at, d, "unwrittenCountdownIsNaN");
     if (d.contains("arrowsHiddenBy")) out.arrowsHiddenBy = at.whole(d, "arrowsHiddenBy", 1, 1'000'000);
     return out;
 }
@@ -510,8 +504,11 @@ void Level::LEVELSAVEFUN() {
 }
 void Level::LEVELLOADFUN() {
     loadTimerStore(timerStore(), timerFields());
-    // A store never written (or cleared) has no countdown: not a number.
-    if (desc().unwrittenCountdownIsNaN && !timerStore().get("timeCnt"))
+    // A store never written, cleared or set aside as damaged has no
+    // countdown: not a number, so the shell starts the countdown afresh
+    // rather than at 0 (an advert break at the first tick).
+    const auto t = timerStore().get("timeCnt");
+    if (!t || !t->is_number() || !std::isfinite(t->get<double>()))
         state_.timeCnt = std::numeric_limits<double>::quiet_NaN();
 }
 void Level::LEVELCLEARFUN() { clearTimerStore(timerStore()); }
