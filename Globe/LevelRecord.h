@@ -20,7 +20,7 @@ struct Cond {
 
 // What makes one record differ from another (its shape and contents).
 struct RecordShape {
-    int classNumber = 6;  // 6 .. 11; the level is classNumber - 5
+    int classNumber = 6;  // level + 5
     int spots = 0;        // S
     int flags = 0;        // H
     int total = 0;        // item ids = inventory slots

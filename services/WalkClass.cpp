@@ -85,11 +85,11 @@ void WalkClass::hideDialog() {
 }
 
 void WalkClass::openWalkthrough(int level) {
-    if (level < 1 || level > 6 || static_cast<size_t>(level) >= WalkIdArr.size()) return;
+    if (level < 1 || static_cast<size_t>(level) >= WalkIdArr.size()) return;
     const std::string& url = WalkIdArr[static_cast<size_t>(level)];
     if (!url.empty()) pf::Browser::openUrl(url);
 }
 
-void WalkClass::resetAllForTests() { WalkIdArr.assign(7, ""); }
+void WalkClass::resetAllForTests() { WalkIdArr.assign(static_cast<size_t>(levelCount()) + 1, ""); }
 
 }  // namespace game
