@@ -144,7 +144,7 @@ SpotRow moonPlaque() {
 // m32: the star box takes the two shards, then its dials open it.
 SpotRow starBox() {
     const NestedPieces p{32, 3, {21, 22}, 23, "a5"};
-    const DialLock lock = answerLock(4, 32, {.clueFlags = {25}});
+    const DialLock lock = answerLock(kLevel, 32, {.clueFlags = {25}});
     Steps steps{piecesFirst(p, 24), piecesSecond(p, "a3"),
                 {"a3", [lock](Ctx& c) {
                      Ref<Clip> content = c.clip();
@@ -223,7 +223,7 @@ SpotRow hatch() {
     return spot(16, closed, steps);
 }
 
-DialSpot atticSafe() { return {.solved = 9, .lock = answerLock(4, 18, {.clueFlags = {8}}), .rest = offering(items({16}))}; }
+DialSpot atticSafe() { return {.solved = 9, .lock = answerLock(kLevel, 18, {.clueFlags = {8}}), .rest = offering(items({16}))}; }
 
 SpotRow notPictured(SpotRow row) {
     row.closed = {};
