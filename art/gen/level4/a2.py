@@ -29,7 +29,7 @@ def m13(lv):
         [parts.button_at(lv, "m13", "look closer", "ClickMc", a1, y=260)]
         + hint("a plaque with three empty moon-shaped sockets", a1),
         nested([place(drop, "hitMc", a2, a2, at(CX - 170, 140))]
-               + hint("three sockets: each takes one piece", a2), t, "a2"),
+               + hint("three moon-shaped sockets: a moon tile in each", a2), t, "a2"),
         [lv.item_at(4, CX + (k - 1) * 96, 194, a3, a4, named=False, scale=1.1) for k in range(pieces_needed)]
         + [parts.glow_ring(a3, a4 - 1, CX, 200, 120)] + hint("the moon is whole: the plaque swings open", a3, a4 - 1)
         + hint("behind the plaque", a4),
@@ -43,22 +43,22 @@ def m13(lv):
 
 
 def build(lv):
-    forms.item_target(lv, 8, 39, [(3, 2)], "a book with\na page torn out", "a bookcase; one book lies open, torn",
+    forms.item_target(lv, 8, 39, [(3, 2)], "a book missing\none of its pages", "a bookcase; one book lies open, a page missing",
                       "the page fits: something drops out of the book", inside=None)
     forms.item_target(lv, 9, 25, [(7, 0)], "a socket for\na small chip", "a strongbox with an empty chip socket",
                       "the strongbox unlocks")
-    forms.item_target(lv, 10, 1, [(6, 0)], "a small keyhole", "a catalogue drawer, locked", "the drawer opens")
-    common.staged(lv, 11, [(5, "a square socket:\nsomething to turn it", "an orrery that will not turn",
+    forms.item_target(lv, 10, 1, [(6, 0)], "a drawer's keyhole:\na drawer key", "a catalogue drawer, locked", "the drawer opens")
+    common.staged(lv, 11, [(5, "a square socket:\na crank to turn it", "an orrery that will not turn",
                             "it fits the socket..."),
-                           (32, "an empty arm:\na planet is missing", "the crank is in; one planet is missing",
+                           (32, "an empty arm:\na red planet is missing", "the crank is in; the red planet is missing",
                             "the planet sits on its arm..."),
-                           (21, "a slot for\na handle", "the planets are all there; the handle is missing",
+                           (21, "a T-shaped slot:\na handle fits", "the planets are all there; a T-shaped slot is empty",
                             "the orrery turns...")],
                   [(8, 0)], "the orrery turned and opened its base")
-    common.staged(lv, 12, [(17, "its face has\nno hand", "a clock with no hand", "the hand goes on..."),
+    common.staged(lv, 12, [(17, "its face has\nno clock hand", "a clock whose face has no hand", "the hand goes on..."),
                            (18, "no pendulum\nhangs here", "the hand is on; the pendulum is missing",
                             "the pendulum swings..."),
-                           (20, "a winding hole", "the pendulum hangs still: the clock needs winding",
+                           (20, "its winding hole:\na clock key", "the pendulum hangs still: the clock needs winding",
                             "the clock ticks...")],
                   [(9, 0), (4, 3)], "the clock's case is open", drawn=False,
                   tap=("open the clock's case", "the clock ticks; its case has a catch", "the case swings open..."))

@@ -32,11 +32,11 @@ def m25(lv):
 
 
 def build(lv):
-    forms.item_target(lv, 20, 31, [(20, 0)], "its latch has\nno bolt", "a toolbox; its latch is missing a bolt",
+    forms.item_target(lv, 20, 31, [(20, 0)], "its latch has\nno lock bolt", "a toolbox; its latch is missing a bolt",
                       "the latch slides shut and springs open")
     forms.tap_reveal(lv, 21, [(22, 0)], "open the door", "a cupboard", "the cupboard is open")
-    forms.item_target(lv, 22, 19, [(25, 0)], "a drawer with\nno handle", "a tool cabinet; a drawer has no handle",
+    forms.item_target(lv, 22, 19, [(25, 0)], "a drawer with\nno bar to pull it", "a tool cabinet; a drawer has no pull bar",
                       "the drawer pulls out")
     forms.tap_reveal(lv, 23, [(21, 0)], "pull the drawer", "a workbench with a drawer", "the drawer is open")
-    forms.item_target(lv, 24, 27, [(23, 0)], "a card reader", "a locker with a card reader", "the locker opens")
+    forms.item_target(lv, 24, 27, [(23, 0)], "a reader for\na key card", "a locker with a card reader", "the locker opens")
     m25(lv)

@@ -10,12 +10,12 @@ from kit.steps import Steps
 
 # page: (opener, item it takes, what the drop area says, item it gives, captions of "a1", "a2", "a3")
 PAGES = {
-    1: (16, 15, "a winding hole", 35, ("The music box is silent: it needs winding.",
+    1: (16, 15, "its winding hole:\na music box key", 35, ("The music box is silent: it needs winding.",
                                        "It plays, and a little drawer springs open...", "In the music box's drawer")),
-    2: (2, 13, "a small keyhole", 36, ("The tin box is locked.", "The lid opens...", "Inside the tin box")),
-    3: (22, 7, "an empty socket\nfor its flame", 37, ("The lamp has nothing to burn.", "The lamp lights...",
+    2: (2, 13, "the tin's keyhole:\na tin key", 36, ("The tin box is locked.", "The lid opens...", "Inside the tin box")),
+    3: (22, 7, "the lamp has\nno burner", 37, ("The lamp has nothing to burn.", "The lamp lights...",
                                                          "The light shows something rolled in its base")),
-    4: (23, 30, "a loose sheet:\nsomething to pin it", 38, ("One sheet of the calendar hangs loose.",
+    4: (23, 30, "a loose sheet:\na pin to push in", 38, ("One sheet of the calendar hangs loose.",
                                                             "Pinned back, it shows what was behind it...",
                                                             "Behind the calendar's sheet")),
 }
@@ -26,7 +26,7 @@ def page(lv, k):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     drop = parts.drop_area(lv, "in%d" % k, 180, 120, kind)
-    card = parts.page_card("Page %d \u00b7 the %s" % (k, lv.caption(opener).lower()), t, dict(zip(("a1", "a2", "a3"), captions)))
+    card = parts.page_card("The %s" % lv.caption(opener).lower(), t, dict(zip(("a1", "a2", "a3"), captions)))
     lv.add(lv.name("Page", k), clip(card + [
         [place(lv.item_symbol(opener), None, 1, a3, at(190, 270, scaleX=2.4, scaleY=2.4))],
         [place(drop, "hitMc", a1, a1, at(380, 190))],
