@@ -4,7 +4,10 @@ zoom spots of its five views. The puzzle answers are in
 levels/level4/level.json, which the level's locks read too."""
 
 from kit import answers
+from kit.doc import shade
 from kit.level import Level
+
+from . import things
 
 # Names, looks (a kit.items drawing and colour), finds and uses of the
 # items, the views, the spots and the loose items are in
@@ -58,6 +61,14 @@ def hatch():
     return h
 
 
+class House(Level):
+    """Level 4's assembler: every spot is drawn as its own thing
+    (level4/things.py), on the view and behind its close-up."""
+
+    def look(self, n, x, y, w, h, tone=1.0):
+        return things.draw(n, x, y, w, h, shade(self.spots[n][3], tone))
+
+
 def level():
     """A fresh assembler for level 4."""
-    return Level(9, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
+    return House(9, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
