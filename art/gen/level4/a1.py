@@ -66,7 +66,7 @@ def m4(lv):
                + [place(pinhole, "hitMc1", a4, a4, at(*common.DROP))] + hint("the ingot is in; a round peg hole is left", a4)
                + [parts.glow_ring(a5, a6 - 1)] + hint("it fits...", a5, a6 - 1)
                + common.placed_row(lv, [33, 14], [a3, a5], a6 - 1),
-        nested(common.rotation_dial(lv, n, start, goal, a6) + hint("a dial; a tap turns it a little", a6), t, "a6"),
+        nested(common.rotation_dial(lv, n, start, goal, a6) + hint("tap the dial until its pointer points at the sun", a6), t, "a6"),
         [place(shape(rrect(170, 90, 340, 250, 14, fill=shade(col, 0.55))), None, a7, a8),
          parts.cover_lifts(a7, a8 - 1, (170, 90, 340, 250), col), parts.glow_ring(a7, a8 - 1)]
         + hint("the safe's door swings open", a7, a8 - 1) + hint("the safe is open", a8),

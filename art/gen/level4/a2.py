@@ -8,7 +8,7 @@ from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
 from kit.steps import Steps, nested
 
-from . import common, data
+from . import common, data, things
 
 
 def m13(lv):
@@ -42,6 +42,12 @@ def m13(lv):
     ], {"a1": 1, "a2": 2}, 2)
 
 
+def clock_parts(i, x, y, w, h):
+    """What the clock shows once its stage i is done: its hands, then its
+    pendulum; the key leaves no mark."""
+    return [things.clock_hands, things.clock_bob, lambda *_: []][i](x, y, w, h)
+
+
 def build(lv):
     forms.item_target(lv, 8, 39, [(3, 2)], "a book missing\none of its pages", "a bookcase; one book lies open, a page missing",
                       "the page fits: something drops out of the book", inside=None)
@@ -60,6 +66,6 @@ def build(lv):
                             "the pendulum swings..."),
                            (20, "its winding hole:\na clock key", "the pendulum hangs still: the clock needs winding",
                             "the clock ticks...")],
-                  [(9, 0), (4, 3)], "the clock's case is open", drawn=False,
+                  [(9, 0), (4, 3)], "the clock's case is open", drawn=False, shows=clock_parts,
                   tap=("open the clock's case", "the clock ticks; its case has a catch", "the case swings open..."))
     m13(lv)

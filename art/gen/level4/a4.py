@@ -22,7 +22,7 @@ def m25(lv):
         lv.backdrop(n, a4),
         lv.furniture(n, a1, a1, (170, 110, 340, 200)),
         [parts.button_at(lv, "m25", "look at the dial", "ClickMc", a1)] + hint("a panel on the wall with a dial", a1),
-        nested(common.rotation_dial(lv, n, start, goal, a2) + hint("a dial; a tap turns it a little", a2), t, "a2"),
+        nested(common.rotation_dial(lv, n, start, goal, a2) + hint("tap the dial until its pointer points at the sun", a2), t, "a2"),
         [place(shape(rrect(170, 110, 340, 220, 14, fill=shade(col, 0.55))), None, a3, a4),
          parts.cover_lifts(a3, a4 - 1, (170, 110, 340, 220), col), parts.glow_ring(a3, a4 - 1)]
         + hint("the panel slides open", a3, a4 - 1) + hint("the panel is open", a4),

@@ -6,6 +6,7 @@ import math
 
 from kit import forms, parts, pieces
 from kit.doc import GOLD, GREY_DARK, INK_SOFT, PAPER, ROSE, SLATE, at, ellipse, line, place, poly, shade, shape
+from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps
 
@@ -23,14 +24,16 @@ def placed_row(lv, ids, frms, last, y=322, scale=1.0):
     return out
 
 
-def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=(150, 100, 380, 230)):
+def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=(150, 100, 380, 230), shows=None):
     """A staged target: stage i waits on its label "a<2i+1>" with its drop
     area (hitMc, hitMc1, hitMc2) and the hit plays "a<2i+2>" on to the next
     stage. stages: [(item, kind, waiting, placing)]. With `tap` (button,
     waiting, opening) a one-shot ClickMc follows the last stage. The last
     label shows `gives`, [(id, k)], under the caption `done`. The closed
     picture shows "a1" untouched, one label per stage done, the last with
-    the items lying there when `drawn`."""
+    the items lying there when `drawn`. `shows(i, x, y, w, h)`, when given,
+    draws what stage i's item changed on the thing itself (primitives), in
+    the close-up from its hit on and in the closed picture from its state on."""
     t = Steps()
     waits, hits = [], []
     for i in range(len(stages)):
@@ -56,6 +59,9 @@ def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=(150, 100, 380,
         placed_row(lv, [s[0] for s in stages], hits, last),
         marks,
     ]
+    if shows:
+        layers.insert(2, [place(shape(*shows(i, *box)), None, hits[i], last) for i in range(len(stages))
+                          if shows(i, *box)])
     if tap:
         button, waiting, opening = tap
         layers.append([parts.button_at(lv, "m%d" % n, button, "ClickMc", tap_at, y=150)] + hint(waiting, tap_at)
@@ -64,10 +70,17 @@ def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=(150, 100, 380,
     layers.append(forms.gives_row(lv, gives, last, CY - 10) + hint(done, last))
     lv.content(n, layers, t)
     count = len(stages)
+    def on_thing(f, done_count):
+        if not shows:
+            return []
+        prims = sum((shows(i, 0, 0, lv_w, lv_h) for i in range(done_count)), [])
+        return [place(shape(*prims), None, f, f)] if prims else []
+
+    lv_w, lv_h = CELL_W, CELL_H
     states = [("a1", forms.nothing)]
     for i in range(1, count):
-        states.append(("a%d" % (i + 1), lambda f, i=i: parts.badge("%d of %d" % (i, count), f, "#a88f62")))
-    states.append(("a%d" % (count + 1), lambda f: forms.closed_gives(lv, gives if drawn else [], f, n)))
+        states.append(("a%d" % (i + 1), lambda f, i=i: on_thing(f, i) + parts.badge("%d of %d" % (i, count), f, "#a88f62")))
+    states.append(("a%d" % (count + 1), lambda f: on_thing(f, count) + forms.closed_gives(lv, gives if drawn else [], f, n)))
     lv.closed_picture(n, states)
     return t
 
@@ -89,15 +102,17 @@ def ring(cx, cy, r, goal, frm, to, goal_word):
     tip = [poly([(cx + math.sin(g) * (r - 2) + math.cos(g) * 6, cy - math.cos(g) * (r - 2) + math.sin(g) * 6),
                  (cx + math.sin(g) * (r - 2) - math.cos(g) * 6, cy - math.cos(g) * (r - 2) - math.sin(g) * 6),
                  (cx + math.sin(g) * (r - 16), cy - math.cos(g) * (r - 16))], fill=ROSE)]
-    return [place(shape(*prims, *sun, *tip), None, frm, to),
-            words(goal_word, cx - 150, cy + r + 30, 300, 12, INK_SOFT, False, frm, to, 18)]
+    out = [place(shape(*prims, *sun, *tip), None, frm, to)]
+    if goal_word:
+        out.append(words(goal_word, cx - 150, cy + r + 30, 300, 12, INK_SOFT, False, frm, to, 18))
+    return out
 
 
 def rotation_dial(lv, n, start, goal, frm, to=None, cx=CX, cy=CY - 20):
     """Rotation lock m<n>'s dial `a1` (a knob whose pointer shows its
     angle) at its start angle, inside its ring."""
     dial = pieces.knob(lv, "m%d" % n, [], r=58)
-    return ring(cx, cy, 92, goal, frm, to, "turn the pointer until it points at the sun") + \
+    return ring(cx, cy, 92, goal, frm, to, None) + \
         [place(dial, "a1", frm, to, at(cx, cy, rotation=start))]
 
 

@@ -3,11 +3,14 @@ clip's generator (its item pictures) and its own: the 39 items and the 32
 zoom spots of its five views. The puzzle answers are in
 levels/level4/level.json, which the level's locks read too."""
 
-from kit import answers
+from kit import answers, items
 from kit.doc import shade
 from kit.level import Level
 
 from . import things
+
+# The house's own item drawings join the kit's under names of their own.
+items.DRAWINGS.update(things.ITEM_DRAWINGS)
 
 # Names, looks (a kit.items drawing and colour), finds and uses of the
 # items, the views, the spots and the loose items are in

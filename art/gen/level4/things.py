@@ -531,3 +531,23 @@ DRAW = {1: star_chart, 2: high_shelf, 3: vase, 4: wall_safe, 5: chest, 6: switch
 
 def draw(n, x, y, w, h, col):
     return DRAW[n](x, y, w, h, col)
+
+
+# ------------------------------------------------------------------ items of this house alone
+# Drawn in the kit's item box (-22..22 x -15..15); registered by data.py
+# under names of their own, so no other level's item shares them.
+def item_pendulum(c):
+    """A pendulum: a thin rod with its hanging eye and a round brass bob."""
+    d = shade(c, 0.6)
+    return [ellipse(-3, -16, 6, 6, stroke=d, sw=1.5), rect(-1.2, -11, 2.4, 16, fill=d),
+            ellipse(-9, 2, 18, 13, fill=c, stroke=d, sw=1.5), ellipse(-5, 4, 6, 4, fill=shade(c, 1.3))]
+
+
+def item_planet(c):
+    """A small planet: a red sphere with a pale band and the pin it sits on."""
+    d = shade(c, 0.6)
+    return [rect(-1.5, 8, 3, 7, fill="#8a969e"), ellipse(-11, -13, 22, 22, fill=c, stroke=d, sw=1.5),
+            line([(-10, -3), (10, -1)], shade(c, 1.3), 2), ellipse(-6, -10, 6, 5, fill=shade(c, 1.35))]
+
+
+ITEM_DRAWINGS = {"house_pendulum": item_pendulum, "house_planet": item_planet}
