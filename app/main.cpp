@@ -2,6 +2,7 @@
 #include "app/runner/runner.h"
 #include "app/window.h"
 
+#include "platform/dir_lock.h"
 #include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -30,8 +31,8 @@ constexpr int kExitUsage = 2;   // bad command line or unreadable/bad script
 
 const char* kUsage =
     "usage: escape [--data-dir DIR] [--art-dir DIR] [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
-    "       escape --headless --script FILE [--checkpoints] [--data-dir DIR] [--screenshots DIR] [--art-dir DIR]\n"
-    "              [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
+    "       escape --headless --script FILE [--checkpoints | --home-checkpoints] [--data-dir DIR]\n"
+    "              [--screenshots DIR] [--art-dir DIR] [--art FILE] [--services MODE] [--setting KEY=VALUE]...\n"
     "\n"
     "Plays the game in a window, or with --headless plays a script of input against it\n"
     "on a virtual clock with no window, as fast as the machine allows.\n"
@@ -44,6 +45,8 @@ const char* kUsage =
     "  --script FILE      the script to play (see app/runner/SCRIPTS.md)\n"
     "  --checkpoints      at every checkpoint line of the script: background, quit, a new\n"
     "                     process and continue of the script's level\n"
+    "  --home-checkpoints at every checkpoint line: Home, Yes and continue of the script's\n"
+    "                     level, in the same process\n"
     "  --screenshots DIR  where the script's screenshots go (none are written without it)\n"
     "  --services MODE    unsupported (the default: no adverts, push or rating prompt, as on a\n"
     "                     device without them) or simulated (stand-ins that behave like them)\n"
@@ -58,10 +61,12 @@ struct Args {
     bool headless = false;
     bool help = false;
     bool checkpoints = false;
+    bool homeCheckpoints = false;
     int continueLevel = 0;  // hidden: a process restarted at a checkpoint continues this level first
     std::string script, dataDir, artDir, art, shots;
     std::vector<std::string> settings;  // KEY=VALUE, in command-line order (--services included)
     int startLine = 1;  // hidden: a restarted process continues from here
+    int lockFd = -1;    // hidden: the data directory's lock, held by the process that restarted this one
 };
 
 // Parses the command line; false with a message on stderr when it is wrong.
@@ -93,6 +98,8 @@ bool parseArgs(int argc, char** argv, Args& a) {
             a.headless = true;
         } else if (opt == "--checkpoints") {
             a.checkpoints = true;
+        } else if (opt == "--home-checkpoints") {
+            a.homeCheckpoints = true;
         } else if (opt == "--continue-level") {
             std::string v;
             if (!value(v)) return false;
@@ -130,6 +137,14 @@ bool parseArgs(int argc, char** argv, Args& a) {
                 return false;
             }
             a.settings.push_back(kv);
+        } else if (opt == "--lock-fd") {
+            std::string v;
+            if (!value(v)) return false;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), a.lockFd);
+            if (ec != std::errc() || p != v.data() + v.size() || a.lockFd < 0) {
+                std::cerr << "escape: bad --lock-fd '" << v << "'\n";
+                return false;
+            }
         } else if (opt == "--start-line") {
             std::string v;
             if (!value(v)) return false;
@@ -148,10 +163,15 @@ bool parseArgs(int argc, char** argv, Args& a) {
         std::cerr << "escape: --headless needs --script FILE\n";
         return false;
     }
+    if (a.checkpoints && a.homeCheckpoints) {
+        std::cerr << "escape: --checkpoints and --home-checkpoints are two ways to play a checkpoint: give one\n";
+        return false;
+    }
     if (!a.headless) {
         for (auto [given, name] : {std::pair{!a.script.empty(), "--script"}, {!a.shots.empty(), "--screenshots"},
                                    {a.startLine != 1, "--start-line"}, {a.checkpoints, "--checkpoints"},
-                                   {a.continueLevel != 0, "--continue-level"}})
+                                   {a.homeCheckpoints, "--home-checkpoints"},
+                                   {a.continueLevel != 0, "--continue-level"}, {a.lockFd >= 0, "--lock-fd"}})
             if (given) {
                 std::cerr << "escape: " << name << " only works with --headless\n";
                 return false;
@@ -215,6 +235,35 @@ void printArtDirectory(const Args& a) {
         std::cout << "\nThe game's art is read from " << dir << "\n";
 }
 
+// ---------------------------------------------------------------- the data directory
+//
+// One game per data directory: a second one would write its own memory over
+// the first's saves. The lock is held until the process ends.
+pf::DirectoryLock& dataDirectoryLock() {
+    static pf::DirectoryLock lock;
+    return lock;
+}
+
+// False, after a message, when another game runs on the same directory: this
+// one must change nothing there and stop.
+bool lockDataDirectory(const Args& a) {
+    const std::string dir = pf::Store::directory();
+    std::string why;
+    switch (dataDirectoryLock().acquire(dir, a.lockFd, why)) {
+        case pf::DirectoryLock::Result::Held: return true;
+        case pf::DirectoryLock::Result::Busy:
+            std::cerr << "escape: the game is already running with the data directory " << dir
+                      << "; close it first (or start this one with another --data-dir)\n";
+            return false;
+        case pf::DirectoryLock::Result::Unavailable:
+            // A folder that cannot hold the lock file cannot hold saves
+            // either; play still starts, and the saves tell what fails.
+            std::cerr << "escape: " << why << "; a second game on this data directory would not be noticed\n";
+            return true;
+    }
+    return true;
+}
+
 std::unique_ptr<app::Host> makeHost(const Args& a) {
     return a.art.empty() ? app::makeDefaultHost() : app::makeArtHost(a.art);
 }
@@ -235,6 +284,11 @@ int restartAt(const Args& a, int line, int continueLevel, const char* argv0) {
     for (const std::string& kv : a.settings) pass("--setting", kv);
     args.push_back("--start-line");
     args.push_back(std::to_string(line));
+    // The new process takes over this one's lock of the data directory.
+    if (dataDirectoryLock().fd() >= 0) {
+        args.push_back("--lock-fd");
+        args.push_back(std::to_string(dataDirectoryLock().fd()));
+    }
     if (a.checkpoints) args.push_back("--checkpoints");
     if (continueLevel > 0) {
         args.push_back("--continue-level");
@@ -249,7 +303,9 @@ int restartAt(const Args& a, int line, int continueLevel, const char* argv0) {
     std::cerr.flush();
     std::fflush(nullptr);
     pid_t pid = 0;
+    dataDirectoryLock().passOnToChild(true);
     int rc = posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, cargv.data(), environ);
+    dataDirectoryLock().passOnToChild(false);
     if (rc != 0) {
         std::cerr << a.script << ":" << (line - 1) << ": restart: cannot start a new process: " << std::strerror(rc)
                   << "\n";
@@ -309,6 +365,7 @@ int runHeadless(const Args& a, const char* argv0) {
     opt.screenshotDir = a.shots;
     opt.startLine = a.startLine;
     opt.checkpoints = a.checkpoints;
+    opt.homeCheckpoints = a.homeCheckpoints;
     r::Script prologue;
     if (a.continueLevel > 0) {
         prologue = r::continueScript(a.continueLevel, a.script + ": continue after the checkpoint at line " +
@@ -359,6 +416,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!a.dataDir.empty()) pf::Store::setDirectory(a.dataDir);
+    if (!lockDataDirectory(a)) return kExitFailed;
     if (!chooseArtDirectory(a)) return kExitFailed;
     loadSettings(a);
     return a.headless ? runHeadless(a, argv[0]) : runWindowed(a);

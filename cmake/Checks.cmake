@@ -4,8 +4,15 @@ add_test(NAME app.command_line
   COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:escape> -DWORK=${CMAKE_BINARY_DIR}/script-runs/command_line
           -P ${CMAKE_SOURCE_DIR}/tests/command_line.cmake)
 
-# A script with checkpoint lines is played a second time in checkpoint mode:
-# background, quit, a new process and continue at every checkpoint.
+# A second game on a data directory that a running game holds stops at once.
+add_test(NAME app.data_dir_lock
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:escape> -DWORK=${CMAKE_BINARY_DIR}/script-runs/data_dir_lock
+          -P ${CMAKE_SOURCE_DIR}/tests/data_dir_lock.cmake)
+
+# A script with checkpoint lines is played twice more: in checkpoint mode
+# (background, quit, a new process and continue at every checkpoint) and in
+# home-checkpoint mode (Home, Yes and continue at every checkpoint, in the
+# same process).
 file(GLOB ESCAPE_CHECKPOINT_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.txt)
 foreach(script ${ESCAPE_CHECKPOINT_SCRIPTS})
   file(STRINGS ${script} marks REGEX "^[ \t]*checkpoint[ \t]*$")
@@ -14,6 +21,10 @@ foreach(script ${ESCAPE_CHECKPOINT_SCRIPTS})
     add_test(NAME script.${sname}.checkpoints
       COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:escape> -DSCRIPT=${script}
               -DWORK=${CMAKE_BINARY_DIR}/script-runs/${sname}.checkpoints -DMODE=--checkpoints
+              -P ${CMAKE_SOURCE_DIR}/tests/run_script.cmake)
+    add_test(NAME script.${sname}.home
+      COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:escape> -DSCRIPT=${script}
+              -DWORK=${CMAKE_BINARY_DIR}/script-runs/${sname}.home -DMODE=--home-checkpoints
               -P ${CMAKE_SOURCE_DIR}/tests/run_script.cmake)
   endif()
 endforeach()

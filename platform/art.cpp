@@ -6,10 +6,10 @@
 // is fixing a JSON file by hand.
 #include "platform/art.h"
 
+#include "platform/safe_file.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace pf {
 
@@ -322,7 +322,7 @@ private:
     Primitive primitive(const nlohmann::json& j, const std::string& where) const {
         if (!j.is_object()) fail(where + "must be an object");
         Primitive p;
-        std::string type = choice(j, "type", "", {"rect", "roundrect", "ellipse", "polygon", "line"}, where);
+        std::string type = choice(j, "type", "", {"rect", "roundrect", "ellipse", "polygon", "line", "path"}, where);
         bool boxed = type == "rect" || type == "roundrect" || type == "ellipse";
         if (type == "rect") {
             keys(j, {"type", "x", "y", "w", "h", "fill", "stroke", "strokeWidth", "alpha"}, where);
@@ -339,6 +339,10 @@ private:
         } else if (type == "polygon") {
             keys(j, {"type", "points", "fill", "stroke", "strokeWidth", "alpha"}, where);
             p.kind = Primitive::Kind::Polygon;
+        } else if (type == "path") {
+            keys(j, {"type", "d", "fill", "stroke", "strokeWidth", "alpha"}, where);
+            p.kind = Primitive::Kind::Path;
+            pathSegments(j, p, where);
         } else {
             keys(j, {"type", "points", "stroke", "strokeWidth", "alpha"}, where);
             p.kind = Primitive::Kind::Line;
@@ -349,21 +353,102 @@ private:
             p.y = number(j, "y", 0, where);
             p.w = positive(j, "w", 0, where);
             p.h = positive(j, "h", 0, where);
-        } else {
+        } else if (type != "path") {
             auto pts = j.find("points");
             size_t least = type == "polygon" ? 3 : 2;
             if (pts == j.end() || !pts->is_array() || pts->size() < least)
                 fail(where + "a " + type + " needs \"points\" with at least " + std::to_string(least) + " [x, y] pairs");
             for (auto& q : *pts) p.points.push_back(point(q, where));
         }
-        p.fill = colour(j, "fill", where);
+        auto fill = j.find("fill");
+        if (fill != j.end() && fill->is_object())
+            p.gradient = gradient(*fill, where);
+        else
+            p.fill = colour(j, "fill", where);
         p.stroke = colour(j, "stroke", where);
         p.strokeWidth = positive(j, "strokeWidth", 1, where);
         p.alpha = number(j, "alpha", 1, where);
         if (p.alpha < 0 || p.alpha > 1) fail(where + "property 'alpha' must be within 0..1");
-        if (!p.fill && !p.stroke)
+        if (!p.fill && !p.gradient && !p.stroke)
             fail(where + (type == "line" ? "a line needs \"stroke\"" : "draws nothing: give it \"fill\" or \"stroke\""));
         return p;
+    }
+
+    // "d": [["M", x, y], ["L", x, y], ["C", x1, y1, x2, y2, x, y], ["Z"], ...],
+    // starting with a move.
+    void pathSegments(const nlohmann::json& j, Primitive& p, const std::string& where) const {
+        auto d = j.find("d");
+        if (d == j.end() || !d->is_array() || d->size() < 2)
+            fail(where + "a path needs \"d\": a list of at least 2 segments");
+        int n = 0;
+        for (const auto& seg : *d) {
+            const std::string at = where + "segment " + std::to_string(++n) + ": ";
+            if (!seg.is_array() || seg.empty() || !seg[0].is_string())
+                fail(at + "must be [\"M\" | \"L\" | \"C\" | \"Z\", numbers...], got " + seg.dump());
+            const std::string op = seg[0].get<std::string>();
+            size_t coords = op == "M" || op == "L" ? 2 : op == "C" ? 6 : op == "Z" ? 0 : 99;
+            if (coords == 99) fail(at + "unknown segment " + inQuotes(op) + " (M, L, C or Z)");
+            if (seg.size() != coords + 1)
+                fail(at + inQuotes(op) + " takes " + std::to_string(coords) + " numbers, got " + seg.dump());
+            if (n == 1 && op != "M") fail(at + "a path starts with a move (\"M\")");
+            for (size_t k = 1; k < seg.size(); k += 2)
+                p.points.push_back(point(nlohmann::json::array({seg[k], seg[k + 1]}), at));
+            p.segs.push_back(op == "M"   ? Primitive::Seg::Move
+                             : op == "L" ? Primitive::Seg::Line
+                             : op == "C" ? Primitive::Seg::Curve
+                                         : Primitive::Seg::Close);
+        }
+    }
+
+    // {"linear": [x0, y0, x1, y1], "stops": [...]} or {"radial": [cx, cy, rx, ry], "stops": [...]};
+    // each stop [offset, "#rrggbb"] or [offset, "#rrggbb", alpha].
+    std::shared_ptr<const Gradient> gradient(const nlohmann::json& j, const std::string& where) const {
+        const std::string at = where + "gradient fill: ";
+        keys(j, {"linear", "radial", "stops"}, at);
+        auto g = std::make_shared<Gradient>();
+        const bool lin = j.contains("linear"), rad = j.contains("radial");
+        if (lin == rad) fail(at + "give exactly one of \"linear\" or \"radial\"");
+        const auto& geo = j.at(lin ? "linear" : "radial");
+        std::vector<double> v;
+        if (geo.is_array())
+            for (const auto& x : geo) {
+                if (!x.is_number() || !std::isfinite(x.get<double>())) {
+                    v.clear();
+                    break;
+                }
+                v.push_back(x.get<double>());
+            }
+        if (v.size() != 4)
+            fail(at + inQuotes(lin ? "linear" : "radial") + " must be 4 finite numbers (" +
+                 (lin ? "x0, y0, x1, y1" : "cx, cy, rx, ry") + "), got " + geo.dump());
+        g->kind = lin ? Gradient::Kind::Linear : Gradient::Kind::Radial;
+        if (lin) {
+            g->x0 = v[0], g->y0 = v[1], g->x1 = v[2], g->y1 = v[3];
+        } else {
+            g->x0 = v[0], g->y0 = v[1], g->rx = v[2], g->ry = v[3];
+            if (!(g->rx > 0) || !(g->ry > 0)) fail(at + "a radial gradient's radii must be positive");
+        }
+        auto stops = j.find("stops");
+        if (stops == j.end() || !stops->is_array() || stops->size() < 2)
+            fail(at + "needs \"stops\": at least 2 [offset, \"#rrggbb\", alpha?]");
+        double last = 0;
+        for (const auto& st : *stops) {
+            if (!st.is_array() || st.size() < 2 || st.size() > 3 || !st[0].is_number() ||
+                !std::isfinite(st[0].get<double>()))
+                fail(at + "each stop must be [offset, \"#rrggbb\"] or [offset, \"#rrggbb\", alpha], got " + st.dump());
+            Gradient::Stop s;
+            s.offset = st[0].get<double>();
+            if (s.offset < last || s.offset > 1) fail(at + "stop offsets must rise within 0..1, got " + st.dump());
+            last = s.offset;
+            if (!parseColourText(st[1], s.color)) fail(at + "bad colour " + st[1].dump() + " (expected \"#rrggbb\")");
+            if (st.size() == 3) {
+                if (!st[2].is_number() || !(st[2].get<double>() >= 0) || !(st[2].get<double>() <= 1))
+                    fail(at + "a stop's alpha must be within 0..1, got " + st.dump());
+                s.alpha = st[2].get<double>();
+            }
+            g->stops.push_back(s);
+        }
+        return g;
     }
 
     void parseShape(Symbol& s, const nlohmann::json& j) const {
@@ -686,12 +771,14 @@ ArtLibrary::ArtLibrary() = default;
 ArtLibrary::~ArtLibrary() = default;
 
 void ArtLibrary::addFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ArtError(path + ": cannot open the file");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw ArtError(path + ": cannot read the file");
-    addString(ss.str(), path);
+    // Read as the stores are: a regular file only (a FIFO would hang the
+    // start), and no larger than any art file of the game by far.
+    constexpr std::size_t kMaxArtFileBytes = 32u << 20;
+    std::string text;
+    int err = 0;
+    const ReadResult r = readRegularFile(path, kMaxArtFileBytes, text, err);
+    if (r != ReadResult::Ok) throw ArtError(path + ": cannot open the file: it " + describe(r, kMaxArtFileBytes, err));
+    addString(text, path);
 }
 
 void ArtLibrary::addString(const std::string& text, const std::string& file) {

@@ -589,9 +589,10 @@ bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
         x0 = y0 = HUGE_VAL;
         x1 = y1 = -HUGE_VAL;
         for (const Primitive& pr : prims) {
-            if (pr.kind == Primitive::Kind::Polygon || pr.kind == Primitive::Kind::Line) {
-                // A line takes touches this far from its segments.
-                const double pad = pr.kind == Primitive::Kind::Line ? std::max(pr.strokeWidth / 2, 2.0) : 0.0;
+            if (pr.pointBased()) {
+                // A line (or an outlined path) takes touches this far from its segments.
+                const bool outline = pr.kind == Primitive::Kind::Line || (pr.kind == Primitive::Kind::Path && pr.stroke);
+                const double pad = outline ? std::max(pr.strokeWidth / 2, 2.0) : 0.0;
                 for (const Point& q : pr.points) widen(q.x - pad, q.y - pad, q.x + pad, q.y + pad);
             } else {
                 widen(pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);

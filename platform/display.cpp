@@ -303,8 +303,51 @@ static double distToSegment(Point p, Point a, Point b) {
     return std::sqrt(qx * qx + qy * qy);
 }
 
+// A path's subpaths as polylines, each curve cut into short straight
+// pieces; a closed subpath ends back at its start.
+static std::vector<std::vector<Point>> flattenPath(const Primitive& pr) {
+    using S = Primitive::Seg;
+    constexpr int kPieces = 12;
+    std::vector<std::vector<Point>> out;
+    size_t i = 0;
+    Point at{};
+    for (S seg : pr.segs) {
+        const size_t need = seg == S::Curve ? 3 : seg == S::Close ? 0 : 1;
+        if (i + need > pr.points.size()) break;
+        if (seg == S::Move || out.empty()) out.push_back({});
+        auto& poly = out.back();
+        switch (seg) {
+            case S::Move:
+            case S::Line:
+                at = pr.points[i];
+                poly.push_back(at);
+                break;
+            case S::Curve: {
+                const Point a = poly.empty() ? at : poly.back(), b = pr.points[i], c = pr.points[i + 1],
+                            d = pr.points[i + 2];
+                if (poly.empty()) poly.push_back(a);
+                for (int k = 1; k <= kPieces; ++k) {
+                    const double t = double(k) / kPieces, u = 1 - t;
+                    poly.push_back({u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+                                    u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y});
+                }
+                at = d;
+                break;
+            }
+            case S::Close:
+                if (!poly.empty()) {
+                    poly.push_back(poly.front());
+                    at = poly.front();
+                }
+                break;
+        }
+        i += need;
+    }
+    return out;
+}
+
 static Rect primBounds(const Primitive& pr) {
-    if (pr.kind == Primitive::Kind::Polygon || pr.kind == Primitive::Kind::Line) {
+    if (pr.pointBased()) {
         if (pr.points.empty()) return {};
         double x0 = pr.points[0].x, x1 = x0, y0 = pr.points[0].y, y1 = y0;
         for (auto& q : pr.points) {
@@ -346,6 +389,15 @@ bool Shape::containsLocal(Point p) const {
                 for (size_t i = 1; i < pr.points.size(); ++i)
                     if (distToSegment(p, pr.points[i - 1], pr.points[i]) <= std::max(pr.strokeWidth / 2, 2.0))
                         return true;
+                break;
+            case Primitive::Kind::Path:
+                for (const auto& poly : flattenPath(pr)) {
+                    if (pr.filled() && poly.size() >= 3 && pointInPolygon(poly, p)) return true;
+                    if (pr.stroke)
+                        for (size_t i = 1; i < poly.size(); ++i)
+                            if (distToSegment(p, poly[i - 1], poly[i]) <= std::max(pr.strokeWidth / 2, 2.0))
+                                return true;
+                }
                 break;
         }
     }

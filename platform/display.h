@@ -331,15 +331,39 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners_;
 };
 
+// A fill that changes colour across a primitive: linear from (x0, y0) to
+// (x1, y1), or radial from the centre (x0, y0) out to the ellipse of radii
+// rx, ry. Stops are in order of offset, 0..1.
+struct Gradient {
+    enum class Kind { Linear, Radial } kind = Kind::Linear;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // linear: from, to; radial: x0, y0 the centre
+    double rx = 0, ry = 0;                  // radial
+    struct Stop {
+        double offset = 0;
+        uint32_t color = 0;
+        double alpha = 1;
+    };
+    std::vector<Stop> stops;
+};
+
 // Vector picture: one or more primitives in the object's own space.
 struct Primitive {
-    enum class Kind { Rect, RoundRect, Ellipse, Polygon, Line } kind = Kind::Rect;
+    enum class Kind { Rect, RoundRect, Ellipse, Polygon, Line, Path } kind = Kind::Rect;
+    // A path's segments, each taking its points from `points` in order:
+    // Move and Line one, Curve three (two control points, then the end),
+    // Close none.
+    enum class Seg : uint8_t { Move, Line, Curve, Close };
     double x = 0, y = 0, w = 0, h = 0, radius = 0;
-    std::vector<Point> points;  // polygon and line
+    std::vector<Point> points;  // polygon, line and path (a path's control points too)
+    std::vector<Seg> segs;      // path
     std::optional<uint32_t> fill;
+    std::shared_ptr<const Gradient> gradient;  // a fill that is a gradient (then `fill` is empty)
     std::optional<uint32_t> stroke;
     double strokeWidth = 1;
     double alpha = 1;
+
+    bool filled() const { return (fill || gradient) && kind != Kind::Line; }
+    bool pointBased() const { return kind == Kind::Polygon || kind == Kind::Line || kind == Kind::Path; }
 };
 
 class Shape : public DisplayObject {

@@ -113,6 +113,29 @@ bool primPath(cairo_t* cr, const Primitive& p) {
             ellipsePath(cr, p.x, p.y, p.w, p.h);
             return true;
         }
+        case K::Path: {
+            using S = Primitive::Seg;
+            size_t i = 0;
+            bool any = false;
+            for (S seg : p.segs) {
+                const size_t need = seg == S::Curve ? 3 : seg == S::Close ? 0 : 1;
+                if (i + need > p.points.size()) break;
+                const Point* q = p.points.data() + i;
+                if (seg == S::Move) {
+                    cairo_new_sub_path(cr);
+                    cairo_move_to(cr, q[0].x, q[0].y);
+                } else if (seg == S::Line) {
+                    cairo_line_to(cr, q[0].x, q[0].y);
+                } else if (seg == S::Curve) {
+                    cairo_curve_to(cr, q[0].x, q[0].y, q[1].x, q[1].y, q[2].x, q[2].y);
+                } else {
+                    cairo_close_path(cr);
+                }
+                any = any || seg != S::Move;
+                i += need;
+            }
+            return any;
+        }
         case K::Polygon:
         case K::Line: {
             if (p.points.size() < 2) return false;
@@ -130,6 +153,34 @@ bool primPath(cairo_t* cr, const Primitive& p) {
 // when the art gave it only that.
 std::optional<uint32_t> lineColor(const Primitive& p) { return p.stroke ? p.stroke : p.fill; }
 
+// A gradient as a cairo pattern in the primitive's space, its stops'
+// alphas scaled by `alpha`; null when cairo cannot make it.
+cairo_pattern_t* gradientPattern(const Gradient& g, double alpha) {
+    cairo_pattern_t* pat = nullptr;
+    if (g.kind == Gradient::Kind::Linear) {
+        pat = cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
+    } else {
+        if (!(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry)) return nullptr;
+        // A unit circle stretched to the ellipse: the pattern's matrix maps
+        // user space into the circle's space.
+        pat = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, 1 / g.rx, 1 / g.ry);
+        cairo_matrix_translate(&m, -g.x0, -g.y0);
+        cairo_pattern_set_matrix(pat, &m);
+    }
+    if (cairo_pattern_status(pat) != CAIRO_STATUS_SUCCESS) {
+        cairo_pattern_destroy(pat);
+        return nullptr;
+    }
+    for (const auto& st : g.stops)
+        cairo_pattern_add_color_stop_rgba(pat, std::clamp(st.offset, 0.0, 1.0), ((st.color >> 16) & 0xFF) / 255.0,
+                                          ((st.color >> 8) & 0xFF) / 255.0, (st.color & 0xFF) / 255.0,
+                                          std::clamp(st.alpha * alpha, 0.0, 1.0));
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    return pat;
+}
+
 // `fade` is the alpha of a faded shape drawn without a group of its own
 // (see plainBox below).
 void drawShape(cairo_t* cr, const Shape& s, double fade = 1) {
@@ -141,12 +192,23 @@ void drawShape(cairo_t* cr, const Shape& s, double fade = 1) {
         if (p.fill && !isLine) {
             setColor(cr, *p.fill, p.alpha * fade);
             cairo_fill_preserve(cr);
+        } else if (p.gradient && !isLine) {
+            if (cairo_pattern_t* pat = gradientPattern(*p.gradient, p.alpha * fade)) {
+                cairo_set_source(cr, pat);
+                cairo_fill_preserve(cr);
+                cairo_pattern_destroy(pat);
+            }
         }
         std::optional<uint32_t> sc = isLine ? lineColor(p) : p.stroke;
         if (sc && p.strokeWidth > 0 && finite(p.strokeWidth)) {
             setColor(cr, *sc, p.alpha * fade);
             cairo_set_line_width(cr, p.strokeWidth);
+            // A curved outline turns its corners round; the others keep
+            // the sharp joins their bounds allow for.
+            const bool round = p.kind == Primitive::Kind::Path;
+            if (round) cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke(cr);
+            if (round) cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         }
         cairo_new_path(cr);
     }
@@ -437,9 +499,10 @@ Rect cachedPaintBounds(const DisplayObject& o) {
 double strokeReach(const Primitive& p) {
     using K = Primitive::Kind;
     constexpr double kMiterLimit = 10;
-    if (p.kind != K::Polygon && p.kind != K::Line) return 0;
+    if (p.kind != K::Polygon && p.kind != K::Line && p.kind != K::Path) return 0;
     if (!finite(p.strokeWidth) || !(p.strokeWidth > 0)) return 0;
     const double half = p.strokeWidth / 2;
+    if (p.kind == K::Path) return half;  // round joins reach no further than the pen
     const bool closed = p.kind == K::Polygon;
     const size_t n = p.points.size();
     double reach = half;
@@ -469,7 +532,7 @@ Rect paintBounds(const DisplayObject& o, bool cached) {
         const auto* s = static_cast<const Shape*>(&o);
         for (const auto& p : s->prims) {
             Rect b;
-            if (p.kind == Primitive::Kind::Polygon || p.kind == Primitive::Kind::Line) {
+            if (p.pointBased()) {
                 if (p.points.empty()) continue;
                 double x0 = p.points[0].x, x1 = x0, y0 = p.points[0].y, y1 = y0;
                 for (const auto& q : p.points) {
@@ -562,7 +625,7 @@ void silhouetteContent(cairo_t* cr, const DisplayObject& o, const GlowPen& pen) 
             cairo_new_path(cr);
             if (!primPath(cr, p)) continue;
             const bool isLine = p.kind == Primitive::Kind::Line;
-            const bool filled = p.fill && !isLine;
+            const bool filled = p.filled();
             const bool stroked = (isLine ? lineColor(p) : p.stroke) && finite(p.strokeWidth) && p.strokeWidth > 0;
             if (!filled && !stroked) {
                 cairo_new_path(cr);
@@ -872,6 +935,19 @@ void paintBackground(cairo_t* cr) {
 }  // namespace
 
 void renderObject(cairo_t* cr, const DisplayObject& o) { drawObject(cr, o, nullptr, Matrix{}); }
+
+double textHeight(const TextField& t) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surf);
+    double h = 0;
+    if (selectFont(cr, t)) {
+        const TextLayout lay = computeLayout(cr, t);
+        h = 2 * kGutter + lay.ascent + lay.descent + lay.lineHeight * static_cast<double>(lay.lines.size() - 1);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+    return h;
+}
 
 namespace {
 void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {

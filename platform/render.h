@@ -24,6 +24,11 @@ void renderStage(cairo_t* cr, const Stage& stage);
 // inert objects, and ones whose transform collapses to nothing, draw nothing.
 void renderObject(cairo_t* cr, const DisplayObject& o);
 
+// The height the text of `t` takes once drawing wraps it into the field's
+// width, from the box's top edge to below its last line (0 without a font
+// size). Text below the box's height is cut.
+double textHeight(const TextField& t);
+
 // A picture of one stage kept between frames, w x h pixels (the stage
 // stretched to it). Each update redraws only the regions that changed since
 // the last one; a frame in which nothing changed draws nothing. While it

@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <string_view>
 #include <vector>
 
 #include <dirent.h>
@@ -341,11 +342,20 @@ bool sameOnDisk(const std::string& path, const std::string& text) {
 // Writes `text` over `path` through a temporary file beside it: write, sync,
 // rename. The directory is not synced here (the caller does, once). False
 // with `why` set on failure; the old file is then untouched.
-bool replaceFile(const std::string& path, const std::string& text, std::string& why) {
+// `failure`, when given, says how it failed: the errno and the step.
+enum class Step { Create, Write, Replace };
+struct Failure {
+    int err = 0;
+    Step step = Step::Create;
+};
+
+bool replaceFile(const std::string& path, const std::string& text, std::string& why, Failure* failure = nullptr) {
     std::string tmp = path + ".tmp-XXXXXX";
     const int fd = makeTemp(tmp);
     if (fd < 0) {
-        why = "could not create a temporary file beside " + path + " (" + errnoText(errno) + ")";
+        const int e = errno;
+        if (failure) *failure = {e, Step::Create};
+        why = "could not create a temporary file beside " + path + " (" + errnoText(e) + ")";
         return false;
     }
     int err = 0;
@@ -360,11 +370,14 @@ bool replaceFile(const std::string& path, const std::string& text, std::string& 
         err = errno;
         step = "close";
     }
+    bool renaming = false;
     if (!step && renameFile(tmp, path) != 0) {
         err = errno;
         step = "replace";
+        renaming = true;
     }
     if (step) {
+        if (failure) *failure = {err, renaming ? Step::Replace : Step::Write};
         removeFile(tmp);
         why = std::string("could not ") + step + " " + path + " (" + errnoText(err) + ")";
         return false;
@@ -428,57 +441,232 @@ bool writeFiles(const std::vector<FileWrite>& files, const std::string& dir, std
     return true;
 }
 
-// Finishes a journal left in `dir`, if any. False when one is there and could
-// not be finished (it is then kept for the next try).
-bool finishJournal(const std::string& dir) {
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// "<path>.damaged-<unix-seconds>", with "-N" added while that name is taken,
+// so a second file set aside in the same second keeps the first.
+std::string asideName(const std::string& path) {
+    const std::string base = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string target = base;
+    for (int n = 1; pathExists(target) && n < 10000; ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+// Could fileNameFor() have made this file name? Plain encodings only use
+// kept bytes and %XX (upper-case hex) for the others; long names are a prefix
+// of those, '~' and 16 lower-case hex digits.
+bool isHex(char c, bool upper) {
+    return (c >= '0' && c <= '9') || (upper ? (c >= 'A' && c <= 'F') : (c >= 'a' && c <= 'f'));
+}
+
+bool plainEncoding(std::string_view s, std::size_t limit) {
+    if (s.empty() || s.size() > limit) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (keptAsIs(static_cast<unsigned char>(c))) continue;
+        if (c != '%' || i + 2 >= s.size() || !isHex(s[i + 1], true) || !isHex(s[i + 2], true)) return false;
+        auto digit = [](char h) { return h <= '9' ? h - '0' : h - 'A' + 10; };
+        if (keptAsIs(static_cast<unsigned char>(digit(s[i + 1]) * 16 + digit(s[i + 2]))))
+            return false;  // a kept byte is never escaped
+        i += 2;
+    }
+    return true;
+}
+
+bool producibleFileName(const std::string& name) {
+    if (!name.ends_with(kSuffix)) return false;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - std::strlen(kSuffix));
+    if (stem == "%") return true;  // the empty name
+    const std::size_t tilde = stem.find('~');
+    if (tilde == std::string_view::npos) return plainEncoding(stem, kMaxEncoded);
+    const std::string_view hash = stem.substr(tilde + 1);
+    if (hash.size() != 16 || !std::all_of(hash.begin(), hash.end(), [](char c) { return isHex(c, false); }))
+        return false;
+    return plainEncoding(stem.substr(0, tilde), kHashedPrefix);
+}
+
+// The file names of the stores the game has (empty: not declared, every
+// producible name is taken).
+struct KnownNames {
+    std::mutex mutex;
+    std::set<std::string> files;
+};
+
+KnownNames& knownNames() {
+    static KnownNames k;
+    return k;
+}
+
+bool knownStoreFile(const std::string& file) {
+    KnownNames& k = knownNames();
+    std::lock_guard lock(k.mutex);
+    return k.files.empty() || k.files.count(file) > 0;
+}
+
+// What a journal that could not be finished holds for each store file (by
+// full path): the stores it names are read from here, not from their files,
+// until it is finished or the stores are forgotten.
+struct PendingTexts {
+    std::mutex mutex;
+    std::map<std::string, std::string> byPath;
+};
+
+PendingTexts& pendingTexts() {
+    static PendingTexts p;
+    return p;
+}
+
+std::string normalDir(const std::string& dir) {
+    std::string d = fs::path(dir).lexically_normal().string();
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    return d;
+}
+
+// The journal of `dir` is finished (or all stores are forgotten: empty).
+void forgetPending(const std::string& dir) {
+    PendingTexts& p = pendingTexts();
+    std::lock_guard lock(p.mutex);
+    if (dir.empty()) {
+        p.byPath.clear();
+        return;
+    }
+    const std::string d = normalDir(dir);
+    for (auto it = p.byPath.begin(); it != p.byPath.end();)
+        it = normalDir(directoryOf(it->first)) == d ? p.byPath.erase(it) : std::next(it);
+}
+
+// A failure that trying again will not mend: the file's place is taken by a
+// directory, or the name or the permissions refuse this one file. A full or
+// read-only disk, or one that fails (EIO), is not lasting: the same write may
+// land later. A temporary file that cannot be made says nothing about one
+// file in particular (it is made in the directory), so it is never lasting.
+bool lastingFailure(const Failure& f) {
+    if (f.step != Step::Replace) return false;
+    switch (f.err) {
+        case EISDIR:
+        case ENOTDIR:
+        case ENOTEMPTY:
+        case EEXIST:
+        case EPERM:
+        case EACCES:
+        case ENAMETOOLONG:
+        case EINVAL:
+        case ELOOP:
+        case EBUSY: return true;
+        default: return false;
+    }
+}
+
+enum class Journal {
+    Finished,  // there was none, or it is finished (or set aside as not ours)
+    Pending,   // there is one that cannot be finished now; it is kept
+};
+
+// Finishes a journal left in `dir`, if any. When it cannot be finished now it
+// is kept for the next try, and `pending` (when given) gets what it holds for
+// each store file it would write.
+Journal finishJournal(const std::string& dir, std::map<std::string, std::string>* pending = nullptr) {
     const std::string path = journalPath(dir);
     sweepTemporaries(path);
     std::string text;
     int err = 0;
-    const ReadResult r = readRegularFile(path, 16 * Store::kMaxFileBytes, text, err);
-    if (r == ReadResult::Missing) return true;
+    const ReadResult r = readRegularFile(path, Store::kMaxJournalBytes, text, err);
+    if (r == ReadResult::Missing) return Journal::Finished;
     std::vector<FileWrite> files;
-    bool usable = r == ReadResult::Ok && jsonNestingWithin(text, 4);
-    if (usable) {
+    std::string notOurs;  // why it is not a journal this layer wrote
+    int unknown = 0;      // entries for stores the game does not have
+    if (r != ReadResult::Ok) {
+        notOurs = describe(r, Store::kMaxJournalBytes, err);
+    } else if (!jsonNestingWithin(text, 4)) {
+        notOurs = "is damaged";
+    } else {
         const Value doc = Value::parse(text, nullptr, false);
-        usable = doc.is_object() && doc.value("format", "") == kJournalTag && doc.contains("files") &&
-                 doc["files"].is_array();
-        if (usable) {
-            for (const Value& e : doc["files"]) {
-                if (!e.is_object() || !e.contains("file") || !e["file"].is_string() || !e.contains("text") ||
-                    !e["text"].is_string()) {
-                    usable = false;
-                    break;
-                }
-                const std::string name = e["file"].get<std::string>();
-                // Only plain names of store files: a journal never reaches outside its folder.
-                if (name.empty() || name.find('/') != std::string::npos || name == "." || name == ".." ||
-                    !name.ends_with(kSuffix)) {
-                    usable = false;
-                    break;
-                }
-                files.push_back({name, (fs::path(dir) / name).string(), e["text"].get<std::string>()});
+        if (!doc.is_object() || doc.value("format", "") != kJournalTag || !doc.contains("files") ||
+            !doc["files"].is_array())
+            notOurs = "is damaged";
+        for (std::size_t i = 0; notOurs.empty() && i < doc["files"].size(); ++i) {
+            const Value& e = doc["files"][i];
+            if (!e.is_object() || !e.contains("file") || !e["file"].is_string() || !e.contains("text") ||
+                !e["text"].is_string()) {
+                notOurs = "is damaged";
+                break;
             }
+            const std::string name = e["file"].get<std::string>();
+            // Only names this layer makes: a journal never reaches outside
+            // its folder, nor names a file no store could have.
+            if (!producibleFileName(name)) {
+                notOurs = "names a file that is no store's";
+                break;
+            }
+            if (!knownStoreFile(name)) {
+                ++unknown;
+                continue;
+            }
+            const std::string full = (fs::path(dir) / name).string();
+            auto same = std::find_if(files.begin(), files.end(), [&](const FileWrite& f) { return f.path == full; });
+            if (same != files.end())
+                same->text = e["text"].get<std::string>();
+            else
+                files.push_back({name, full, e["text"].get<std::string>()});
         }
     }
-    if (!usable) {
+    if (!notOurs.empty()) {
         // Not ours to replay: keep it aside, and the stores as they are.
-        const std::string aside = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        const std::string aside = asideName(path);
         if (std::rename(path.c_str(), aside.c_str()) == 0)
-            report("journal", path + " " + (r == ReadResult::Ok ? std::string("is damaged") : describe(r, 0, err)) +
-                                  "; moved aside to " + aside + ", the stores are left as they are");
-        return true;
+            report("journal", path + " " + notOurs + "; moved aside to " + aside + ", the stores are left as they are");
+        return Journal::Finished;
     }
+    if (unknown > 0)
+        report("journal", path + " names " + std::to_string(unknown) +
+                              " store(s) the game does not have; those are ignored");
+
+    // Each file is written again. One that can never be written (its place
+    // is a directory, its name or permissions refuse it) is dropped, so it
+    // cannot hold every later save back; the others still land.
+    bool keep = false;
     std::string who, why;
-    if (!writeFiles(files, dir, who, why)) {
-        reportFailure(who, "finishing an interrupted save: " + why);
-        return false;
+    for (const FileWrite& f : files) {
+        forgetFile(f.path);
+        struct stat st {};
+        if (::lstat(f.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            report(f.store, "finishing an interrupted save: " + f.path + " is a directory; its part is dropped");
+            continue;
+        }
+        Failure failure;
+        std::string fileWhy;
+        if (replaceFile(f.path, f.text, fileWhy, &failure)) continue;
+        if (lastingFailure(failure)) {
+            report(f.store, "finishing an interrupted save: " + fileWhy + "; its part is dropped");
+            continue;
+        }
+        who = f.store;
+        why = fileWhy;
+        keep = true;
+        break;
     }
-    if (removeFile(path) != 0 || !syncDirectory(dir, err)) {
-        reportFailure("journal", "could not remove " + path + " after finishing it");
-        return false;
+    if (!keep && !syncDirectory(dir, err)) {
+        who = "journal";
+        why = "could not sync directory " + dir + " (" + errnoText(err) + ")";
+        keep = true;
     }
-    return true;
+    if (!keep && (removeFile(path) != 0 || !syncDirectory(dir, err))) {
+        who = "journal";
+        why = "could not remove " + path + " after finishing it";
+        keep = true;
+    }
+    if (keep) {
+        reportFailure(who, "finishing an interrupted save: " + why + "; it is kept for the next save");
+        if (pending)
+            for (const FileWrite& f : files) (*pending)[f.path] = f.text;
+        return Journal::Pending;
+    }
+    for (const FileWrite& f : files) rememberFile(f.path, f.text);
+    forgetPending(dir);
+    return Journal::Finished;
 }
 
 // Writes the files as one: journal first, then each file, then the journal
@@ -494,7 +682,7 @@ bool writeAtomically(const std::vector<FileWrite>& files, std::string& who, std:
     }
     // An earlier save's journal is finished first, or this one could
     // replace it while some of its files are still old.
-    if (!finishJournal(dir)) {
+    if (finishJournal(dir) != Journal::Finished) {
         who = "journal";
         why = "an interrupted save could not be finished";
         return false;
@@ -512,7 +700,16 @@ bool writeAtomically(const std::vector<FileWrite>& files, std::string& who, std:
     }
     const Value doc = {{"format", kJournalTag}, {"version", 1}, {"files", list}};
     const std::string jpath = journalPath(dir);
-    if (!writeFiles({{"journal", jpath, doc.dump(-1, ' ', false, Value::error_handler_t::replace)}}, dir, who, why))
+    std::string journalText = doc.dump(-1, ' ', false, Value::error_handler_t::replace);
+    // A start reads no larger journal (it would not be this game's), so a
+    // save that needs one is refused before anything changes.
+    if (journalText.size() > Store::kMaxJournalBytes) {
+        who = "journal";
+        why = "a save of " + std::to_string(journalText.size()) + " bytes is larger than a journal may be (" +
+              std::to_string(Store::kMaxJournalBytes) + " bytes); nothing was written";
+        return false;
+    }
+    if (!writeFiles({{"journal", jpath, std::move(journalText)}}, dir, who, why))
         return false;  // nothing changed yet: the old contents stand
     std::vector<FileWrite> here;
     for (const FileWrite& f : files)
@@ -525,11 +722,6 @@ bool writeAtomically(const std::vector<FileWrite>& files, std::string& who, std:
         return false;  // every store is written; the journal only repeats it
     }
     return true;
-}
-
-bool pathExists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 // Why the file's content cannot be a store, or empty if it can.
@@ -676,17 +868,45 @@ Store& Store::open(const std::string& name) {
     if (it != r.open.end()) return *it->second;
     const std::string dir = directoryLocked(r);
     // A save that a crash interrupted is finished before any store is read.
-    if (!r.recovered.count(dir) && finishJournal(fs::path(dir).lexically_normal().string()))
+    // When it cannot be (a full or read-only disk), the stores it names are
+    // read from it instead, so the set stays whole, and the next save tries
+    // to finish it again.
+    if (!r.recovered.count(dir)) {
+        std::map<std::string, std::string> kept;
+        if (finishJournal(fs::path(dir).lexically_normal().string(), &kept) == Journal::Pending) {
+            PendingTexts& p = pendingTexts();
+            std::lock_guard plock(p.mutex);
+            for (auto& [file, text] : kept) p.byPath[fs::path(file).lexically_normal().string()] = std::move(text);
+        }
         r.recovered.insert(dir);
+    }
     const std::string path = (fs::path(dir) / fileNameFor(name)).string();
+    std::optional<std::string> fromJournal;
+    {
+        PendingTexts& p = pendingTexts();
+        std::lock_guard plock(p.mutex);
+        const auto found = p.byPath.find(fs::path(path).lexically_normal().string());
+        if (found != p.byPath.end()) fromJournal = found->second;
+    }
     std::unique_ptr<Store> store(new Store(name, path));
-    store->load();
+    store->load(fromJournal ? &*fromJournal : nullptr);
     Store& ref = *store;
     r.open.emplace(name, std::move(store));
     return ref;
 }
 
-void Store::load() {
+void Store::load(const std::string* pending) {
+    if (pending) {
+        // The content an unfinished save holds for this store; its file is
+        // older. Nothing on disk is touched.
+        Value doc = jsonNestingWithin(*pending, kMaxNesting) ? Value::parse(*pending, nullptr, false) : Value();
+        if (const std::string why = whyUnusable(doc); !why.empty()) {
+            report(name_, "the unfinished save's text for " + path_ + " " + why + "; starting empty");
+            return;
+        }
+        data_ = std::move(doc["data"]);
+        return;
+    }
     sweepTemporaries(path_);
     std::string text;
     int err = 0;
@@ -715,9 +935,7 @@ void Store::load() {
 
 bool Store::moveAside(const std::string& why) {
     forgetFile(path_);
-    const std::string base = path_ + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::string target = base;
-    for (int n = 1; pathExists(target) && n < 10000; ++n) target = base + "-" + std::to_string(n);
+    const std::string target = asideName(path_);
     int err = EEXIST;
     if (!pathExists(target)) {
         if (std::rename(path_.c_str(), target.c_str()) == 0) {
@@ -789,6 +1007,13 @@ bool Store::flush() {
     return false;
 }
 
+void Store::setKnownNames(const std::vector<std::string>& names) {
+    KnownNames& k = knownNames();
+    std::lock_guard lock(k.mutex);
+    k.files.clear();
+    for (const std::string& n : names) k.files.insert(fileNameFor(n));
+}
+
 void Store::setWriteBehind(bool on) { writer().setOn(on); }
 
 void Store::waitForWrites() { writer().waitIdle(); }
@@ -846,6 +1071,7 @@ void Store::setDirectory(const std::string& dir) {
     std::lock_guard lock(r.mutex);
     r.directory = dir;
     r.recovered.clear();
+    forgetPending("");
     retireAllLocked(r);
 }
 
@@ -906,6 +1132,7 @@ void Store::closeAll() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.recovered.clear();  // a restart looks for an interrupted save again
+    forgetPending("");
     retireAllLocked(r);
 }
 

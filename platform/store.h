@@ -27,7 +27,14 @@
 // (itself replaced atomically and durably), then each store is replaced,
 // then the journal is removed. A start that finds a journal finishes it
 // before any store is read, so after a crash at any point the stores of a
-// batch hold either all their old contents or all their new ones.
+// batch hold either all their old contents or all their new ones. A journal
+// that cannot be finished at the start (a full or read-only disk) is kept for
+// the next save, and the stores it names are read from it, so the game plays
+// on the new set. An entry whose file can never be written (a directory in
+// its place, no permission) is dropped with a message and the rest is
+// finished. A journal naming a file no store could have, or larger than any
+// save of the game, is set aside unread; entries for stores the game does not
+// have are ignored.
 //
 // Stores are meant for the game's main thread; only the registry behind
 // open() is guarded against concurrent use.
@@ -39,6 +46,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pf {
 
@@ -54,6 +62,15 @@ public:
     // The journal's file name in the data directory (never a store's: those
     // end in ".store.json").
     static constexpr const char* kJournalName = "saves.journal";
+    // A journal holds one save of the game's few small stores; a larger file
+    // is not one of this game's and is set aside unread, and a save whose
+    // journal would be larger is refused.
+    static constexpr std::size_t kMaxJournalBytes = kMaxFileBytes;
+
+    // The stores the game has. A journal entry for any other store is
+    // ignored when the journal is finished. Until this is called every name
+    // is taken.
+    static void setKnownNames(const std::vector<std::string>& names);
 
     // The store of that name, loaded from disk on its first open. The same
     // object comes back for the same name until closeAll() or setDirectory().
@@ -138,7 +155,7 @@ public:
 private:
     friend class StoreBatch;
     Store(std::string name, std::string path);
-    void load();
+    void load(const std::string* pending);  // pending: an unfinished save's text for it
     bool prepareWrite();  // sets aside a damaged file kept in place; false if it cannot
     bool moveAside(const std::string& why);
 

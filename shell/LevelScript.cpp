@@ -4,6 +4,7 @@
 
 #include "shell/MainClass.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -93,7 +94,8 @@ void loadTimerStore(pf::Store& so, const TimerFields& f) {
     // A key that is missing, of another type or not finite reads as the
     // field's start value, so a damaged store never reaches the countdown.
     if (f.timeCnt) *f.timeCnt = readReal(so, "timeCnt");
-    if (f.score) *f.score = readInt(so, "score");
+    // A score only grows from 0, so a negative one is not this game's.
+    if (f.score) *f.score = std::max(0, readInt(so, "score"));
     if (f.gametimeStart) *f.gametimeStart = readBool(so, "gametimeStart");
     if (f.gameStatus) *f.gameStatus = readBool(so, "gameStatus");
 }

@@ -133,6 +133,9 @@ const std::vector<Labels> MainClass::LEFTGOArr = viewChain(0, 1);
 MainClass::MainClass() = default;
 
 void MainClass::construct() {
+    // Before any store is read: an interrupted save is replayed only for
+    // stores the game has.
+    pf::Store::setKnownNames(storeNames());
     // Until the hub's script replaces it, reaching frame 4 stops the timeline.
     std::weak_ptr<DisplayObject> weak = weak_from_this();
     addFrameScript(4, [weak] {
@@ -145,6 +148,14 @@ void MainClass::construct() {
 }
 
 pf::Store& MainClass::Main_SO() { return pf::Store::open("mainshardgthsdfsd"); }
+
+const std::vector<std::string>& MainClass::storeNames() {
+    static const std::vector<std::string> names = {
+        "mainshardgthsdfsd", "adFreeQDG",       "level6shared",    "level7shared",     "level8shared",
+        "level9shared",      "level10shared",   "level11shared",   "sublevel6shared",  "subLEVEL7shared",
+        "sublevel8shared",   "subLEVEL9shared", "subLEVEL10shared", "subLEVEL11shared"};
+    return names;
+}
 
 // ---------------------------------------------------------------- target
 void MainClass::clearNestedZoom() {

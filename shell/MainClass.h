@@ -137,6 +137,9 @@ public:
     // ------------------------------------------------------------ position table
     static inline std::vector<FrameRow> FrameArr = std::vector<FrameRow>(7);  // [1..6]
     static pf::Store& Main_SO();  // "mainshardgthsdfsd"
+    // Every store the game keeps: the main store, the spare store, the six
+    // record stores and the six timer stores.
+    static const std::vector<std::string>& storeNames();
 
     // ------------------------------------------------------------ helpers
     static int level();  // LevelClip's num, 0 when no level was picked
@@ -157,7 +160,7 @@ public:
     // digit. Returns false for any other name.
     static bool parseItemName(const std::string& name, int& id, int& k);
 
-    // ------------------------------------------------------------ shared state (Part of every screen)
+    // ------------------------------------------------------------ input lock and the main store (every screen)
     static void DisabledFunc();
     static void EnabledFunc();
     static bool inputLocked();

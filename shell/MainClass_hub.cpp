@@ -63,6 +63,10 @@ void MainClass::makeLevelClips(int k) {
     // A nested zoom left open in the clips this replaces is forgotten, so
     // the next Down never acts on a content of another level or game.
     clearNestedZoom();
+    // Fresh art draws every puzzle at its start, so the puzzles' variables
+    // start again too, as Down restarts them: a key pressed or a tile chosen
+    // in the clips this replaces must not count in the new ones.
+    s->ResetVariableFun();
     // The level-script object takes the art clip from currentArtClip when it
     // is made, so the art clip comes first.
     std::shared_ptr<Clip> art = s->makeArtClip();
@@ -183,6 +187,9 @@ void MainClass::SelectloadbtnFun(Event&) {
     readPositionRow();
     TimerClass::TIMERLOADFUN();
     TimerClass::TIMERVALCHECKFUN();
+    // The bar shows the time and score kept for the level from the first
+    // frame, not what it last showed until the first tick.
+    TimerClass::showValues();
     disarm(in("SelectionMc", "loadbtn"), &SelectloadbtnFun);
     child("SelectionMc")->gotoAndStop("a2");
     TimerClass::TIMERCLEARFUN();

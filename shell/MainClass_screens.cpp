@@ -31,6 +31,11 @@ void MainClass::init(Event&) {
         stage.addEventListener(pf::ev::Activate, &MainClass::handleActivate);
         stage.addEventListener(pf::ev::Deactivate, &MainClass::handleDeactivate);
         stage.addEventListener(pf::ev::KeyDown, &MainClass::handleKeys);
+        // The game starts in the foreground: no activate event comes for
+        // that, so the first foreground keeps the screen on from here.
+        Event started;
+        started.type = pf::ev::Activate;
+        handleActivate(started);
     }
     // Failed saves and pages that cannot be opened are told on the stage.
     StageNotice::installHooks();

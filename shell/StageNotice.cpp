@@ -3,10 +3,13 @@
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 #include "platform/store.h"
 #include "platform/timer.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -24,6 +27,10 @@ struct NoticeState {
     std::atomic<bool> saveFailureTold{false};
 };
 
+constexpr double kWidth = 700;
+constexpr double kMinHeight = 28;
+constexpr double kBottom = 468;  // the box's lower edge on the 480-high stage
+
 NoticeState& state() {
     static NoticeState s;
     return s;
@@ -32,16 +39,24 @@ NoticeState& state() {
 std::shared_ptr<pf::TextField> makeField() {
     auto f = std::make_shared<pf::TextField>();
     f->setName(StageNotice::kName);
-    f->width = 600;
-    f->height = 28;
+    f->width = kWidth;
+    f->height = kMinHeight;
     f->fontSize = 15;
     f->color = 0xFFFFFF;
     f->background = 0x202020;
     f->border = 0xE0A030;
     f->align = "center";
-    f->setPos(100, 440);
+    f->setPos((800 - kWidth) / 2, kBottom - kMinHeight);
     f->setMouseEnabled(false);  // play goes on under it
     return f;
+}
+
+// The box grows upwards to hold every line of its text, so a long notice (or
+// a wider font) is never cut.
+void fitText(pf::TextField& f) {
+    f.height = std::max(kMinHeight, std::ceil(pf::textHeight(f)) + 4);
+    f.setPos(f.x(), kBottom - f.height);
+    f.changed();
 }
 
 void hideNow() {
@@ -56,6 +71,7 @@ void StageNotice::show(const std::string& text) {
     if (!s.field) s.field = makeField();
     hideNow();
     s.field->setText(text);
+    fitText(*s.field);
     pf::Engine::stage().addChild(s.field);  // on top of everything
     s.hideAt = pf::Clock::now() + kShownMs;
     if (s.listener) s.listener(text);

@@ -6,6 +6,7 @@
 #include "shell/MainClass.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace game {
@@ -128,7 +129,13 @@ void TimerClass::gametimer() {
     if (!MainClass::currentArtClip) return;
     if (labelOf("FinPage") != "empty" && Tgid) Tgid->stop();
     if (!counting() || MainClass::gametimePause) return;
-    Tscore += kScoreStep;
+    // The score stops at the largest value it can hold rather than wrap.
+    Tscore = Tscore > std::numeric_limits<int>::max() - kScoreStep ? std::numeric_limits<int>::max() : Tscore + kScoreStep;
+    MainClass::setText(Art::textIn(*MainClass::MainMC, "scoretxt"), decimal(Tscore));
+}
+
+void TimerClass::showValues() {
+    MainClass::setText(Art::textIn(*MainClass::MainMC, "timetxt"), decimal(TtimeCnt));
     MainClass::setText(Art::textIn(*MainClass::MainMC, "scoretxt"), decimal(Tscore));
 }
 

@@ -27,6 +27,9 @@ public:
     static void TIMERCLEARFUN();
     static void timerFun();
     static void gametimer();
+    // The bar's time and score show the running values (a continue shows
+    // the kept ones at once, not the art's or the last level's).
+    static void showValues();
 
     static void resetAllForTests();
 };

@@ -1,8 +1,12 @@
 // Files that a crash, a full disk or a curious player can leave where the
 // game keeps its stores and settings. None may stop the start: a bad store is
 // set aside and its level starts fresh, with every other store untouched; a
-// bad settings file gives the placeholders with one message.
+// bad settings file gives the placeholders with one message. A bad art file
+// stops the start at once with a message that names it.
 #include "Globe/LevelRecord.h"
+#include "app/runner/runner.h"
+#include "platform/art.h"
+#include "shell/Art.h"
 #include "platform/settings.h"
 #include "platform/store.h"
 #include "shell/MainClass.h"
@@ -139,6 +143,52 @@ TEST_F(BadFiles, ABadSettingsFileGivesThePlaceholdersWithOneMessage) {
         EXPECT_EQ(pf::Settings::get("walkthrough.1"), "https://example.org/from-the-command-line");
         pf::Settings::reset();
     }
+}
+
+// Art is read as stores are: a FIFO or a directory where an art file belongs
+// (given with --art, or named like a level's file in the art folder) is
+// refused at once, never waited on, and so is a file far too large.
+TEST_F(BadFiles, ABadArtFileStopsTheStartAtOnceWithAMessage) {
+    const struct {
+        const char* label;
+        std::function<void(const fs::path&)> make;
+        const char* says;
+    } bads[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }, "is not a regular file"},
+        {"oversize", [](const fs::path& p) { write(p, "{}"); fs::resize_file(p, 64u << 20); }, "is larger than"},
+    };
+    const fs::path art = dir_ / "art";
+    ::alarm(60);  // a start that waits on a FIFO fails here instead of hanging
+    for (const auto& bad : bads) {
+        SCOPED_TRACE(bad.label);
+        auto refused = [&](const fs::path& file, const std::function<void()>& start) {
+            try {
+                start();
+                ADD_FAILURE() << file << " was taken";
+            } catch (const pf::ArtError& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find(file.string()), std::string::npos) << what;
+                EXPECT_NE(what.find(bad.says), std::string::npos) << what;
+            }
+        };
+        fs::remove_all(art);
+        fs::create_directory(art);
+        // --art FILE
+        bad.make(art / "play.json");
+        refused(art / "play.json", [&] { app::makeArtHost((art / "play.json").string())->boot(); });
+        // The main art file, then a level's, in the art folder.
+        bad.make(art / "main.json");
+        game::Art::setDirectory(art.string());
+        refused(art / "main.json", [] { game::Art::load(); });
+        fs::remove_all(art / "main.json");
+        fs::copy_file(fs::path(ESCAPE_SOURCE_DIR) / "art" / "main.json", art / "main.json");
+        game::Art::load();
+        bad.make(art / "level6.json");
+        refused(art / "level6.json", [] { game::Art::loadLevel(6); });
+    }
+    ::alarm(0);
+    game::Art::setDirectory(app::artDirectory());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ set(cases
   "--screenshots|--data-dir|d => --screenshots needs a value"
   "--headless => --headless needs --script FILE"
   "--start-line|0|--headless|--script|x => bad --start-line"
+  "--headless|--script|x|--checkpoints|--home-checkpoints => give one"
   "--frobnicate => unknown option '--frobnicate'")
 foreach(c ${cases})
   string(FIND "${c}" " => " at)

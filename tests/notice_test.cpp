@@ -1,6 +1,7 @@
 // The stage notice: what did not work is told on the stage, once, in a line
 // that takes no touch, and play goes on.
 #include "app/runner/runner.h"
+#include "platform/render.h"
 #include "shell/StageNotice.h"
 
 #include "tests/game_fixture.h"
@@ -21,6 +22,29 @@ namespace {
 
 class Notice : public GameTest {};
 
+// The notice showing has all its lines inside its box, and the box lies on
+// the stage.
+void expectNoticeFits() {
+    auto f = pf::Engine::stage().child(StageNotice::kName).as<pf::TextField>();
+    ASSERT_TRUE(f) << "no notice shows";
+    EXPECT_LE(pf::textHeight(*f), f->height) << "cut: " << f->text();
+    EXPECT_GE(f->x(), 0);
+    EXPECT_GE(f->y(), 0);
+    EXPECT_LE(f->x() + f->width, 800);
+    EXPECT_LE(f->y() + f->height, 480);
+}
+
+TEST_F(Notice, ANoticeOfAnyLengthShowsWhole) {
+    toHub();
+    for (const std::string& text :
+         {std::string("Short."), std::string(3, ' ') + std::string(400, 'w'),
+          std::string("A notice that goes on and on, and on again, far longer than any line of the box can hold, "
+                      "so that it needs a second line and then a third one to say it all.")}) {
+        StageNotice::show(text);
+        expectNoticeFits();
+    }
+}
+
 TEST_F(Notice, ProgressThatCannotBeSavedIsToldOnceAndPlayGoesOn) {
     // The data folder's place is taken by a file: no store can be written.
     std::ofstream(dir_ + "/blocker") << "not a folder";
@@ -32,6 +56,7 @@ TEST_F(Notice, ProgressThatCannotBeSavedIsToldOnceAndPlayGoesOn) {
     newGame();
     pf::Engine::stepFrame();  // a notice posted during a frame shows at the next
     EXPECT_NE(StageNotice::current().find("cannot be saved"), std::string::npos) << StageNotice::current();
+    expectNoticeFits();
     EXPECT_EQ(told, 1);
 
     // Play goes on under the notice, and later failed saves say nothing more.
@@ -104,6 +129,7 @@ TEST_F(Notice, APageThatCannotBeOpenedIsToldAndTheOpenersOutputStaysOff) {
         ::setenv("PATH", oldPath.c_str(), 1);
         pf::Browser::setMode(pf::Browser::Mode::Record);
         EXPECT_NE(StageNotice::current().find("could not be opened"), std::string::npos) << StageNotice::current();
+        expectNoticeFits();
         EXPECT_EQ(err.find("no method available"), std::string::npos) << err;
         EXPECT_EQ(out.find("out"), std::string::npos) << out;
     }

@@ -223,6 +223,55 @@ TEST_F(Canvas, PrimitivesFillAndStroke) {
     EXPECT_TRUE(white(10, 50));   // its corner is rounded off
 }
 
+TEST_F(Canvas, CurvedPathsAndGradientFills) {
+    auto s = std::make_shared<Shape>();
+    // A closed path whose right side bulges out in a curve: (0,0)-(40,0),
+    // a curve out to x 60 and back to (40,40), then home.
+    Primitive bulge;
+    bulge.kind = Primitive::Kind::Path;
+    using S = Primitive::Seg;
+    bulge.segs = {S::Move, S::Line, S::Curve, S::Line, S::Close};
+    bulge.points = {{0, 0}, {40, 0}, {67, 0}, {67, 40}, {40, 40}, {0, 40}};
+    bulge.fill = kRed;
+    s->prims.push_back(bulge);
+    // A band fading from black on the left to white on the right.
+    Primitive band;
+    band.y = 50;
+    band.w = 100;
+    band.h = 20;
+    auto lin = std::make_shared<Gradient>();
+    lin->x1 = 100;
+    lin->stops = {{0, 0x000000, 1}, {1, 0xFFFFFF, 1}};
+    band.gradient = lin;
+    s->prims.push_back(band);
+    // A soft shadow: black in the middle, nothing at its rim.
+    Primitive shadow;
+    shadow.kind = Primitive::Kind::Ellipse;
+    shadow.x = 10;
+    shadow.y = 76;
+    shadow.w = 80;
+    shadow.h = 20;
+    auto rad = std::make_shared<Gradient>();
+    rad->kind = Gradient::Kind::Radial;
+    rad->x0 = 50, rad->y0 = 86, rad->rx = 40, rad->ry = 10;
+    rad->stops = {{0, 0x000000, 1}, {1, 0x000000, 0}};
+    shadow.gradient = rad;
+    s->prims.push_back(shadow);
+    draw(*s);
+
+    EXPECT_TRUE(red(20, 20));
+    EXPECT_TRUE(red(55, 20));     // inside the curve, past the straight part
+    EXPECT_TRUE(white(55, 2));    // the curve leaves the box's corner empty
+    EXPECT_LT(at(5, 60).r, 30);   // dark on the left ...
+    EXPECT_GT(at(95, 60).r, 225); // ... light on the right
+    EXPECT_NEAR(at(50, 60).r, 128, 12);
+    EXPECT_LT(at(50, 86).r, 40);  // the shadow's middle
+    EXPECT_GT(at(86, 86).r, 200); // its faded rim
+    // The curve takes touches where it is drawn, not over its control points.
+    EXPECT_TRUE(s->containsLocal({55, 20}));
+    EXPECT_FALSE(s->containsLocal({64, 2}));
+}
+
 TEST_F(Canvas, GlowSurroundsTheObjectInItsColour) {
     auto s = box(20, 20, 0x000000);
     s->setPos(40, 40);

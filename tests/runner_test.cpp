@@ -41,6 +41,7 @@ TEST(RunnerParse, BadLinesNameFileAndLine) {
         {"key home", "s.txt:1: unknown key 'home' (known: back backspace)"},
         {"network maybe", "s.txt:1: network takes on or off, got 'maybe'"},
         {"screenshot a/b", "s.txt:1: screenshot NAME must be a plain file name, got 'a/b'"},
+        {"goto main.door", "s.txt:1: goto takes 2 arguments (PATH LABEL), got 1"},
         {"tap door", "s.txt:1: path 'door' must start with main, art or inv"},
         {"tap main..door", "s.txt:1: path 'main..door' has an empty name in it"},
         {"expect main.a label ==", "s.txt:1: expect takes PATH PROP OP VALUE, got 3 of them"},
@@ -160,6 +161,16 @@ protected:
     std::ostringstream out;
 };
 
+TEST_F(RunnerRun, GotoSendsAClipToALabelOrFrame) {
+    RunResult r = play(
+        "goto main.door open\n"
+        "expect main.door label == open\n"
+        "goto main.door 1\n"
+        "expect main.door label == closed\n");
+    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(host.taps, 0);
+}
+
 TEST_F(RunnerRun, TapTypeAndExpectsPass) {
     host.door->setFilters({pf::GlowFilter{}});
     host.door->setRotation(210);
@@ -203,6 +214,9 @@ TEST_F(RunnerRun, FailuresReportLineExpectedAndGot) {
         {"expect main.door glow == true", "t.txt:1: expect main.door glow == true (expected true, got false)"},
         {"release", "t.txt:1: release: no touch is down"},
         {"press main.door\ntap main.door", "t.txt:2: tap main.door: a touch is already down at (140, 180) (release it first)"},
+        {"goto main.door ajar", "t.txt:1: goto main.door ajar (main.door has no label 'ajar')"},
+        {"goto main.door 3", "t.txt:1: goto main.door 3 (main.door has frames 1-2)"},
+        {"goto main.field 1", "t.txt:1: goto main.field 1 (main.field is not a clip)"},
     };
     for (const Case& c : cases) {
         pf::Engine::reset();
@@ -329,6 +343,30 @@ TEST_F(RunnerRun, CheckpointsRestartAndContinueOnlyInCheckpointMode) {
     EXPECT_NE(runScript(parseScript("checkpoint\n", "u.txt"), host, o).error.find("# level: N"), std::string::npos);
     EXPECT_THROW(parseScript("# level: 7\n", "v.txt"), ScriptError);
     EXPECT_THROW(parseScript("plain checkpoint\n", "v.txt"), ScriptError);
+}
+
+// Home-checkpoint mode leaves with Home and continues in the same run: the
+// run goes on past the checkpoint (no restart), skips `plain` lines, and a
+// failing leave names its own lines; with input locked no player reaches
+// Home, so the checkpoint is played as nothing.
+TEST_F(RunnerRun, HomeCheckpointsContinueInTheSameRun) {
+    const Script home = homeContinueScript(4, "h");
+    EXPECT_EQ(home.commands.at(0).source, "tap main.SelectionMc.hm_btn");
+    EXPECT_EQ(home.commands.at(3).source, "tap main.LevelSelectMc.l4");
+
+    const Script parsed =
+        parseScript("# level: 4\ntap main.door\ncheckpoint\nplain expect main.door label == nowhere\n", "t.txt");
+    RunOptions o;
+    o.out = &out;
+    o.homeCheckpoints = true;
+    RunResult r = runScript(parsed, host, o);
+    EXPECT_EQ(r.end, RunResult::End::Failed);
+    EXPECT_EQ(r.error.rfind("t.txt:3: home and continue:1: ", 0), 0u) << r.error;
+
+    host.locked = true;
+    r = runScript(parsed, host, o);
+    EXPECT_EQ(r.end, RunResult::End::Finished) << r.error;
+    EXPECT_NE(out.str().find("note: checkpoint at line 3 played as nothing"), std::string::npos) << out.str();
 }
 
 TEST_F(RunnerRun, PrintAndSkippedScreenshot) {

@@ -1,5 +1,6 @@
 // A kill at any point of a save that writes several stores leaves a set that
-// loads as the state before the save or the state after it, never a mix.
+// loads as the state before the save or the state after it, never a mix,
+// also when the next start cannot write to finish the interrupted save.
 //
 // Each save runs in a forked child whose store layer stops after its Nth file
 // operation, as if the process had died there; the parent then starts again
@@ -133,15 +134,25 @@ TEST_F(SaveKill, EveryMultiStoreSaveIsBeforeOrAfterWhateverOperationTheKillStrik
         const auto before = loadedStores();
         ASSERT_TRUE(runInChild(c.event, -1));
         const auto after = loadedStores();
-        if (c.changes) ASSERT_NE(before, after) << "the event saved nothing new";
+        if (c.changes) {
+            ASSERT_NE(before, after) << "the event saved nothing new";
+        }
         EXPECT_EQ(after.at("mainshardgthsdfsd")["FrameArr"][2], pf::Value::array({"", 2, 0, 0, false}));
 
         long ops = 0;
         for (;; ++ops) {
             writeAll(dir_, start);
             const bool ranThrough = runInChild(c.event, ops);
+            // A start on a disk that refuses every write (full, read-only)
+            // cannot finish a left journal; it must load the same set.
+            pf::faults::stopAfter(0);
+            ::testing::internal::CaptureStderr();
+            const auto refused = loadedStores();
+            ::testing::internal::GetCapturedStderr();
+            pf::faults::clear();
             const auto loaded = loadedStores();
             EXPECT_TRUE(loaded == before || loaded == after) << "a mix after a kill at file operation " << ops;
+            EXPECT_EQ(refused, loaded) << "a start that could not write loaded another set, kill at operation " << ops;
             if (ranThrough) break;
             ASSERT_LT(ops, 200) << "the save never ran through";
         }

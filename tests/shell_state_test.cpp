@@ -170,10 +170,19 @@ TEST_F(ShellState, TimerStoreSurvivesARestart) {
 
 namespace {
 
-// Keep-awake follows the foreground: on when the game comes forward, off when
-// it goes to the background or quits, however often focus comes and goes.
+// Keep-awake follows the foreground: on from the start (the game starts in
+// the foreground, with no activate event for it), off when it goes to the
+// background or quits, on again when it comes forward, however often focus
+// comes and goes.
 TEST_F(ShellState, KeepAwakeHoldsOnlyInTheForeground) {
-    toHub();
+    pf::Device::setKeepAwake(false);
+    boot();
+    EXPECT_TRUE(pf::Device::keepAwake()) << "off during the first foreground";
+    settle();
+    tap("play_btn");
+    tap("next_btns");
+    settle();
+    EXPECT_TRUE(pf::Device::keepAwake());
     pf::Stage& stage = pf::Engine::stage();
     for (int round = 0; round < 2; ++round) {
         stage.activate();

@@ -33,6 +33,7 @@ protected:
         dir_ = base_ / "data";
         fs::create_directory(dir_);
         Store::setDirectory(dir_.string());
+        Store::setKnownNames({});  // a game booted earlier in this process declared its own
     }
     void removeDirs() {
         Store::setDirectory("");
@@ -448,6 +449,120 @@ TEST_F(StoreTest, AnInterruptedSaveIsFinishedAndItsLeftoversSweptBeforeAnyRead) 
     EXPECT_NE(err.find("moved aside"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
     EXPECT_FALSE(fs::exists(base_ / "x.store.json"));
+}
+
+std::string versionText(int v) { return R"({"format":"escape-store","version":1,"data":{"v":)" + std::to_string(v) + "}}\n"; }
+
+Value journalOf(const std::vector<std::pair<std::string, std::string>>& files) {
+    Value list = Value::array();
+    for (const auto& [file, text] : files) list.push_back({{"file", file}, {"text", text}});
+    return {{"format", "escape-journal"}, {"version", 1}, {"files", list}};
+}
+
+#ifdef ESCAPE_FAULT_INJECTION
+// A start whose disk refuses every write (full, read-only) cannot finish the
+// journal: it plays on the journal's set, read from the journal, and leaves
+// the journal for the next save that can write.
+TEST_F(StoreTest, AJournalThatCannotBeFinishedIsReadInPlaceOfItsStoresAndKept) {
+    spit(fileOf("a"), versionText(2));  // written before the crash
+    spit(fileOf("b"), versionText(1));  // still old
+    const std::string journal = journalOf({{Store::fileNameFor("a"), versionText(2)},
+                                           {Store::fileNameFor("b"), versionText(2)}}).dump();
+    spit(dir_ / Store::kJournalName, journal);
+
+    pf::faults::stopAfter(0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Store::open("b").get("v"), Value(2));
+    EXPECT_EQ(Store::open("a").get("v"), Value(2));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kept for the next save"), std::string::npos) << err;
+    EXPECT_EQ(slurp(dir_ / Store::kJournalName), journal);
+    EXPECT_EQ(slurp(fileOf("b")), versionText(1)) << "the disk was written while it refused";
+
+    // The disk takes writes again: the next save finishes the journal first.
+    pf::faults::clear();
+    Store::open("a").set("v", 3);
+    ASSERT_TRUE(Store::open("a").flush());
+    EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
+    restart();
+    EXPECT_EQ(Store::open("a").get("v"), Value(3));
+    EXPECT_EQ(Store::open("b").get("v"), Value(2));
+}
+#endif
+
+// Journals this layer would never write, or entries no replay can ever
+// write, must not hold every later save back.
+TEST_F(StoreTest, AJournalThatCanNeverBeFinishedDoesNotStopLaterSaves) {
+    const std::string a = Store::fileNameFor("a"), b = Store::fileNameFor("b");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        bool replayed;         // false: set aside as not ours, the stores left as they are
+        const char* message;
+    };
+    const std::string nul = std::string("a") + '\0' + ".store.json";
+    const Case cases[] = {
+        {"a directory in a store's place", {{a, versionText(2)}, {"dir.store.json", versionText(2)}, {b, versionText(2)}},
+         true, "is a directory"},
+        {"a name holding a NUL byte", {{a, versionText(2)}, {nul, versionText(2)}}, false, "no store's"},
+        {"an escaped byte the encoding keeps", {{a, versionText(2)}, {"%61.store.json", versionText(2)}}, false,
+         "no store's"},
+        {"a name longer than the encoding makes", {{a, versionText(2)}, {std::string(200, 'x') + ".store.json", ""}},
+         false, "no store's"},
+        {"no store suffix", {{a, versionText(2)}, {"settings.json", "{}"}}, false, "no store's"},
+        {"a store the game does not have", {{a, versionText(2)}, {Store::fileNameFor("invented"), versionText(2)}},
+         true, "does not have"},
+    };
+    Store::setKnownNames({"a", "b", "dir"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        spit(fileOf("a"), versionText(1));
+        spit(fileOf("b"), versionText(1));
+        fs::create_directory(dir_ / "dir.store.json");
+        spit(dir_ / Store::kJournalName, journalOf(c.files).dump());
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Store::open("a").get("v"), Value(c.replayed ? 2 : 1));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
+        EXPECT_FALSE(fs::exists(dir_ / Store::fileNameFor("invented")));
+        EXPECT_TRUE(fs::is_directory(dir_ / "dir.store.json"));
+
+        // A later save of two stores lands.
+        {
+            pf::StoreBatch save;
+            Store::open("a").set("v", 5);
+            Store::open("b").set("v", 5);
+            Store::open("a").flush();
+            Store::open("b").flush();
+            EXPECT_TRUE(save.commit());
+        }
+        restart();
+        EXPECT_EQ(Store::open("a").get("v"), Value(5));
+        EXPECT_EQ(Store::open("b").get("v"), Value(5));
+    }
+    Store::setKnownNames({});
+}
+
+// A journal far larger than any save of the game is not read at all, and
+// two set aside in the same second are both kept.
+TEST_F(StoreTest, AnOversizedJournalIsSetAsideUnreadAndEveryDamagedJournalIsKept) {
+    spit(fileOf("a"), versionText(1));
+    const std::string huge = journalOf({{Store::fileNameFor("a"), versionText(2) + std::string(Store::kMaxJournalBytes, ' ')}}).dump();
+    for (const std::string& text : {huge, std::string("{\"format\":\"escape-jou")}) {
+        restart();
+        spit(dir_ / Store::kJournalName, text);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Store::open("a").get("v"), Value(1));
+        ::testing::internal::GetCapturedStderr();
+    }
+    int aside = 0;
+    for (const std::string& n : entries(dir_)) aside += n.starts_with(std::string(Store::kJournalName) + ".damaged-");
+    EXPECT_EQ(aside, 2);
+    EXPECT_EQ(slurp(fileOf("a")), versionText(1));
 }
 
 TEST_F(StoreTest, ABatchWritesItsStoresAtItsEndAndNestedBatchesJoinTheOuter) {

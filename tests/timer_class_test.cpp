@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/store.h"
 #include "shell/MainClass.h"
+#include "shell/ResetClass.h"
 #include "shell/TimerClass.h"
 
 #include "tests/game_fixture.h"
@@ -145,6 +146,30 @@ TEST_F(Countdown, ALevelCountdownThatIsNotANumberIsNeverCounted) {
     TimerClass::TtimeCnt = std::numeric_limits<double>::quiet_NaN();
     TimerClass::TIMERSAVEFUN();
     EXPECT_TRUE(std::isfinite(game::Level6::timeCnt));
+}
+
+// A score read from a timer store that someone edited never overflows: one
+// out of range reads as 0, and the score stops at the largest it can hold.
+TEST_F(Countdown, AStoredScoreIsBoundedAndTheTickNeverOverflows) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        long long stored;
+        int afterATick;
+    } cases[] = {{kMax, kMax}, {kMax - 3, kMax}, {kMax - 7, kMax}, {kMax + 1LL, 7}, {-1, 7},
+                 {std::numeric_limits<int>::min(), 7}, {350, 357}};
+    play();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        pf::Store& so = pf::Store::open("sublevel6shared");
+        so.set("score", c.stored);
+        so.set("gametimeStart", true);
+        so.flush();
+        game::ResetClass::LEVELSLOADFUNC();
+        TimerClass::TIMERVALCHECKFUN();
+        TimerClass::gametimer();
+        EXPECT_EQ(TimerClass::Tscore, c.afterATick);
+        EXPECT_EQ(text("scoretxt"), std::to_string(c.afterATick));
+    }
 }
 
 }  // namespace

@@ -62,16 +62,12 @@ public:
         RunResult r;
         // What the game tells the player on the stage goes into the run's
         // output too (a save that failed, a page that could not be opened).
-        game::StageNotice::setListener([this](const std::string& text) { out_ << "notice: " << text << "\n"; });
+        hearNotices();
         struct Unhook {
             ~Unhook() { game::StageNotice::setListener({}); }
         } unhook;
         if (opt_.prologue) {
-            // Played as its own script, so failures name its lines.
-            RunOptions inner = opt_;
-            inner.prologue = nullptr;
-            inner.startLine = 1;
-            RunResult pr = Player(*opt_.prologue, host_, inner).run();
+            RunResult pr = playInner(*opt_.prologue);
             if (!pr.ok() || pr.end != RunResult::End::Finished) {
                 if (pr.ok()) pr.error = opt_.prologue->file + ": the continue ended the run";
                 pr.end = RunResult::End::Failed;
@@ -109,6 +105,21 @@ public:
 
 private:
     enum class Next { Go, Quit, Restart };
+
+    void hearNotices() {
+        game::StageNotice::setListener([this](const std::string& text) { out_ << "notice: " << text << "\n"; });
+    }
+
+    // A block of the runner's own lines (a continue), played as its own
+    // script so failures name its lines; this run then hears the notices again.
+    RunResult playInner(const Script& block) {
+        RunOptions inner = opt_;
+        inner.prologue = nullptr;
+        inner.startLine = 1;
+        RunResult r = Player(block, host_, inner).run();
+        hearNotices();
+        return r;
+    }
 
     static pf::Stage& stage() { return pf::Engine::stage(); }
 
@@ -217,7 +228,8 @@ private:
     // ------------------------------------------------------------ commands
     Next exec(const Command& c) {
         pf::Stage& s = stage();
-        if (c.plainOnly && opt_.checkpoints) return Next::Go;  // what the restarts legitimately change
+        // What leaving and continuing legitimately change.
+        if (c.plainOnly && (opt_.checkpoints || opt_.homeCheckpoints)) return Next::Go;
         switch (c.op) {
             case Op::Tap: {
                 notTouching(c);
@@ -307,6 +319,23 @@ private:
             case Op::Screenshot:
                 screenshot(c.text);
                 break;
+            case Op::Goto: {
+                auto clip = need(c.paths[0]).as<pf::Clip>();
+                if (!clip) fail(c.source + " (" + c.paths[0] + " is not a clip)");
+                const std::string& to = c.value;
+                const bool number = !to.empty() && to.find_first_not_of("0123456789") == std::string::npos;
+                if (number) {
+                    const int frame = to.size() > 9 ? 0 : std::stoi(to);
+                    if (frame < 1 || frame > clip->totalFrames())
+                        fail(c.source + " (" + c.paths[0] + " has frames 1-" + std::to_string(clip->totalFrames()) +
+                             ")");
+                    clip->gotoAndStop(frame);
+                } else {
+                    if (!clip->labelFrame(to)) fail(c.source + " (" + c.paths[0] + " has no label '" + to + "')");
+                    clip->gotoAndStop(to);
+                }
+                break;
+            }
             case Op::Print: {
                 auto obj = need(c.paths[0]);
                 std::string text;
@@ -323,10 +352,24 @@ private:
                 return Next::Restart;
             case Op::Checkpoint:
                 // A plain run plays on; checkpoint mode does what a player
-                // does: background, quit, and (in a new process) continue.
-                if (!opt_.checkpoints) break;
+                // does: background, quit, and (in a new process) continue;
+                // home-checkpoint mode leaves with Home and continues at once.
+                if (!opt_.checkpoints && !opt_.homeCheckpoints) break;
                 if (script_.level == 0)
                     fail("checkpoint mode needs a '# level: N' line to know which level to continue");
+                if (!opt_.checkpoints) {
+                    // While an animation holds input no player can reach
+                    // Home: the checkpoint is theirs to leave only once it ends.
+                    if (host_.inputLocked()) {
+                        out_ << "note: checkpoint at line " << c.line
+                             << " played as nothing: input is locked, so Home takes no touch\n";
+                        break;
+                    }
+                    RunResult hr = playInner(homeContinueScript(script_.level, "home and continue"));
+                    if (!hr.ok()) fail(hr.error);
+                    if (hr.end != RunResult::End::Finished) fail("home and continue: the run ended");
+                    break;
+                }
                 s.deactivate();
                 s.deactivate();
                 return Next::Restart;

@@ -32,7 +32,7 @@ enum class Op {
     Tap, TapXY, Press, Release, Move, Drag, Type,
     Wait, Frames, Idle,
     Background, Foreground, KeyBack, KeyBackspace, Network,
-    Expect, Screenshot, Print, Quit, Restart,
+    Expect, Screenshot, Print, Goto, Quit, Restart,
     ExpectUrl, ExpectUrls, ExpectAdvert,
     Checkpoint,
 };
@@ -82,6 +82,11 @@ Script loadScript(const std::string& path);
 // (which must be offered). `file` names it in messages.
 Script continueScript(int level, const std::string& file);
 
+// What a player does to leave level `level` with Home and come back to it in
+// the same process: the in-game bar's home button, Yes, the level's button at
+// the hub and the selection panel's continue (which must be offered).
+Script homeContinueScript(int level, const std::string& file);
+
 struct RunOptions {
     std::string screenshotDir;  // empty: `screenshot` is skipped with a note
     int startLine = 1;          // lines before it are skipped (a restarted process)
@@ -90,6 +95,10 @@ struct RunOptions {
     // background and ends the run with a restart that continues the level;
     // `plain` lines are skipped.
     bool checkpoints = false;
+    // Home-checkpoint mode: every `checkpoint` line leaves the level with
+    // Home and continues it at once, in this process; `plain` lines are
+    // skipped, as in checkpoint mode.
+    bool homeCheckpoints = false;
     const Script* prologue = nullptr;  // played first (the continue after a checkpoint)
 };
 

@@ -126,6 +126,11 @@ public:
             if (v != "on" && v != "off") fail("network takes on or off, got '" + v + "'");
             c.op = Op::Network;
             c.on = v == "on";
+        } else if (name == "goto") {
+            args(name, 2, "PATH LABEL");
+            c.op = Op::Goto;
+            c.paths.push_back(path(1));
+            c.value = toks_[2].text;
         } else if (name == "screenshot") {
             args(name, 1, "NAME");
             c.op = Op::Screenshot;
@@ -288,6 +293,19 @@ Script continueScript(int level, const std::string& file) {
     return parseScript("idle\n"
                        "tap main.play_btn\n"
                        "tap main.next_btns\n"
+                       "idle\n"
+                       "tap main.LevelSelectMc.l" + k + "\n"
+                       "idle\n"
+                       "expect main.SelectionMc.loadbtn frame == 2\n"
+                       "tap main.SelectionMc.loadbtn\n"
+                       "idle\n",
+                       file);
+}
+
+Script homeContinueScript(int level, const std::string& file) {
+    const std::string k = std::to_string(level);
+    return parseScript("tap main.SelectionMc.hm_btn\n"
+                       "tap main.HomeMc.hmeYesBtn\n"
                        "idle\n"
                        "tap main.LevelSelectMc.l" + k + "\n"
                        "idle\n"

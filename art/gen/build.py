@@ -50,14 +50,16 @@ def main(argv=None):
     import importlib
     from main import art as main_art
     written = []
-    path = os.path.join(args.out, "main.json")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(render(main_art.document([importlib.import_module(pkg + ".data").level() for pkg in LEVELS]),
-                       main_art.HEADER))
-    written.append(path)
+    # The levels first: the hub pictures each level's place from its art.
+    built = []
     for pkg in LEVELS:
         art = importlib.import_module(pkg + ".art")
-        lv = art.build()
+        built.append((art.build(), art))
+    path = os.path.join(args.out, "main.json")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(render(main_art.document(built), main_art.HEADER))
+    written.append(path)
+    for lv, art in built:
         written.append(lv.write(args.out, art.HEADER))
     written.extend(write_icon(os.path.join(args.out, "icon")))
     for p in written:

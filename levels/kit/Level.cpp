@@ -11,6 +11,7 @@
 #include "shell/ResetClass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <stdexcept>
@@ -386,8 +387,11 @@ void Level::LEVELSAVEFUN() {
 }
 void Level::LEVELLOADFUN() {
     loadTimerStore(timerStore(), timerFields());
-    // A store never written (or cleared) has no countdown: not a number.
-    if (desc().unwrittenCountdownIsNaN && !timerStore().get("timeCnt"))
+    // A store never written, cleared or set aside as damaged has no
+    // countdown: not a number, so the shell starts the countdown afresh
+    // rather than at 0 (an advert break at the first tick).
+    const auto t = timerStore().get("timeCnt");
+    if (!t || !t->is_number() || !std::isfinite(t->get<double>()))
         state_.timeCnt = std::numeric_limits<double>::quiet_NaN();
 }
 void Level::LEVELCLEARFUN() { clearTimerStore(timerStore()); }

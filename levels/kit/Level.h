@@ -98,16 +98,13 @@ struct Desc {
     DialForm dialForm = DialForm::AsTheyStand;
     std::string dialPrefix = "d";
     PageRefresh pageRefresh = PageRefresh::Drop;
-    // Levels 3 to 6: reading a timer store that holds no countdown gives
-    // not-a-number (levels 1 and 2 read 0); the shell's continue then starts
-    // the countdown afresh.
-    bool unwrittenCountdownIsNaN = false;
     std::vector<SpotRow> spots;
     std::vector<PageRow> pages;
     std::vector<PropRow> props;
     // Bespoke work of a view script, after its loose items and props.
     std::function<void(Level&, int view)> viewExtra;
-    // Puzzle variables back to their declared values (every Down).
+    // Puzzle variables back to their declared values (every Down, and
+    // whenever the shell makes the level's art afresh).
     std::function<void()> resetVariables;
     // While this progress flag is set (the ending started), Right and Left
     // stay hidden whatever the arrow table says (0: none).

@@ -59,6 +59,13 @@ void setUpTiles(Ctx& c, const TileSwap& t, TileSwapState& s) {
 
 void tapTile(Ctx& c, const TileSwap& t, TileSwapState& s, const Ref<Clip>& tile) {
     if (!tile || s.secondclip) return;  // a swap runs (input is locked meanwhile)
+    if (s.missDue) {
+        // The selected tile is losing its selection: the tap starts a new one.
+        if (s.temp) glowOff(s.temp);
+        s.temp = nullptr;
+        s.GlowCount = 0;
+        s.missDue = 0;
+    }
     s.GlowCount += 1;
     if (!s.temp) {
         s.temp = tile;
@@ -81,11 +88,15 @@ void tapTile(Ctx& c, const TileSwap& t, TileSwapState& s, const Ref<Clip>& tile)
     }
     // The tile itself again, or one that is not beside it: nothing moves.
     check(c, t, s);
+    static int misses = 0;
+    const int miss = ++misses;
+    s.missDue = miss;
     TileSwapState* state = &s;
-    after(t.deselectMs, [state] {
-        // A swap started meanwhile (a quick third tap on a neighbour) owns
-        // the selection now: its end clears it.
-        if (state->secondclip) return;
+    after(t.deselectMs, [state, miss] {
+        // A tap meanwhile took the selection over, or the tiles were set up
+        // again: this deselection is not due any more.
+        if (state->missDue != miss) return;
+        state->missDue = 0;
         if (state->temp) glowOff(state->temp);
         state->temp = nullptr;
         state->GlowCount = 0;

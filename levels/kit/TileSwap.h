@@ -30,18 +30,21 @@ struct TileSwap {
 };
 
 // The running state: the selected tile, the neighbour of a running swap,
-// the slides ended in it and the taps of the current selection.
+// the slides ended in it and the taps of the current selection; after a
+// miss, the number of the miss whose deselection is due (0: none).
 struct TileSwapState {
     Ref<Clip> temp;
     Ref<Clip> secondclip;
     double correctCount = 0;
     double GlowCount = 0;
+    int missDue = 0;
     void reset() { *this = TileSwapState{}; }
 };
 
 // Every tile on its start frame at its home place, numbered and armed.
 void setUpTiles(Ctx& c, const TileSwap& t, TileSwapState& s);
-// A tap on a tile of the content.
+// A tap on a tile of the content. A tap while a miss's deselection is due
+// never swaps with the tile about to be deselected: it selects a new first tile.
 void tapTile(Ctx& c, const TileSwap& t, TileSwapState& s, const Ref<Clip>& tile);
 // One slide of the running swap ended.
 void slideEnded(Ctx& c, const TileSwap& t, TileSwapState& s);

@@ -35,7 +35,6 @@ kit::Desc Level8::descriptor() {
     kit::clickmcSpellings(d);
     d.tapFun = "ClickFun";
     d.pageRefresh = kit::PageRefresh::Drop;
-    d.unwrittenCountdownIsNaN = true;
     d.spots = level3::spots();
     d.pages = level3::pages();
     d.props = level3::props();

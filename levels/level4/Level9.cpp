@@ -183,7 +183,6 @@ kit::Desc Level9::descriptor() {
     d.arrows = kDeclaredArrows;
     d.timerStore = "subLEVEL9shared";
     d.pageRefresh = kit::PageRefresh::Drop;
-    d.unwrittenCountdownIsNaN = true;
     d.arrowsHiddenBy = 54;  // the ending started
     d.resetVariables = &resetPuzzleVariables;
     d.spots = level4::spots();

@@ -41,7 +41,6 @@ kit::Desc Level11::descriptor() {
     d.arrows = kDeclaredArrows;
     d.timerStore = "subLEVEL11shared";
     d.pageRefresh = kit::PageRefresh::Drop;
-    d.unwrittenCountdownIsNaN = true;
     d.spots = level6::spots();
     d.pages = level6::pages();
     return d;

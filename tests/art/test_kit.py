@@ -10,6 +10,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art", "gen"))
 
 from kit.answers import check_code  # noqa: E402
+from kit.items import CaptionError, caption_fit, picture  # noqa: E402
+from kit.level import Level, LayoutError  # noqa: E402
 from kit.doc import clip, place  # noqa: E402
 from kit.steps import ArtRuleError, Steps, check_clip  # noqa: E402
 
@@ -59,6 +61,79 @@ class ClueCodes(unittest.TestCase):
                 else:
                     with self.assertRaises(ValueError):
                         check_code(code, positions, 4, "m6")
+
+
+class SpotLayout(unittest.TestCase):
+    """Freely placed spots stay easy to tap: the build stops on a spot
+    smaller than a finger or on two things that take a finger at once."""
+
+    def level(self):
+        spots = {1: (1, "old trunk", "chest", "#9c7b5c", 0, 0), 2: (1, "clock", "clock", "#a58f73", 1, 0),
+                 3: (1, "rug", "rug", "#a58f73", 2, 0)}
+        return Level(6, [(1, "hall", "#dde3e0", "#c9bfae")], spots, {5: ("Old coin", "coin", "#c08a4b")})
+
+    def test_layouts(self):
+        cases = [
+            # (what, boxes, loose, error or None)
+            ("grid cells", {}, {}, None),
+            ("free boxes apart", {1: (60, 200, 120, 90), 2: (210, 60, 60, 60)}, {}, None),
+            ("grid and free mixed", {1: (60, 250, 120, 90)}, {}, None),
+            ("too small", {2: (300, 60, 40, 60)}, {}, "spot m2 (clock) is 40x60, smaller than a finger"),
+            ("two spots overlap", {1: (60, 200, 120, 90), 2: (150, 220, 60, 60)}, {},
+             "spot m1 (old trunk) overlaps spot m2 (clock)"),
+            ("a caption under another spot", {1: (60, 200, 120, 90), 2: (80, 296, 60, 60)}, {},
+             "the caption of m1 overlaps spot m2"),
+            ("a loose item on a spot", {1: (60, 200, 120, 90)}, {1: [(5, {"x": 100, "y": 240})]},
+             "spot m1 (old trunk) overlaps loose item 5 (Old coin)"),
+            ("a loose item apart", {1: (60, 200, 120, 90)}, {1: [(5, {"x": 400, "y": 400})]}, None),
+        ]
+        for what, boxes, loose, error in cases:
+            with self.subTest(what):
+                lv = self.level()
+                for n, b in boxes.items():
+                    lv.set_box(n, *b)
+                if error:
+                    with self.assertRaises(LayoutError) as e:
+                        lv.check_layout(1, loose)
+                    self.assertIn(error, str(e.exception))
+                    self.assertIn("level 1 view a1", str(e.exception))
+                else:
+                    lv.check_layout(1, loose)
+
+    def test_captions_name_the_thing_and_stay_on_the_view(self):
+        lv = self.level()
+        self.assertEqual(lv.spot_title(1), "Old trunk")
+        lv.set_box(1, 620, 200, 56, 60)
+        x, _, w, _ = lv.caption_rect(lv.spot_title(1), 1)
+        self.assertLessEqual(620 + x + w, 680)
+
+
+class ItemCaptions(unittest.TestCase):
+    """An item's caption reads whole in its inventory slot, or the build stops."""
+
+    def test_fit(self):
+        cases = [
+            # (caption, lines, or None: refused)
+            ("Key", 1),
+            ("Moon coin", 1),        # once cut to "Moon" by a wrap the size did not allow for
+            ("Rocking horse", 2),
+            ("Screwdriver", 1),
+            ("Extraordinarily", None),
+            ("Grandfather clock weight", None),
+        ]
+        for caption, lines in cases:
+            with self.subTest(caption):
+                if lines is None:
+                    with self.assertRaises(CaptionError):
+                        caption_fit(caption)
+                else:
+                    size, n = caption_fit(caption)
+                    self.assertEqual(n, lines)
+                    self.assertGreaterEqual(size, 7.5)
+
+    def test_the_build_names_the_item_whose_caption_does_not_fit(self):
+        with self.assertRaisesRegex(CaptionError, "item 7: caption 'Extraordinarily'"):
+            picture(7, "coin", "#c08a4b", "Extraordinarily")
 
 
 if __name__ == "__main__":

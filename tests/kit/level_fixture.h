@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "services/ServiceCalls.h"
 #include "shell/Art.h"
+#include "shell/HomeClass.h"
 #include "shell/LevelScript.h"
 #include "shell/MainClass.h"
 
@@ -117,6 +118,20 @@ protected:
         game::MainClass::LevelClip = button_;
         kit().resetForTests();
         rec().reset_fun();
+    }
+    // Home, Yes and continue in the same process: the level's clips leave
+    // the hub, the level button makes them afresh on the saved position and
+    // continue plays on where the player was (a saved open spot reopens).
+    void homeAndContinue() {
+        game::HomeClass::HomeYesFunc();
+        game::MainClass::LevelClip = button_;
+        game::MainClass::readPositionRow();
+        game::MainClass::makeLevelClips(level_);
+        game::MainClass::child("SelectionMc")->gotoAndStop("a1");
+        pf::Event e;
+        e.type = pf::ev::Tap;
+        game::MainClass::SelectloadbtnFun(e);
+        frames(2);
     }
     // The level shows view v, its spots' closed scripts run.
     void enter(int v) {

@@ -243,7 +243,8 @@ TEST_F(Level6Frame, TimerStoreRoundTripAndDamagedValues) {
     script->LEVELLOADFUN();
     EXPECT_EQ(Level6::timeCnt, 0);
 
-    // Cleared, or damaged: the start values.
+    // Cleared, or damaged: the start values, and no countdown (not a
+    // number: a continue starts it afresh).
     auto& so = pf::Store::open("sublevel6shared");
     so.set("timeCnt", "soon");
     so.set("score", 2.5e12);
@@ -251,12 +252,12 @@ TEST_F(Level6Frame, TimerStoreRoundTripAndDamagedValues) {
     so.flush();
     pf::Store::closeAll();
     script->LEVELLOADFUN();
-    EXPECT_EQ(Level6::timeCnt, 0);
+    EXPECT_TRUE(std::isnan(Level6::timeCnt));
     EXPECT_EQ(Level6::score, 0);
     EXPECT_FALSE(Level6::gametimeStart);
     script->LEVELCLEARFUN();
     script->LEVELLOADFUN();
-    EXPECT_FALSE(std::isnan(Level6::timeCnt));
+    EXPECT_TRUE(std::isnan(Level6::timeCnt));
     EXPECT_EQ(script->timer().score, &Level6::score);
 }
 

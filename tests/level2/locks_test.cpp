@@ -169,6 +169,24 @@ TEST_F(Level7Pad, AWrongKeyOrDownEmptiesTheEntry) {
     EXPECT_EQ(flag(66), 1);
 }
 
+// Home and continue make the art afresh, every key drawn unlit: the entry
+// starts empty too, so the whole code opens the door.
+TEST_F(Level7Pad, AContinuedPadStartsWithAnEmptyEntry) {
+    setFlags({65});
+    auto c = pad();
+    press(c, answer().substr(0, 4));
+    ASSERT_EQ(Level7::LEVEL7_FRAMEMC4_SUB35_M35_str, answer().substr(0, 4));
+    homeAndContinue();
+    EXPECT_EQ(Level7::LEVEL7_FRAMEMC4_SUB35_M35_str, "");
+    EXPECT_EQ(Level7::LEVEL7_FRAMEMC4_SUB35_M35_Clip, nullptr);
+    c = content(35);
+    ASSERT_EQ(spot(35)->currentLabel(), "a2");
+    tap(c->child("ClickMc"));
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(c->clip("d" + std::to_string(k))->currentFrame(), 1);
+    press(c, answer());
+    EXPECT_EQ(flag(66), 1);
+}
+
 // ---------------------------------------------------------------- m37
 
 class Level7Till : public Level7Test {

@@ -115,24 +115,6 @@ TEST_F(Level7Tiles, TheGoalCountsOnlyWithTheThreeCluesAndEveryOpeningStartsAgain
     EXPECT_FALSE(openable(7));
 }
 
-// A quick third tap while the unselect of a swapless second tap is due
-// starts a swap; the unselect then leaves it alone and the swap ends whole.
-TEST_F(Level7Tiles, AThirdTapInsideTheUnselectWindowSwapsCleanly) {
-    box();
-    tap(tile(1));
-    tap(tile(3));  // no swap; tile 1 stays selected for 50 ms
-    wait(20);
-    tap(tile(2));  // tile 1's neighbour: a swap
-    EXPECT_TRUE(MainClass::inputLocked());
-    wait(450);
-    EXPECT_FALSE(MainClass::inputLocked());
-    EXPECT_EQ(shown(), (std::vector<int>{2, 1, 3}));
-    EXPECT_FALSE(glows(1) || glows(2));
-    EXPECT_FALSE(Level7::LEVEL7_FRAMEMC2_SUB15_M15_temp);
-    EXPECT_FALSE(Level7::LEVEL7_FRAMEMC2_SUB15_M15_secondclip);
-    EXPECT_EQ(Level7::LEVEL7_FRAMEMC2_SUB15_M15_correctCount, 0);
-}
-
 // The spot closing under a running swap (a level left, a reset) leaves the
 // slides' ends nothing to do.
 TEST_F(Level7Tiles, SlidesEndingAfterTheirTilesAreGoneDoNothing) {

@@ -108,6 +108,24 @@ TEST_F(Puzzles, TheSwitchPanelsCountStartsAgainAfterDown) {
     EXPECT_TRUE(flag(47));
 }
 
+// Home and continue make the level's art afresh, the keys drawn up: they
+// count from the first again, as after Down.
+TEST_F(Puzzles, AContinuedSwitchPanelCountsFromTheFirstKey) {
+    Ref<pf::Clip> content = openIn(1, 6, {45, 46});
+    touch(content->child("d1"));
+    touch(content->child("d2"));
+    homeAndContinue();
+    settle();
+    content = this->content(6);
+    ASSERT_EQ(content->currentLabel(), "a5");
+    EXPECT_EQ(Level9::LEVEL9_FRAMEMC1_SUB6_M6_count, 0);
+    EXPECT_EQ(Level9::LEVEL9_FRAMEMC1_SUB6_M6_Clip, nullptr);
+    touch(content->child("d3"));
+    EXPECT_FALSE(flag(47));
+    for (const char* k : {"d1", "d2", "d3"}) touch(content->child(k));
+    EXPECT_TRUE(flag(47));
+}
+
 // The hatch's bars: each needs the ones below it out and the knob at its angle.
 class Hatch : public Level9Test {
 protected:
@@ -183,6 +201,31 @@ TEST_F(Hatch, DownAfterTwoBarsStartsTheSlideAgainWithTheDiscsStillIn) {
     EXPECT_TRUE(c->child("m1")->visible());
     EXPECT_EQ(c->child("m1")->y(), Level9::barHeights(0)[0]);
     EXPECT_EQ(angle(c, "bb"), 0);
+}
+
+// Home and continue make the art afresh, every bar drawn in: the slide
+// starts again from bar 1, as after Down.
+TEST_F(Hatch, AContinuedHatchSlidesItsBarsFromTheFirst) {
+    rec().table("MHitArr").set(1, 1);
+    rec().table("MHitArr").set(2, 1);
+    Ref<pf::Clip> c = bars();
+    turns(c, 3);
+    touch(c->child("m1"));
+    turns(c, 2);
+    touch(c->child("m2"));
+    ASSERT_EQ(Level9::LEVEL9_FRAMEMC3_SUB16_M16_count, 2);
+    homeAndContinue();
+    settle();
+    EXPECT_EQ(Level9::LEVEL9_FRAMEMC3_SUB16_M16_count, 0);
+    EXPECT_EQ(Level9::LEVEL9_FRAMEMC3_SUB16_M16_clip, nullptr);
+    c = content(16);
+    touch(c->child("ClickMc"));
+    ASSERT_EQ(c->currentLabel(), "a3");
+    EXPECT_TRUE(c->child("m1")->visible());
+    turns(c, 3);
+    touch(c->child("m1"));
+    EXPECT_EQ(Level9::LEVEL9_FRAMEMC3_SUB16_M16_count, 1);
+    EXPECT_FALSE(c->child("m1")->visible());
 }
 
 }  // namespace

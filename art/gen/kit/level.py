@@ -18,14 +18,19 @@ Symbols are named <Kind><c>_<key>: Zoom6_m1, Closed6_m1, Page6_2, Item6_25.
 import math
 import os
 
-from . import items, parts
+from . import items, parts, scene
 from .doc import (GREY, GREY_DARK, INK, INK_SOFT, PAPER, SLATE, SLATE_LINE, WHITE, at, clip, ellipse, hit_area,
                   line, place, poly, rect, render, rrect, shade, shape)
 from .looks import look
 from .steps import check_clip
 
 VIEW_W, VIEW_H = parts.VIEW_W, parts.VIEW_H
-CELL_W, CELL_H = 112, 74          # a closed picture's drawing
+CELL_W, CELL_H = 112, 74          # a closed picture's drawing on the grid
+MIN_HIT = 48                      # a spot takes a finger: its box is at least this wide and tall
+
+
+class LayoutError(Exception):
+    """A view whose spots cannot all be found and tapped."""
 
 
 def _moved(p, dx, dy):
@@ -54,6 +59,8 @@ class Level:
         self.counted = counted or {}
         self.S = {}
         self.origins = {}
+        self.boxes = {}           # n -> (x, y, w, h, band): spots placed freely
+        self.view_scenes = {}     # v -> primitives of the view's place
 
     # -------------------------------------------------------------- names
     def name(self, kind, key):
@@ -71,12 +78,60 @@ class Level:
         return self.items[iid][0]
 
     def spot_title(self, n):
-        return "m%d \u00b7 %s" % (n, self.spots[n][1])
+        """What the stage calls spot n: its name, capitalised ("old trunk"
+        reads "Old trunk")."""
+        name = self.spots[n][1]
+        return name[:1].upper() + name[1:]
 
     @staticmethod
     def cell(col, row):
         """Top-left corner of a closed picture on the view's grid (four columns, three rows)."""
         return 72 + col * 136, 58 + row * 132
+
+    # -------------------------------------------------------------- placing spots
+    def set_box(self, n, x, y, w, h, band=None):
+        """Places spot n freely: its closed picture fills the box (x, y, w,
+        h) of its view, the whole box takes the tap that opens it, and its
+        caption sits just below. band ("wall", "back", "front"; see
+        kit.scene) gives a thing that stands a shadow on the floor."""
+        assert n in self.spots, "no spot m%d" % n
+        assert band in (None,) + tuple(scene.BANDS), band
+        self.boxes[n] = (x, y, w, h, band)
+
+    def box(self, n):
+        """Spot n's box on its view: where set_box put it, else its grid cell."""
+        if n in self.boxes:
+            return self.boxes[n][:4]
+        x, y = self.cell(*self.spots[n][4:6])
+        return x, y, CELL_W, CELL_H
+
+    def band(self, n):
+        return self.boxes[n][4] if n in self.boxes else None
+
+    def set_scene(self, v, prims):
+        """The primitives of view v's place (kit.scene.room, outdoor, ...),
+        drawn behind everything on the view."""
+        self.view_scenes[v] = list(prims)
+
+    def preview(self):
+        """A drawing of the level's first view for the hub's room card and
+        preview, in view coordinates (0..680 x 0..480): its place, and each
+        of its spots' furniture in its box, standing in its shadow."""
+        prims = list(self.scene_of(1))
+        for n in sorted(self.spots):
+            if self.spots[n][0] != 1:
+                continue
+            x, y, w, h = self.box(n)
+            if self.band(n) in ("back", "front"):
+                prims.append(scene.floor_shadow(x + w / 2, y + h - 2, w))
+            prims += self.look(n, x, y, w, h)
+        return prims
+
+    def scene_of(self, v):
+        if v in self.view_scenes:
+            return self.view_scenes[v]
+        _, _, wall, floor = self.views[v - 1]
+        return scene.room(wall, floor)
 
     def wall(self, n):
         return self.views[self.spots[n][0] - 1][2]
@@ -103,14 +158,16 @@ class Level:
         return place(self.item_symbol(iid), "obj%d_%d" % (iid, k), frame, frame, at(x, y, scaleX=scale, scaleY=scale))
 
     # -------------------------------------------------------------- close-ups
-    def backdrop(self, n, frames):
-        """The wall, floor, frame and title of spot n's close-up on frames 1..frames."""
-        wall = self.wall(n)
-        return [place(shape(rect(0, 0, VIEW_W, VIEW_H, fill=shade(wall, 0.97)),
-                            rect(0, 330, VIEW_W, 150, fill=shade(wall, 0.88)),
-                            rect(10, 48, VIEW_W - 20, VIEW_H - 58, stroke=GREY_DARK, sw=2)), None, 1, frames),
-                place(shape(rrect(190, 54, 300, 34, 10, fill=PAPER, stroke=GREY, sw=1)), None, 1, frames),
-                parts.words(self.spot_title(n) + " (close-up)", 190, 59, 300, 16, INK, True, 1, frames, 24)]
+    def backdrop(self, n, frames, surface="plain", colour=None):
+        """Spot n's close-up backdrop on frames 1..frames: the thing's own
+        surface (kit.scene.surface: "wood", "metal", "stone", "paper",
+        "cloth", "plain"; colour defaults to a shade of its wall) filling
+        the picture, and its title on a plate above the content."""
+        col = colour or shade(self.wall(n), 0.97)
+        title = self.spot_title(n)
+        plate, (x, w) = scene.title_plate(title)
+        return [place(shape(*scene.surface(surface, col), *plate), None, 1, frames),
+                parts.centred_text(title, x, scene.TITLE_Y, w, scene.TITLE_H, 16, INK, True, 1, frames)]
 
     def look(self, n, x, y, w, h, tone=1.0):
         _, _, kind, col, _, _ = self.spots[n]
@@ -136,8 +193,9 @@ class Level:
         makes the whole cell take the touch that opens the spot, and the
         spot's caption under it; the layers `over` lie above the caption (an
         ending that covers the whole view)."""
-        pad = [place(hit_area(0, 0, CELL_W, CELL_H), None, 1, frames)]
-        cap = parts.caption_plate(caption or self.spot_title(n), -8, CELL_H + 4, CELL_W + 16, frames=frames)
+        bx, by, bw, bh = self.box(n)
+        pad = [place(hit_area(0, 0, bw, bh), None, 1, frames)]
+        cap = self.caption_plate(caption or self.spot_title(n), n, frames)
         return self.add(self.name("Closed", "m%d" % n),
                         clip([pad] + list(layers) + [cap] + list(over or []), labels=labels or {"a1": 1}, frames=frames))
 
@@ -148,15 +206,29 @@ class Level:
         extra = []
         for i, (_, make) in enumerate(states):
             extra += make(i + 1)
-        return self.closed(n, [[place(shape(*self.look(n, 0, 0, CELL_W, CELL_H, tone)), None, 1, frames)], extra],
+        _, _, bw, bh = self.box(n)
+        return self.closed(n, [[place(shape(*self.look(n, 0, 0, bw, bh, tone)), None, 1, frames)], extra],
                            {lab: i + 1 for i, (lab, _) in enumerate(states)}, frames)
+
+    def caption_rect(self, s, n):
+        """Where spot n's caption plate lies, in the spot's own coordinates:
+        centred just below its box, moved sideways to stay whole on the view."""
+        bx, by, bw, bh = self.box(n)
+        x, y, w, h = scene.caption_box(s, bx + bw / 2, by + bh + 4)
+        return x - bx, bh + 4, w, h
+
+    def caption_plate(self, s, n, frames=1):
+        """Spot n's caption on a light plate just below it, on frames 1..frames."""
+        x, y, w, h = self.caption_rect(s, n)
+        return [place(shape(rrect(x, y, w, h, 6, fill=PAPER, stroke=GREY, sw=1, alpha=0.94)), None, 1, frames),
+                parts.centred_text(s, x, y, w, h, scene.CAPTION_SIZE, INK, True, 1, frames)]
 
     # -------------------------------------------------------------- the whole level
     def _spots(self):
         for n, (v, _, _, _, c, r) in self.spots.items():
             closed, zoom = self.name("Closed", "m%d" % n), self.name("Zoom", "m%d" % n)
             assert closed in self.S and zoom in self.S, "spot m%d lacks its art" % n
-            x, y = self.cell(c, r)
+            x, y = self.box(n)[:2]
             ox, oy = self.origins.get(n, (0, 0))
             self.add(self.name("Spot", "m%d" % n), clip([[
                 place(closed, "m%d_2" % n, 1),
@@ -164,26 +236,65 @@ class Level:
                 place(zoom, "m%d_1" % n, 2, None, at(ox - x, oy - y)),
             ]], labels={"a1": 1, "a2": 2}, frames=2))
 
+    def loose_point(self, where):
+        """The centre of a loose item: where is a grid cell (column, row) or
+        a point {"x": .., "y": ..} of the view."""
+        if isinstance(where, dict):
+            return where["x"], where["y"]
+        x, y = self.cell(*where)
+        return x + CELL_W / 2, y + 34
+
+    def hit_areas(self, v, loose):
+        """What takes a finger on view v: [(what, (x0, y0, x1, y1), size,
+        owner)], each spot's box (size: its width and height) and caption
+        plate (owner: the spot's number), each loose item's pad."""
+        out = []
+        for n, s in self.spots.items():
+            if s[0] != v:
+                continue
+            bx, by, bw, bh = self.box(n)
+            cx, cy, cw, ch = self.caption_rect(self.spot_title(n), n)
+            out.append(("spot m%d (%s)" % (n, s[1]), (bx, by, bx + bw, by + bh), (bw, bh), n))
+            out.append(("the caption of m%d" % n, (bx + cx, by + cy, bx + cx + cw, by + cy + ch), None, n))
+        for iid, where in loose.get(v, []):
+            x, y = self.loose_point(where)
+            x0, y0, x1, y1 = items.pad_box()
+            out.append(("loose item %d (%s)" % (iid, self.caption(iid)), (x + x0, y + y0, x + x1, y + y1), None,
+                        "item%d" % iid))
+        return out
+
+    def check_layout(self, v, loose):
+        """Stops the build when a spot of view v is too small to tap or any
+        two things that take a finger overlap (a spot and its own caption
+        belong together)."""
+        where = "level %d view a%d: " % (self.number, v)
+        areas = self.hit_areas(v, loose)
+        for what, _, size, _ in areas:
+            if size and (size[0] < MIN_HIT or size[1] < MIN_HIT):
+                raise LayoutError(where + "%s is %gx%g, smaller than a finger (%dx%d)" % (what, size[0], size[1],
+                                                                                           MIN_HIT, MIN_HIT))
+        for i, (a, ra, _, oa) in enumerate(areas):
+            for b, rb, _, ob in areas[i + 1:]:
+                if oa != ob and ra[0] < rb[2] and rb[0] < ra[2] and ra[1] < rb[3] and rb[1] < ra[3]:
+                    raise LayoutError(where + "%s overlaps %s" % (a, b))
+
     def _views(self, loose, props, over):
         for v, vname, wall, floor in self.views:
-            bg = [rect(0, 0, VIEW_W, VIEW_H, fill=wall), rect(0, 300, VIEW_W, 180, fill=floor),
-                  rect(0, 296, VIEW_W, 6, fill=shade(floor, 0.8))]
+            self.check_layout(v, loose)
+            bg = list(self.scene_of(v))
+            for n, s in self.spots.items():
+                band = self.band(n)
+                if s[0] == v and band in ("back", "front"):
+                    bx, by, bw, bh = self.box(n)
+                    bg.append(scene.floor_shadow(bx + bw / 2, by + bh - 2, bw))
             extra = []
-            for iid, (c, r) in loose.get(v, []):
-                x, y = self.cell(c, r)
-                bg.append(ellipse(x + 20, y + 48, 72, 16, fill=shade(floor, 0.8)))
-                extra.append(place(self.item_symbol(iid), "obj%d_0" % iid, props=at(x + CELL_W / 2, y + 34)))
+            for iid, where in loose.get(v, []):
+                extra.append(place(self.item_symbol(iid), "obj%d_0" % iid, props=at(*self.loose_point(where))))
             extra += props.get(v, [])
-            spots = [place(self.name("Spot", "m%d" % n), "m%d" % n, props=at(*self.cell(*s[4:6])))
+            spots = [place(self.name("Spot", "m%d" % n), "m%d" % n, props=at(*self.box(n)[:2]))
                      for n, s in self.spots.items() if s[0] == v]
-            # The view's name on a plate that ends at the arrows' edge and
-            # grows leftwards with the name, so a long one never wraps.
-            label = "view a%d \u00b7 %s" % (v, vname)
-            pw = max(156, math.ceil(0.66 * 13 * len(label)) + 12)
             self.add(self.name("View", v), clip([
-                [place(shape(*bg)),
-                 place(shape(rrect(620 - pw, 446, pw, 24, 8, fill=PAPER, stroke=GREY, alpha=0.9))),
-                 parts.words(label, 620 - pw, 448, pw, 13, INK_SOFT, True, h=22)],
+                [place(shape(*bg))],
                 extra,
                 spots,
                 over.get(v, []),

@@ -6,6 +6,8 @@ kit.level.Level.
 Coordinates are those of the view area, 680 x 480; a close-up fills it.
 """
 
+import re
+
 from .doc import (GOLD, GREY, GREY_DARK, INK, INK_SOFT, PAPER, ROSE, SAGE_DARK, SAND, SAND_DARK, SLATE, SLATE_LINE, WHITE,
                   at, clip, dashed_rect, hold, ellipse, line_height, place, poly, rect, rrect, shade, shape, text, tween)
 
@@ -28,7 +30,9 @@ def centred_text(s, x, y, w, h, size, color=INK, bold=False, frm=1, to=None, **e
 
 
 def caption_plate(s, x, y, w, size=12, frames=1):
-    """A caption on a light plate, shown on frames 1..frames."""
+    """A caption on a light plate, shown on frames 1..frames. It names a
+    thing, so it starts with a capital."""
+    s = s[:1].upper() + s[1:]
     return [place(shape(rrect(x, y, w, 20, 6, fill=PAPER, stroke=GREY, sw=1)), None, 1, frames),
             centred_text(s, x, y, w, 20, size, INK, True, 1, frames)]
 
@@ -191,17 +195,26 @@ def gate_prop(lv, w, h, margin, door, bars, inner, inside, opened):
 
 
 # ------------------------------------------------------------------ pages
+# An inner-window page's card keeps clear of the view's arrows (Left at
+# x 8..52, Right at 628..672, Down from y 432) and of the bar above y 40.
+PAGE_CARD = (64, 50, VIEW_W - 128, 376)
+
+
 def page_card(title, t, notes):
     """An inner-window page's card: its title and, per label, a line saying
     what that label shows (notes: {label: line})."""
     frames = t.frames
+    x, y, w, h = PAGE_CARD
+    # The stage names things, never the page's number.
+    title = re.sub(r"^Page \d+ \u00b7 ", "", title)
+    title = title[:1].upper() + title[1:]
     out = [[place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e9e4da"),
-                        rrect(40, 60, VIEW_W - 80, VIEW_H - 110, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames)],
-           [centred_text(title, 60, 76, VIEW_W - 180, 36, 22, SLATE, True, 1, frames)]]
+                        rrect(x, y, w, h, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames)],
+           [centred_text(title, x + 16, 66, w - 88, 36, 22, SLATE, True, 1, frames)]]
     lines = []
     for label, note in notes.items():
         frm, to = t.span(label)
-        lines.append(centred_text(note, 60, 112, VIEW_W - 120, 22, 14, INK_SOFT, False, frm, to))
+        lines.append(centred_text(note, x + 16, 104, w - 32, 22, 14, INK_SOFT, False, frm, to))
     return out + [lines]
 
 

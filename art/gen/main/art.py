@@ -179,28 +179,34 @@ add("HubBg", clip([[
     place(text("Choose a room", 18, WHITE, "left", 300, 28, True), props=at(16, 8)),
 ]]))
 
-ROOM_COLOURS = ["#c9bfae", "#b9a58a", "#b7c3a3", "#a9a394", "#c4c8c8", "#b8aea6"]
-ROOM_WALLS = ["#dde3e0", "#e2ddd4", "#d7e4e8", "#dcdcd6", "#e6e1d8", "#dfe0e6"]
+CARD_W, CARD_H = 200, 164
+PICTURE_SCALE = 176 / 680    # a room card's picture of the room's first view
+PREVIEW_SCALE = 278 / 680    # the selection panel's larger one
 
 
-def room_picture(x, y, w, h, k):
-    """A small room: wall, floor and a door."""
-    wall, floor = ROOM_WALLS[k - 1], ROOM_COLOURS[k - 1]
-    fh = h * 0.32
-    dw, dh = w * 0.2, h * 0.5
-    dx = x + w * (0.15 + 0.12 * (k % 4))
-    return [rect(x, y, w, h - fh, fill=wall), rect(x, y + h - fh, w, fh, fill=floor),
-            rrect(dx, y + h - fh - dh, dw, dh, 4, fill="#a98c6a", stroke="#7d6448"),
-            ellipse(dx + dw * 0.75, y + h - fh - dh * 0.5, 6, 6, fill="#e3c77a"),
-            rect(x + w * 0.62, y + h * 0.14, w * 0.22, h * 0.2, fill="#f4f8fa", stroke="#9fb0bb")]
+def room_views(levels, out):
+    """Each level's place as the hub shows it: RoomView<k>, a drawing of the
+    level's first view (its art module's preview(lv) when it has one, else
+    the kit's Level.preview), on its room card LevelBtn<k> and its preview
+    Preview<k>."""
+    for lv, art in levels:
+        k = lv.number
+        prims = art.preview(lv) if art is not None and hasattr(art, "preview") else lv.preview()
+        out["RoomView%d" % k] = shape(*prims)
+        out["LevelBtn%d" % k] = clip([
+            [place(shape(rrect(0, 0, CARD_W, CARD_H, 14, fill=PAPER, stroke=GREY_DARK, sw=1.5)))],
+            [place("RoomView%d" % k, None, props=at(12, 12, scaleX=PICTURE_SCALE, scaleY=PICTURE_SCALE))],
+            [place(shape(rect(12, 12, 176, 124.3, stroke=GREY_DARK, sw=1)))],
+            [centred_text(str(k), 0, 136, CARD_W, 28, 20, SLATE, True)],
+        ])
+        out["Preview%d" % k] = clip([[
+            place(shape(rrect(0, 0, 310, 300, 16, fill=PAPER, stroke=GREY_DARK, sw=1.5))),
+            place("RoomView%d" % k, None, props=at(16, 16, scaleX=PREVIEW_SCALE, scaleY=PREVIEW_SCALE)),
+            place(shape(rect(16, 16, 278, 196.2, stroke=GREY_DARK, sw=1))),
+            centred_text("Room %d" % k, 0, 222, 310, 40, 26, SLATE, True),
+            centred_text("your way out starts here", 0, 260, 310, 24, 14, INK_SOFT),
+        ]])
 
-
-for k in range(1, 7):
-    add("LevelBtn%d" % k, clip([
-        [place(shape(rrect(0, 0, 200, 150, 14, fill=PAPER, stroke=GREY_DARK, sw=1.5),
-                     *room_picture(12, 12, 176, 96, k)))],
-        [centred_text(str(k), 0, 112, 200, 34, 24, SLATE, True)],
-    ]))
 
 # Decoration laid over each level button; it never takes a touch.
 add("Symbol1copy3_173", clip([[
@@ -238,13 +244,6 @@ add("Selection", clip([
      btn("hint", "Hint", 176, 6, 76, 28, 3, style="bar", size=13)],
 ], labels=SEL, frames=3))
 
-for k in range(1, 7):
-    add("Preview%d" % k, clip([[
-        place(shape(rrect(0, 0, 310, 300, 16, fill=PAPER, stroke=GREY_DARK, sw=1.5),
-                    *room_picture(16, 16, 278, 200, k))),
-        centred_text("Room %d" % k, 0, 226, 310, 40, 26, SLATE, True),
-        centred_text("your way out starts here", 0, 262, 310, 24, 14, INK_SOFT),
-    ]]))
 add("PalImg", clip([[place("Preview%d" % k, None, k + 1, None, at(70, 90)) for k in range(1, 7)]],
                    labels=PANEL_LABELS, frames=7))
 
@@ -348,8 +347,10 @@ Down_Arr at its foot."""
 
 
 def document(levels):
-    """The main art document for the given levels (kit.level.Level objects,
-    each with its items and counted items)."""
+    """The main art document for the given levels: (kit.level.Level, its
+    art module or None) pairs, each level with its items, counted items and
+    the places of its views."""
     out = dict(S)
-    panels(levels, out)
+    panels([lv for lv, _ in levels], out)
+    room_views(levels, out)
     return {"root": "MainClass", "symbols": out}
