@@ -4,7 +4,6 @@ m6 is the switch panel whose keys count only in order."""
 
 from kit import forms, parts, pieces
 from kit.doc import GOLD, INK_SOFT, SLATE, at, clip, ellipse, place, rect, rrect, shade, shape
-from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps, nested
 
@@ -24,7 +23,8 @@ def m3(lv):
     t.wait("a1")
     lv.content(3, [lv.backdrop(3, 1), lv.furniture(3, 1, 1, (230, 100, 220, 250)),
                    [lv.item_at(4, CX, CY, 1, k=1)] + hint("a moon tile lies in the vase", 1)], t)
-    lv.closed(3, [[place(shape(*lv.look(3, 0, 0, CELL_W, CELL_H)))], [lv.small_item(4, 1, k=1, y=CELL_H / 2)]])
+    _, _, w, h = lv.box(3)
+    lv.closed(3, [[place(shape(*lv.look(3, 0, 0, w, h)))], [lv.small_item(4, 1, k=1, x=w / 2, y=h * 0.3, scale=0.62)]])
 
 
 def safe_state(lv):

@@ -4,7 +4,7 @@ three moon tiles that gives the two discs the hatch (m16) takes."""
 
 from kit import forms, parts
 from kit.doc import at, place, rrect, shade, shape
-from kit.level import CELL_H, CELL_W
+from kit.level import CELL_H, CELL_W, _moved
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
 from kit.steps import Steps, nested
 
@@ -35,10 +35,11 @@ def m13(lv):
         + hint("behind the plaque", a4),
         forms.gives_row(lv, [(10, 0), (11, 0)], a4, 300),
     ], t)
+    _, _, w, h = lv.box(n)
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
-        common.piece_slots(lv, n, 4, pieces_needed, 1, 1, CELL_H / 2, 30, 0.38, CELL_W / 2),
-        forms.closed_gives(lv, [(10, 0), (11, 0)], 2),
+        [place(shape(*lv.look(n, 0, 0, w, h)), None, 1, 2)],
+        common.piece_slots(lv, n, 4, pieces_needed, 1, 1, h / 2, 22, 0.3, w / 2),
+        [_moved(p, (w - CELL_W) / 2, (h - CELL_H) / 2) for p in forms.closed_gives(lv, [(10, 0), (11, 0)], 2)],
     ], {"a1": 1, "a2": 2}, 2)
 
 

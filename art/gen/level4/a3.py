@@ -8,7 +8,6 @@ import math
 from kit import forms, parts, pieces
 from kit.doc import (GOLD, INK, INK_SOFT, PAPER, SAND_DARK, SAGE_DARK, SLATE, SLATE_LINE, WHITE, at, clip, ellipse,
                      place, rect, rrect, shade, shape, text, tween)
-from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps, nested
 
@@ -106,10 +105,10 @@ def m16(lv):
         + hint("the last bar is out: the hatch's lock gives", a4, a5 - 1) + hint("the hatch is free", a5),
     ], t, origin=ORIGIN)
     ending = ending_clip(lv)
-    cx, cy = lv.cell(*lv.spots[n][4:6])
+    cx, cy, w, h = lv.box(n)
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
-        [lv.small_item(17, 1, x=CELL_W - 18, y=CELL_H - 14, scale=0.6)],
+        [place(shape(*lv.look(n, 0, 0, w, h)), None, 1, 2)],
+        [lv.small_item(17, 1, x=w - 26, y=h - 18, scale=0.8)],
         parts.badge("open", 2),
     ], {"a1": 1, "a2": 2}, 2, over=[[place(ending, "Thankyoumc", 2, 2, at(CX - cx, CY - cy))]])
 

@@ -24,7 +24,7 @@ def placed_row(lv, ids, frms, last, y=322, scale=1.0):
     return out
 
 
-def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=(150, 100, 380, 230), shows=None):
+def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=None, shows=None):
     """A staged target: stage i waits on its label "a<2i+1>" with its drop
     area (hitMc, hitMc1, hitMc2) and the hit plays "a<2i+2>" on to the next
     stage. stages: [(item, kind, waiting, placing)]. With `tap` (button,
@@ -60,8 +60,9 @@ def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=(150, 100, 380,
         marks,
     ]
     if shows:
-        layers.insert(2, [place(shape(*shows(i, *box)), None, hits[i], last) for i in range(len(stages))
-                          if shows(i, *box)])
+        fitted = lv.fit(n, box)
+        layers.insert(2, [place(shape(*shows(i, *fitted)), None, hits[i], last) for i in range(len(stages))
+                          if shows(i, *fitted)])
     if tap:
         button, waiting, opening = tap
         layers.append([parts.button_at(lv, "m%d" % n, button, "ClickMc", tap_at, y=150)] + hint(waiting, tap_at)
@@ -73,10 +74,12 @@ def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=(150, 100, 380,
     def on_thing(f, done_count):
         if not shows:
             return []
-        prims = sum((shows(i, 0, 0, lv_w, lv_h) for i in range(done_count)), [])
+        # drawn over the whole thing: the closed picture centres its marks
+        # (laid out for a grid cell) on the spot's box
+        prims = sum((shows(i, (CELL_W - bw) / 2, (CELL_H - bh) / 2, bw, bh) for i in range(done_count)), [])
         return [place(shape(*prims), None, f, f)] if prims else []
 
-    lv_w, lv_h = CELL_W, CELL_H
+    _, _, bw, bh = lv.box(n)
     states = [("a1", forms.nothing)]
     for i in range(1, count):
         states.append(("a%d" % (i + 1), lambda f, i=i: on_thing(f, i) + parts.badge("%d of %d" % (i, count), f, "#a88f62")))
