@@ -11,6 +11,7 @@ saved positions).
 """
 
 import filecmp
+import json
 import os
 import shutil
 import subprocess
@@ -55,6 +56,27 @@ def play(game, work, name, text, *options):
         sys.exit("script %s failed (exit %d)\n%s%s" % (script, run.returncode, run.stdout, run.stderr))
 
 
+def art_neutral(path):
+    """A store's content with what the art decides blanked: the position
+    table's IdNum (a spot's display index in its view) moves whenever a
+    view's picture gains or loses a layer, and says nothing about the game's
+    own writing."""
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    table = doc.get("data", {}).get("FrameArr")
+    if isinstance(table, list):
+        for row in table:
+            if isinstance(row, list) and len(row) > 2:
+                row[2] = None
+    return doc
+
+
+def same_store(kept, written):
+    if filecmp.cmp(kept, written, shallow=False):
+        return True
+    return os.path.basename(kept).startswith("mainshardgthsdfsd") and art_neutral(kept) == art_neutral(written)
+
+
 def stores(folder):
     return sorted(f for f in os.listdir(folder) if f.endswith(".store.json"))
 
@@ -69,7 +91,7 @@ def main(game, work, action, level=None):
         if stores(data) != stores(FIXTURE):
             sys.exit("the stores written are %s, the kept ones %s" % (stores(data), stores(FIXTURE)))
         for name in stores(FIXTURE):
-            if not filecmp.cmp(os.path.join(FIXTURE, name), os.path.join(data, name), shallow=False):
+            if not same_store(os.path.join(FIXTURE, name), os.path.join(data, name)):
                 with open(os.path.join(FIXTURE, name)) as a, open(os.path.join(data, name)) as b:
                     sys.exit("%s differs from the kept store\nkept:    %s\nwritten: %s" % (name, a.read(), b.read()))
     elif action == "continue":
