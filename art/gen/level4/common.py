@@ -83,7 +83,8 @@ def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=None, shows=Non
     states = [("a1", forms.nothing)]
     for i in range(1, count):
         states.append(("a%d" % (i + 1), lambda f, i=i: on_thing(f, i) + parts.badge("%d of %d" % (i, count), f, "#a88f62")))
-    states.append(("a%d" % (count + 1), lambda f: on_thing(f, count) + forms.closed_gives(lv, gives if drawn else [], f, n)))
+    states.append(("a%d" % (count + 1), lambda f: on_thing(f, count) + forms.closed_gives(lv, gives if drawn else [], f,
+                                                                                        n if drawn else None)))
     lv.closed_picture(n, states)
     return t
 

@@ -75,6 +75,19 @@ CLOSE_UP = (90, 88, 500, 292)
 KIT_BOX = (150, 110, 380, 250)
 
 
+def _inside(marks):
+    """Marks that would stick out above the spot's box (a state badge sits
+    on a grid cell's top edge) moved down into it, so they never lie over
+    the caption of the thing behind."""
+    def top(p):
+        sym = p.get("symbol")
+        own = min([q.get("y", 0) for q in sym.get("prims", [])] + [0]) if isinstance(sym, dict) else 0
+        return p.get("props", {}).get("y", 0) + own
+
+    high = min([top(p) for p in marks] + [0])
+    return [_moved(p, 0, 2 - high) if top(p) < 0 else p for p in marks]
+
+
 class House(Level):
     """Level 4's assembler: every spot is drawn as its own thing
     (level4/things.py), on the view and behind its close-up."""
@@ -104,7 +117,7 @@ class House(Level):
         centred on the spot's own box."""
         _, _, bw, bh = self.box(n)
         dx, dy = (bw - CELL_W) / 2, (bh - CELL_H) / 2
-        return super().closed_picture(n, [(lab, lambda f, make=make: [_moved(p, dx, dy) for p in make(f)])
+        return super().closed_picture(n, [(lab, lambda f, make=make: _inside([_moved(p, dx, dy) for p in make(f)]))
                                           for lab, make in states], tone)
 
 
