@@ -24,13 +24,13 @@ def m13(lv):
     drop = parts.drop_area(lv, "m13", 340, 120, "", alpha=0.25)
     lv.content(n, [
         lv.backdrop(n, a4),
-        [place(shape(rrect(150, 110, 380, 200, 16, fill=shade(col, 1.1), stroke=shade(col, 0.6), sw=3)), None, 1, a4)],
-        common.piece_slots(lv, n, 4, pieces_needed, a1, a2, 200),
+        lv.furniture(n, 1, a4, (110, 92, 460, 272)),
+        common.piece_slots(lv, n, 4, pieces_needed, a1, a2, 218, step=72),
         [parts.button_at(lv, "m13", "look closer", "ClickMc", a1, y=260)]
-        + hint("a plaque with three empty moon-shaped sockets", a1),
+        + hint("a moon plaque with three empty sockets", a1),
         nested([place(drop, "hitMc", a2, a2, at(CX - 170, 140))]
-               + hint("three moon-shaped sockets: a moon tile in each", a2), t, "a2"),
-        [lv.item_at(4, CX + (k - 1) * 96, 194, a3, a4, named=False, scale=1.1) for k in range(pieces_needed)]
+               + hint("three sockets: a moon tile in each", a2), t, "a2"),
+        [lv.item_at(4, CX + (k - 1) * 72, 212, a3, a4, named=False, scale=1.0) for k in range(pieces_needed)]
         + [parts.glow_ring(a3, a4 - 1, CX, 200, 120)] + hint("the moon is whole: the plaque swings open", a3, a4 - 1)
         + hint("behind the plaque", a4),
         forms.gives_row(lv, [(10, 0), (11, 0)], a4, 300),

@@ -37,7 +37,7 @@ def m32(lv):
     drop = parts.drop_area(lv, "m32", 260, 120, "", alpha=0.25)
     lv.content(n, [
         lv.backdrop(n, a5),
-        [place(shape(rrect(160, 100, 360, 230, 16, fill=shade(col, 1.1), stroke=shade(col, 0.6), sw=3)), None, 1, a5)],
+        lv.furniture(n, 1, a5, (140, 92, 400, 250)),
         common.piece_slots(lv, n, 3, count, a1, a2, 190, step=120),
         [parts.button_at(lv, "m32", "look closer", "ClickMc", a1, y=260)]
         + hint("a box with two star-shaped sockets in its lid", a1),

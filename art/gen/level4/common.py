@@ -14,6 +14,16 @@ AREAS = ("hitMc", "hitMc1", "hitMc2")
 DROP = (CX - 100, CY - 55)
 
 
+def drop_spot(lv, n, box=None, w=200, h=110):
+    """Where spot n's close-up puts a drop area: beside the thing when it
+    leaves room enough (a tall clock, a well), so the drop area hides none
+    of it; else over its middle."""
+    x, y, fw, fh = lv.fit(n, box)
+    if x + fw + 10 + w <= 670:
+        return x + fw + 10, y + (fh - h) / 2
+    return DROP
+
+
 def placed_row(lv, ids, frms, last, y=322, scale=1.0):
     """Pictures of the items already placed, side by side under the drop
     area: item ids[i] from frame frms[i] to `last`."""
@@ -51,7 +61,7 @@ def staged(lv, n, stages, gives, done, tap=None, drawn=True, box=None, shows=Non
     for i, (item, kind, waiting, placing) in enumerate(stages):
         drop = parts.drop_area(lv, "m%d_%d" % (n, i + 1), 200, 110, kind)
         settled = waits[i + 1] if i + 1 < len(waits) else (tap_at if tap else last)
-        marks += [place(drop, AREAS[i], waits[i], waits[i], at(*DROP))] + hint(waiting, waits[i])
+        marks += [place(drop, AREAS[i], waits[i], waits[i], at(*drop_spot(lv, n, box)))] + hint(waiting, waits[i])
         marks += [parts.glow_ring(hits[i], settled - 1, CX, 322, 60)] + hint(placing, hits[i], settled - 1)
     layers = [
         lv.backdrop(n, last),
