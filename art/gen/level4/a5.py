@@ -62,6 +62,6 @@ def build(lv):
                             "the bucket comes up...")],
                   [(33, 0)], "the bucket came up")
     forms.tap_reveal(lv, 30, [(30, 0)], "lift the lid", "a flower box with a lid", "the box is open")
-    forms.item_target(lv, 31, 29, [(32, 0)], "a bare tap stem:\nits knob is missing", "a fountain, dry; its tap has no knob",
+    forms.item_target(lv, 31, 29, [(32, 0)], "a bare tap stem:\nits tap knob is missing", "a fountain, dry; its tap has no knob",
                       "water runs; something washes out", inside="light")
     m32(lv)

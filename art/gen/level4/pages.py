@@ -4,7 +4,7 @@ drop area hitMc ("a1"), plays open from "a2" and shows what it held on
 "a3"."""
 
 from kit import parts
-from kit.doc import INK_SOFT, PAPER, SAND_DARK, SLATE, at, clip, ellipse, place, rect, rrect, shade, shape
+from kit.doc import INK_SOFT, PAPER, radial, SAND_DARK, SLATE, at, clip, ellipse, place, rect, rrect, shade, shape
 from kit.parts import VIEW_H, VIEW_W
 from kit.steps import Steps
 
@@ -33,7 +33,18 @@ def page(lv, k):
         [place(shape(ellipse(400, 200, 140, 100, fill=shade(PAPER, 0.85), stroke=SAND_DARK, sw=2)), None, a2, a3),
          parts.glow_ring(a2, a3 - 1, 470, 250, 60)],
         [lv.item_at(give, 470, 250, a3)],
+        lit(k, a2, a3),
     ], labels=dict(t.labels), frames=t.frames))
+
+
+def lit(k, frm, to):
+    """The lamp's flame once its burner is in (page 3): a warm glow round
+    its chimney and a flame in it."""
+    if k != 3:
+        return []
+    return [place(shape(ellipse(130, 180, 120, 130, fill=radial(190, 245, 60, 65, (0, "#fff1b8", 0.85), (1, "#fff1b8", 0))),
+                        ellipse(184, 234, 12, 22, fill="#f5b942"), ellipse(187, 241, 6, 12, fill="#fff3c4")),
+                  None, frm, to)]
 
 
 def build(lv):
