@@ -22,7 +22,7 @@ def m3(lv):
     t = Steps()
     t.wait("a1")
     lv.content(3, [lv.backdrop(3, 1), lv.furniture(3, 1, 1, (230, 100, 220, 250)),
-                   [lv.item_at(4, CX, CY, 1, k=1)] + hint("a moon tile lies in the vase", 1)], t)
+                   [lv.item_at(4, CX, 126, 1, k=1, scale=1.2)] + hint("a moon tile sticks out of the vase's neck", 1)], t)
     _, _, w, h = lv.box(3)
     lv.closed(3, [[place(shape(*lv.look(3, 0, 0, w, h)))], [lv.small_item(4, 1, k=1, x=w / 2, y=h * 0.3, scale=0.62)]])
 
