@@ -26,7 +26,7 @@ def m3(lv):
     forms.item_target(lv, n, 11, [(3, 0)], "an empty chain:\nsomething heavy to hang", "a hall clock, stopped",
                       "the clock ticks; its case swings open", pictured=False)
     del lv.S[lv.name("Closed", "m%d" % n)]
-    lv.closed(n, [[place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)))]])
+    lv.closed(n, [[place(shape(*lv.look(n, 0, 0, *lv.box(n)[2:])))]])
 
 
 def astrolabe(lv, t):

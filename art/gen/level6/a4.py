@@ -5,8 +5,8 @@ latch on its closed picture frees it. m16 and m18 are dial locks: the
 archive safe (the projection's code) and the map chest (the star chart's)."""
 
 from kit import forms, parts
-from kit.doc import GOLD, SAND_DARK, at, clip, place, rrect, shade, shape
-from kit.level import CELL_H, CELL_W
+from kit.doc import GOLD, SAND_DARK, at, clip, place, rect, rrect, shade, shape
+from kit.level import CELL_H, CELL_W, _moved
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
 
 from . import data
@@ -32,11 +32,19 @@ def m15(lv):
                       "the cover comes off", pictured=False)
     del lv.S[lv.name("Closed", "m%d" % n)]
     latch = lv.add(lv.name("Latch", "m15"), parts.button("unlatch", 70, 22, size=11))
-    look = [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 3)]
+    _, _, bw, bh = lv.box(n)
+    look = [place(shape(*lv.look(n, 0, 0, bw, bh)), None, 1, 2),
+            place(shape(*lv.look(n, 0, 0, bw, bh, state="open")), None, 3)]
+    # Latched, a brass bar runs across the grille and a padlock hangs on it.
+    bar = shape(rect(4, bh / 2 - 5, bw - 8, 10, fill=GOLD, stroke=shade(GOLD, 0.55), sw=1.5),
+                rrect(bw - 34, bh / 2 - 12, 3, 8, 1, fill=shade(GOLD, 0.5)),
+                rrect(bw - 40, bh / 2 - 4, 18, 16, 3, fill=shade(GOLD, 0.75), stroke=shade(GOLD, 0.45), sw=1.5))
+    dx, dy = (bw - CELL_W) / 2, (bh - CELL_H) / 2
     lv.closed(n, [look, [
-        place(shape(rrect(CELL_W / 2 - 46, CELL_H - 30, 92, 30, 6, fill=shade(GOLD, 0.6))), None, 1),
-        place(latch, "ClickMc", 1, 1, at(CELL_W / 2 - 35, CELL_H - 26)),
-    ] + parts.badge("free", 2) + forms.closed_gives(lv, [(15, 0)], 3, n)], {"a1": 1, "a2": 2, "a3": 3}, 3)
+        place(bar, None, 1),
+        place(latch, "ClickMc", 1, 1, at(bw / 2 - 35, bh - 26)),
+    ] + [_moved(p, dx, dy) for p in parts.badge("free", 2) + forms.closed_gives(lv, [(15, 0)], 3)]],
+        {"a1": 1, "a2": 2, "a3": 3}, 3)
 
 
 def build(lv):
