@@ -56,3 +56,5 @@ def build(lv):
     forms.dial_lock(lv, 7, data.DIAL_POSITIONS[7], [6, 7], "#8c979e", "a wall safe with four dials",
                     "dials of 1 to 10; the code is in a journal", "the safe door swings open", button="look at the dials",
                     tap="ClickMc", dials="d")
+    lv.reopen(6)
+    lv.reopen(7)

@@ -60,6 +60,13 @@ SURFACES = {1: ("wood", "#8a6d52"), 2: ("wood", "#7d6650"), 3: ("wood", "#866a4e
             17: ("stone", "#6d727c"), 18: ("wood", "#846650")}
 
 
+# Where a close-up draws its thing large, when the kit's wide box would draw
+# a tall thing small: (x, y, w, h) between the title and the hint line.
+ZOOM_BOXES = {1: (220, 92, 240, 288), 13: (150, 122, 380, 230), 2: (200, 92, 280, 288), 3: (240, 92, 200, 288), 10: (200, 92, 280, 288),
+              11: (190, 132, 300, 248), 12: (170, 92, 340, 288), 14: (140, 96, 400, 280), 16: (190, 92, 300, 288),
+              17: (120, 150, 440, 180), 6: (120, 110, 440, 260), 8: (130, 118, 420, 262), 18: (130, 110, 420, 250)}
+
+
 class Observatory(Level):
     """The kit's assembler with the observatory's own furniture, close-up
     surfaces and closed pictures drawn in each spot's own box."""
@@ -69,6 +76,30 @@ class Observatory(Level):
         if kind in things.DRAWINGS:
             return things.draw(kind, x, y, w, h, shade(col, tone), state)
         return super().look(n, x, y, w, h, tone)
+
+    def zoom_box(self, n, box=(150, 110, 380, 250)):
+        return ZOOM_BOXES.get(n, box)
+
+    def furniture(self, n, frm, to=None, box=(150, 110, 380, 250), tone=1.0):
+        return super().furniture(n, frm, to, self.zoom_box(n, box), tone)
+
+    def inside(self, n, state="open"):
+        """A form's `inside`: the thing itself drawn open over the steps
+        that show it opened (the kit's form draws a dark opening)."""
+        return lambda frm, to: [place(shape(*self.look(n, *self.zoom_box(n), state=state)), None, frm, to)]
+
+    def reopen(self, n):
+        """A dial lock's close-up shows the thing itself opened where the
+        kit's form draws a plain open box."""
+        for layer in self.S[self.name("Zoom", "m%d" % n)]["layers"]:
+            for p in layer:
+                sym = p["symbol"]
+                if isinstance(sym, dict) and sym.get("type") == "shape":
+                    first = sym["prims"][0]
+                    if (first.get("type"), first.get("x"), first.get("y"), first.get("w")) == ("roundrect", 170, 130, 340):
+                        sym["prims"] = self.look(n, *self.zoom_box(n), state="open")
+                        return
+        raise AssertionError("m%d has no opened box to redraw" % n)
 
     def backdrop(self, n, frames, surface=None, colour=None):
         kind, col = SURFACES.get(n, ("plain", None))
