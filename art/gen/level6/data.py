@@ -77,6 +77,22 @@ class Observatory(Level):
             return things.draw(kind, x, y, w, h, shade(col, tone), state)
         return super().look(n, x, y, w, h, tone)
 
+    def item_pictures(self):
+        """The kit's item clips, each one-line caption in a field a few
+        units wider than its plate: the kit sizes a caption to fill the
+        slot's width exactly, and where the renderer's own measure comes
+        out a hair wider it breaks the line and the second one is cut
+        ("Moon coin" read "Moon"). The words stay centred on their plate."""
+        out = super().item_pictures()
+        for sym in out.values():
+            for layer in sym["layers"]:
+                for p in layer:
+                    t = p["symbol"]
+                    if p.get("name") == "caption" and t["height"] < 2 * t["size"]:
+                        t["width"] = t["width"] + 8
+                        p["props"]["x"] = round(p["props"]["x"] - 4, 2)
+        return out
+
     def zoom_box(self, n, box=(150, 110, 380, 250)):
         return ZOOM_BOXES.get(n, box)
 

@@ -101,7 +101,7 @@ def room(*args):
 def hall(wall, floor):
     P = room(wall, floor, ("lamp", LAMP_X), "panels", "tiles")
     P += night_window(560, 90, 56, 130, wall)
-    P += framed_chart(200, 70, 86, 64) + framed_chart(440, 96, 60, 76)
+    P += framed_chart(166, 70, 86, 64) + framed_chart(440, 96, 60, 76)
     P += rug(340, 440, 420, 60, "#5a2f3a")
     return P
 
@@ -140,6 +140,9 @@ def dome(wall, floor):
     for i in range(-6, 7):
         P.append(line([(cx + i * 24, FOOT + 6), (cx + i * 110, VIEW_H)], shade(floor, 0.75), 1.2))
     P.append(ellipse(cx - 200, 392, 400, 70, stroke=shade(BRASS, 0.8), sw=2, alpha=0.6))
+    # the winch's chain runs up the drum to the shutter over a pulley
+    P += [line([(542, 150), (542, 96), (396, 96)], "#9aa0a6", 2.5),
+          ellipse(534, 88, 16, 16, fill=shade(BRASS, 0.8), stroke=BRASS_DARK, sw=2)]
     # a lamp on the drum, and its light
     P += [rect(0, 0, VIEW_W, VIEW_H, fill=radial(cx - 40, 170, 330, 260, (0, GLOW, 0.18), (1, GLOW, 0))),
           ellipse(150, 214, 14, 18, fill=GLOW, stroke=BRASS_DARK, sw=2), ellipse(516, 214, 14, 18, fill=GLOW,
@@ -168,7 +171,7 @@ def archive(wall, floor):
             x, y = x0 + 6 + c * 32, y0 + 6 + r * 31
             P.append(rect(x, y, 28, 27, fill="#2a1f16"))
             P.append(ellipse(x + 6, y + 6, 16, 16, fill=["#efe6cf", "#d8c9a0", "#c9b98a"][(r + c) % 3]))
-    P += framed_chart(236, 72, 80, 60)
+    P += framed_chart(190, 66, 72, 56)
     P += rug(380, 446, 360, 54, "#3a3550")
     return P
 
