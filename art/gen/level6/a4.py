@@ -46,7 +46,7 @@ def m15(lv):
     lv.closed(n, [look, [
         place(bar, None, 1),
         place(latch, "ClickMc", 1, 1, at(bw / 2 - 35, bh - 26)),
-    ] + [_moved(p, dx, dy) for p in parts.badge("free", 2) + forms.closed_gives(lv, [(15, 0)], 3)]],
+    ] + [_moved(p, dx, dy) for p in parts.badge("free", 2)] + [lv.small_item(15, 3, x=bw / 2, y=bh / 2 - 4, scale=1.0)]],
         {"a1": 1, "a2": 2, "a3": 3}, 3)
 
 

@@ -43,7 +43,7 @@ DIAL_POSITIONS = {int(m[1:]): n for m, n in answers.load(6)["positions"].items()
 BOXES = {
     1: (84, 150, 76, 174, "back"), 2: (186, 158, 112, 166, "back"), 3: (330, 118, 70, 206, "back"),
     4: (452, 262, 118, 158, "front"),
-    5: (86, 250, 130, 172, "front"), 6: (250, 226, 190, 98, "back"), 7: (470, 112, 104, 100, "wall"),
+    5: (86, 250, 130, 172, "front"), 6: (250, 226, 190, 98, "back"), 7: (462, 106, 124, 106, "wall"),
     8: (74, 212, 150, 112, "back"), 9: (254, 150, 200, 270, "front"), 10: (488, 150, 108, 174, "back"),
     11: (78, 100, 92, 114, "wall"), 12: (200, 198, 140, 126, "back"), 13: (392, 264, 112, 60, None),
     14: (488, 96, 128, 110, "wall"),
@@ -131,9 +131,37 @@ class Observatory(Level):
         looks, extra = [], []
         for i, (label, make) in enumerate(states):
             f = i + 1
-            looks.append(place(shape(*self.look(n, 0, 0, bw, bh, tone, STATES.get(n, {}).get(label))), None, f, f))
-            extra += [_moved(p, dx, dy) for p in make(f)]
+            state = STATES.get(n, {}).get(label)
+            looks.append(place(shape(*self.look(n, 0, 0, bw, bh, tone, state)), None, f, f))
+            made = make(f)
+            if state:
+                made = [p for p in made if not _said_by_drawing(p)]
+            extra += [_moved(_readable(p), dx, dy) for p in made]
         return self.closed(n, [looks, extra], {lab: i + 1 for i, (lab, _) in enumerate(states)}, frames)
+
+
+def _readable(p):
+    """An item lying in a closed picture drawn at full size, so its caption
+    reads as well as the spot's own (the kit's small item is 0.7)."""
+    if p.get("name", "").startswith("obj"):
+        # Two items side by side stand further apart, their captions whole.
+        x = CELL_W / 2 + (p["props"]["x"] - CELL_W / 2) * 1.4
+        p = dict(p, props=dict(p["props"], x=round(x, 2), scaleX=1.0, scaleY=1.0))
+    return p
+
+
+def _said_by_drawing(p):
+    """A form's mark that a state drawing already shows: the dark opening
+    it lays in the grid cell and the state badge above it ("open", "lit")."""
+    sym = p["symbol"]
+    if not isinstance(sym, dict):
+        return False
+    if sym.get("type") == "shape":
+        first = sym["prims"][0]
+        opening = first.get("x") == CELL_W * 0.25 and first.get("y") == CELL_H * 0.25
+        badge = first.get("y") == -10 and first.get("h") == 18
+        return opening or badge
+    return sym.get("type") == "text" and p.get("props", {}).get("y") == -8
 
 
 # The state each closed picture's label shows.
