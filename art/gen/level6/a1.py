@@ -3,8 +3,10 @@ chart; the glass cabinet opens with the small key and closes by itself,
 leaving the lever in it; the hall clock runs once it has its weight; the
 astrolabe, given its pivot and pointer, points out the reading desk's code."""
 
+import math
+
 from kit import forms, parts
-from kit.doc import GOLD, SLATE, at, clip, ellipse, place, poly, shade, shape
+from kit.doc import GOLD, SLATE, at, clip, ellipse, line, place, poly, rect, shade, shape
 from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 
@@ -34,8 +36,15 @@ def astrolabe(lv, t):
     round from "a4" to "a5", where its marks give the desk's code."""
     a2, a4, a5 = t.frame("a2"), t.frame("a4"), t.frame("a5")
     ox, oy = 200, CY - 10
-    face = [place(shape(ellipse(ox - 110, oy - 110, 220, 220, fill=shade(GOLD, 0.8), stroke=shade(GOLD, 0.5), sw=4),
-                        ellipse(ox - 92, oy - 92, 184, 184, fill="#f3ecd8", stroke=shade(GOLD, 0.5), sw=2)), None, 1, a5)]
+    ticks = [line([(ox + 70 * math.cos(k * math.pi / 6), oy + 70 * math.sin(k * math.pi / 6)),
+                   (ox + 84 * math.cos(k * math.pi / 6), oy + 84 * math.sin(k * math.pi / 6))], shade(GOLD, 0.45), 3)
+             for k in range(12)]
+    stand = [rect(ox - 7, oy + 108, 14, 44, fill="#5b4636"),
+             poly([(ox, oy + 140), (ox - 70, oy + 162), (ox - 62, oy + 166), (ox, oy + 150), (ox + 62, oy + 166),
+                   (ox + 70, oy + 162)], fill="#5b4636")]
+    face = [place(shape(*stand, ellipse(ox - 110, oy - 110, 220, 220, fill=shade(GOLD, 0.8), stroke=shade(GOLD, 0.5), sw=4),
+                        ellipse(ox - 92, oy - 92, 184, 184, fill="#f3ecd8", stroke=shade(GOLD, 0.5), sw=2),
+                        ellipse(ox - 60, oy - 60, 120, 120, stroke=shade(GOLD, 0.6), sw=1.5), *ticks), None, 1, a5)]
     pin = [place(shape(ellipse(ox - 9, oy - 9, 18, 18, fill="#8fb07a", stroke=SLATE, sw=2)), None, a2, a5)]
     pointer = lv.add(lv.name("Pointer", "m4"), clip([[place(shape(
         poly([(-6, 0), (0, -88), (6, 0)], fill="#c08a4b", stroke=shade("#c08a4b", 0.6), sw=1.5)))]]))

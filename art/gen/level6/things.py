@@ -161,12 +161,12 @@ def astrolabe(x, y, w, h, col, state):
     out = [P.poly([(50, 98), (22, 138), (28, 140), (50, 106), (72, 140), (78, 138)], fill="#5b4636"),
            P.rect(47, 84, 6, 22, fill="#5b4636"),
            P.ellipse(6, 0, 88, 88, fill=P.lit(BRASS, 6, 0, 94, 88), stroke=d, sw=2),
-           P.ellipse(16, 10, 68, 68, fill="#2a3a5c", stroke=d, sw=1.5),
-           P.ellipse(26, 20, 48, 48, stroke=shade(BRASS, 0.9), sw=1)]
+           P.ellipse(14, 8, 72, 72, fill="#f3ecd8", stroke=d, sw=1.5),
+           P.ellipse(26, 20, 48, 48, stroke=shade(BRASS, 0.75), sw=1)]
     for k in range(12):
         a = k * math.pi / 6
         out.append(P.line([(50 + 30 * math.cos(a), 44 + 30 * math.sin(a)), (50 + 34 * math.cos(a), 44 + 34 * math.sin(a))],
-                          BRASS, 1.5))
+                          d, 1.5))
     if state in ("in", "done"):
         out.append(P.ellipse(46, 40, 8, 8, fill="#8fb07a", stroke=NIGHT, sw=1))
     else:
