@@ -7,7 +7,6 @@ import math
 from kit import forms, parts
 from kit.doc import (GOLD, INK, INK_SOFT, PAPER, SAGE_DARK, SAND_DARK, SLATE, SLATE_LINE, WHITE, at, clip,
                      dashed_rect, ellipse, hold, place, poly, rrect, shade, shape, text, tween)
-from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps
 
@@ -47,7 +46,8 @@ def m11(lv):
     ], t)
     lv.closed_picture(n, [
         ("a1", forms.nothing),
-        ("a2", lambda f: parts.badge("turned", f) + [lv.item_at(14, CELL_W / 2, CELL_H - 6, f, f, scale=0.8)]),
+        # the rung it lowered lies at its foot, with its caption, inside the spot's box
+        ("a2", lambda f: parts.badge("turned", f) + [lv.item_at(14, lv.box(n)[2] / 2, lv.box(n)[3] - 30, f, f, scale=1.0)]),
     ])
 
 
@@ -57,15 +57,15 @@ def m13(lv):
     n = 13
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    seal = parts.drop_area(lv, "m13a", 200, 110, "a wax seal:\nsomething to split it")
-    screws = parts.drop_area(lv, "m13b", 200, 110, "four screws\nhold the panel")
+    seal = parts.drop_area(lv, "m13a", 200, 110, "first, a wax seal:\na blade to split it")
+    screws = parts.drop_area(lv, "m13b", 200, 110, "then four screws:\nsomething to undo them")
     col = lv.spots[n][3]
     lv.content(n, [
         lv.backdrop(n, a4),
         lv.furniture(n, 1, a4, (170, 120, 340, 230)),
         [place(seal, "hitMc", a1, a1, at(CX - 100, CY - 55)), place(screws, "hitMc1", a2, a2, at(CX - 100, CY - 55))],
         [parts.cover_lifts(a3, a4 - 1, (170, 120, 340, 230), shade(col, 0.8))],
-        [lv.item_at(20, CX, CY, a4)] + hint("a cabinet sealed with wax", a1) + hint("the seal is split; the panel is screwed on", a2)
+        [lv.item_at(20, CX, CY, a4)] + hint("a cabinet, sealed with wax and screwed shut", a1) + hint("the seal is split; the panel is screwed on", a2)
         + hint("the panel comes off", a3, a4),
     ], t)
     lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(20, 0)], f))])
@@ -97,21 +97,21 @@ def m14(lv):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     prism = slot(lv, "m14", 15, 30)
-    drop = parts.drop_area(lv, "m14", 420, 150, "", alpha=0.2)
+    drop = parts.drop_area(lv, "m14", 420, 92, "", alpha=0.2)
     lv.content(n, [
         lv.backdrop(n, a3),
-        lv.furniture(n, 1, a3, (230, 100, 220, 200)),
-        [place(drop, "hitMc", a1, a1, at(CX - 210, 250))],
+        lv.furniture(n, 1, a3, (255, 90, 170, 186)),
+        [place(drop, "hitMc", a1, a1, at(CX - 210, 280))],
         slot_row(prism, 4, 1, a3, 320, 96),
-        [parts.glow_ring(a2, a3, CX, 190, 110)] + hint("the lamp's frame has four empty prism slots", a1)
+        [parts.glow_ring(a2, a3, CX, 170, 110)] + hint("the lamp's frame has four empty prism slots", a1)
         + hint("all four prisms are in: the lamp lights", a2, a3),
     ], t)
     ending = ending_clip(lv)
-    cx, cy = lv.cell(*lv.spots[n][4:6])
+    cx, cy, W, H = lv.box(n)
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
-        slot_row(prism, 4, 1, 1, CELL_H - 12, 24, 0.32, CELL_W / 2),
-        [place(shape(ellipse(CELL_W / 2 - 18, 6, 36, 30, fill="#fff6d8", stroke=GOLD, sw=2)), None, 2)]
+        [place(shape(*lv.look(n, 0, 0, W, H)), None, 1, 2)],
+        slot_row(prism, 4, 1, 1, H * 0.55, 30, 0.4, W / 2),
+        [place(shape(ellipse(W * 0.15, H * 0.05, W * 0.7, H * 0.62, fill="#fff6d8", alpha=0.85, stroke=GOLD, sw=2)), None, 2)]
         + parts.badge("lit", 2) + [place(ending, "Thankyoumc", 2, 2, at(CX - cx, CY - cy))],
     ], {"a1": 1, "a2": 2}, 2)
 

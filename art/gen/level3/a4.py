@@ -13,14 +13,14 @@ def m15(lv):
     n = 15
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
-    drop = parts.drop_area(lv, "m15", 200, 110, "the vice's screw\nhas no handle")
+    drop = parts.drop_area(lv, "m15", 200, 110, "the vice's screw\nwants a crank")
     rod = lv.add(lv.name("Rod", "m15"), clip([[place(shape(rect(0, 0, 260, 12, fill="#6d7880", stroke="#4a545b", sw=1.5)))]]))
     lv.content(n, [
         lv.backdrop(n, a3),
         lv.furniture(n, 1, a3, (170, 130, 340, 200)),
         [place(rod, "rod", 1, a3, at(CX - 130, CY + 26))],
         [place(drop, "hitMc", a1, a1, at(CX - 100, CY - 55))],
-        [lv.item_at(19, CX, CY + 10, a3)] + hint("a vice clamped shut; its screw has no handle", a1)
+        [lv.item_at(19, CX, CY + 10, a3)] + hint("a vice clamped shut; its screw has lost its crank", a1)
         + hint("the jaws open", a2, a3),
     ], t)
     lv.closed_picture(n, [("a1", forms.nothing)])
@@ -48,6 +48,6 @@ def m17(lv):
 
 def build(lv):
     m15(lv)
-    forms.item_target(lv, 16, 6, [(9, 0)], "too high to reach:\nsomething long", "a note lies on a high shelf",
-                      "the note is down", pictured=False)
+    forms.item_target(lv, 16, 6, [(9, 0)], "too high to reach:\na long pole with a hook", "a note lies on a high shelf",
+                      "the note is down", pictured=False, inside=None)
     m17(lv)

@@ -3,7 +3,7 @@ views a1..a6, their zoom spots m1..m22, the loose items, the view props
 ladder and gate (view a1), the arrows and the inner window with seven pages.
 The item pictures Item8_<id> are written into the main art file."""
 
-from . import a1, a2, a3, a4, a5, data, pages
+from . import a1, a2, a3, a4, a5, data, pages, places
 
 HEADER = """Level 3 (class number 8): the art clip LevelMClip8, six views a1..a6 with
 their zoom spots m1..m22, the loose items, the ladder and the gate (view
@@ -13,6 +13,7 @@ Item pictures Item8_<id> come from main.json."""
 
 def build():
     lv = data.level()
+    places.apply(lv)   # first: every closed picture is drawn to its spot's box
     props = a1.build(lv)
     for view in (a2, a3, a4, a5):
         view.build(lv)

@@ -14,9 +14,22 @@ from kit.steps import Steps
 DROP_AT = (380, 180)
 
 
+CARD_X0, CARD_X1 = 66, VIEW_W - 66   # clear of the view arrows at either side
+
+
 def card(lv, k, opener, t, notes):
-    """The page's card with its title, and a line per label."""
-    return parts.page_card("Page %d \u00b7 the %s" % (k, lv.caption(opener).lower()), t, notes)
+    """The page's card with its title (what the item is, no number) and a
+    line per label, narrow enough to leave the view arrows' places free."""
+    frames = t.frames
+    w = CARD_X1 - CARD_X0
+    out = [[place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#dfe4e6"),
+                        rrect(CARD_X0, 56, w, VIEW_H - 100, 18, fill=PAPER, stroke=SAND_DARK, sw=3)), None, 1, frames)],
+           [parts.centred_text(lv.caption(opener), CARD_X0 + 20, 70, w - 90, 36, 22, SLATE, True, 1, frames)]]
+    lines = []
+    for label, note in notes.items():
+        frm, to = t.span(label)
+        lines.append(parts.centred_text(note, CARD_X0 + 10, 108, w - 20, 22, 14, INK_SOFT, False, frm, to))
+    return out + [lines]
 
 
 def opener_picture(lv, iid, frames):
@@ -54,7 +67,7 @@ def page1(lv):
     out (the safe's code, m17)."""
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
-    drop = parts.drop_area(lv, "in1", 170, 120, "tiny writing:\nsomething to read it")
+    drop = parts.drop_area(lv, "in1", 170, 120, "tiny writing:\na lens to read it")
     sea = [place(shape(rrect(80, 150, 520, 230, 12, fill="#cfe1ea", stroke="#7c9aa8", sw=2),
                        ellipse(140, 200, 120, 70, fill="#d9c7a3"), ellipse(420, 280, 90, 50, fill="#d9c7a3")), None, 1, a3)]
     lv.add(lv.name("Page", 1), clip(card(lv, 1, 13, t, {"a1": "A sea chart; something is written very small.",
@@ -91,10 +104,10 @@ def page6(lv):
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     a4, a5 = t.hit("a4"), t.hit("a5")
     a6 = t.settle("a6")
-    glass = parts.drop_area(lv, "in6a", 170, 120, "the lantern\nhas no glass")
-    wick = parts.drop_area(lv, "in6b", 170, 120, "the lantern\nhas no wick")
-    screw = parts.drop_area(lv, "in6c", 170, 120, "its cap is loose:\nsomething to tighten it")
-    lv.add(lv.name("Page", 6), clip(card(lv, 6, 23, t, {"a1": "An old lantern, empty: no glass, no wick.",
+    glass = parts.drop_area(lv, "in6a", 170, 120, "first its glass:\nit has none")
+    wick = parts.drop_area(lv, "in6b", 170, 120, "then its wick:\nit has none")
+    screw = parts.drop_area(lv, "in6c", 170, 120, "last, a loose cap:\na wrench to turn it")
+    lv.add(lv.name("Page", 6), clip(card(lv, 6, 23, t, {"a1": "An old lantern, empty: first its glass, then its wick.",
                                                          "a2": "The glass goes in...", "a3": "The glass is in; the wick is missing.",
                                                          "a4": "Glass and wick are in; the cap is loose.",
                                                          "a5": "The cap is tight...", "a6": "The lantern burns."}) + [
@@ -127,10 +140,10 @@ def page7(lv):
 
 def build(lv):
     page1(lv)
-    taker(lv, 2, 7, "a small keyhole", 10, 0, {"a1": "The tackle box is locked.", "a2": "The box is open."})
+    taker(lv, 2, 7, "a small keyhole:\nit wants a key", 10, 0, {"a1": "The tackle box is locked.", "a2": "The box is open."})
     clue_page(lv, 3, 2, "Locker: its dials, left to right.", answers.dials(3, 12))
     clue_page(lv, 4, 9, "Drawer: its dials, left to right.", answers.dials(3, 1))
-    taker(lv, 5, 11, "four tiny screws\nhold the lid", 4, 2,
+    taker(lv, 5, 11, "four tiny screws:\nsomething to undo them", 4, 2,
           {"a1": "A tin box, screwed shut.", "a2": "The lid comes off...", "a3": "The tin is open."})
     page6(lv)
     page7(lv)
