@@ -19,8 +19,8 @@ def sheet(lv, k, opener, t, notes):
     line saying what it shows."""
     frames = t.frames
     out = [[place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e6e1d6"),
-                        rrect(64, 60, VIEW_W - 128, VIEW_H - 110, 18, fill="#faf6ec", stroke=SAND_DARK, sw=3)), None, 1, frames)],
-           [parts.centred_text("the %s" % lv.caption(opener).lower(), 90, 76, VIEW_W - 180, 36, 22, SLATE, True, 1, frames)]]
+                        rrect(76, 60, VIEW_W - 152, VIEW_H - 110, 18, fill="#faf6ec", stroke=SAND_DARK, sw=3)), None, 1, frames)],
+           [parts.centred_text("The %s" % lv.caption(opener).lower(), 90, 76, VIEW_W - 180, 36, 22, SLATE, True, 1, frames)]]
     for label, note in notes.items():
         frm, to = t.span(label)
         out.append([parts.centred_text(note, 80, 112, VIEW_W - 160, 22, 14, SLATE, False, frm, to)])
