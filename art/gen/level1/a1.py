@@ -17,7 +17,7 @@ def m2(lv):
     lifts it and shows the clue of m16's dial lock."""
     n, col = 2, lv.spots[2][3]
     code = data.code(16)
-    drop = parts.drop_area(lv, "m2", 150, 110, "a calendar hung\non this hook")
+    drop = parts.drop_area(lv, "m2", 150, 110, "a bare hook: a page\nof dates hung here")
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     clue = [words(str(d), 196 + 76 * i, 182, 60, 44, SLATE, True, a3, a4) for i, d in enumerate(code)]

@@ -33,7 +33,7 @@ def m10(lv):
     """The cabinet wants item 27, then item 26; it gives item 29."""
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    first = parts.drop_area(lv, "m10a", 150, 100, "left lock first:\nit reads a key fob")
+    first = parts.drop_area(lv, "m10a", 150, 100, "left lock first:\na reader for a tag")
     second = parts.drop_area(lv, "m10b", 150, 100, "then the right:\na slot for a token")
     lv.content(10, [
         lv.backdrop(10, a4),
