@@ -62,6 +62,18 @@ class Manor(Level):
         _, _, kind, col, _, _ = self.spots[n]
         return things.look(kind, x, y, w, h, shade(col, tone))
 
+    def furniture(self, n, frm, to=None, box=(150, 110, 380, 250), tone=1.0):
+        """The thing drawn large in its close-up, near its own proportions
+        (a tall clock stays taller than it is wide), as large as fits in
+        `box` and centred in it; never narrower or lower than the opening,
+        drop area and covers the close-up's steps lay over its middle."""
+        x, y, w, h = box
+        _, _, bw, bh = self.box(n)
+        s = min(w / bw, h / bh)
+        fw, fh = min(w, max(bw * s, 240)), min(h, max(bh * s, 180))
+        return super().furniture(n, frm, to, (round(x + (w - fw) / 2, 1), round(y + (h - fh) / 2, 1), round(fw, 1), round(fh, 1)),
+                                 tone)
+
     def backdrop(self, n, frames, surface=None, colour=None):
         kind, col = SURFACES[n]
         kind, col = surface or kind, colour or col

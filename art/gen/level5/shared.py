@@ -179,8 +179,9 @@ class Chain:
         # Once the first drop has played, the piece stands open behind what
         # the later steps arm.
         inside = [forms.opening(lv, n, first, frame)] if first else []
-        # What was put in stays where it went, in a row along the top.
-        shown = [lv.item_at(iid, 200 + 90 * j, 96, hit, frame, named=False, scale=0.9) for j, (iid, hit) in enumerate(laid)]
+        # What was put in stays where it went: a column at the picture's
+        # left, clear of the title above and the piece itself.
+        shown = [lv.item_at(iid, 84, 130 + 76 * j, hit, frame, named=False, scale=0.9) for j, (iid, hit) in enumerate(laid)]
         lv.content(n, [lv.backdrop(n, frame), lv.furniture(n, 1, frame, box), inside, arming, moving, shown,
                        forms.gives_row(lv, gives, frame) + hint(done, frame), extra(frame) if extra else []], t)
 
