@@ -141,12 +141,15 @@ class Chain:
     (ClickMc, ClickMc1) and stops the content on the very next label, with
     no animation. The last label shows what the spot gives."""
 
-    def __init__(self, lv, n, steps, gives, done, box=(150, 110, 380, 250), extra=None):
+    def __init__(self, lv, n, steps, gives, done, box=(150, 110, 380, 250), extra=None, opening=True, placed=None):
         """steps: [("drop", kind, placed item or None, waiting, happening) |
         ("tap", button caption, waiting)], the captions saying what the
         spot shows while the step waits and while its animation plays;
         gives: [(id, k)] on the last label, captioned `done`; extra(last)
-        returns what else the last label shows (a clue)."""
+        returns what else the last label shows (a clue); opening False
+        keeps the piece shut behind the later steps; placed {id: f(id,
+        first, last)} draws an item put in where it went, instead of its
+        picture in the column at the left."""
         from kit import forms
         t = self.t = Steps()
         frame = t.wait("a1")
@@ -178,10 +181,13 @@ class Chain:
         first = t.frame("a3") if steps[0][0] == "drop" else None
         # Once the first drop has played, the piece stands open behind what
         # the later steps arm.
-        inside = [forms.opening(lv, n, first, frame)] if first else []
-        # What was put in stays where it went: a column at the picture's
-        # left, clear of the title above and the piece itself.
-        shown = [lv.item_at(iid, 84, 130 + 76 * j, hit, frame, named=False, scale=0.9) for j, (iid, hit) in enumerate(laid)]
+        inside = [forms.opening(lv, n, first, frame)] if first and opening else []
+        # What was put in stays where it went: drawn in its place, or in a
+        # column at the picture's left, clear of the title and the piece.
+        placed = placed or {}
+        column = [(iid, hit) for iid, hit in laid if iid not in placed]
+        shown = [lv.item_at(iid, 84, 130 + 76 * j, hit, frame, named=False, scale=0.9) for j, (iid, hit) in enumerate(column)]
+        shown += [p for iid, hit in laid if iid in placed for p in placed[iid](iid, hit, frame)]
         lv.content(n, [lv.backdrop(n, frame), lv.furniture(n, 1, frame, box), inside, arming, moving, shown,
                        forms.gives_row(lv, gives, frame) + hint(done, frame), extra(frame) if extra else []], t)
 
