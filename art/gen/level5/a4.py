@@ -74,5 +74,6 @@ def build(lv):
                       "the bust's base slides open", pictured=False)
     forms.dial_lock(lv, 30, 9, 28, "#6f7d88", "a safe with three dials of 1 to 9", "three clues around the house",
                     "the safe is open", button="look at the dials", tap="ClickMc", dials="d", count=3)
-    forms.item_target(lv, 31, 5, [(29, 0)], "a coin slot", "a coin bank with a coin slot", "a ticket pops out")
+    # The ticket pops out in front of the bank itself, no dark box over it.
+    forms.item_target(lv, 31, 5, [(29, 0)], "a coin slot", "a coin bank with a coin slot", "a ticket pops out", inside=None)
     m32(lv)
