@@ -217,7 +217,7 @@ def tag(lv, n, s, frame, colour="#5f8361"):
             words(s, x, 4, w, 10, WHITE, True, frame, frame, 12)]
 
 
-def lying(lv, n, gives, frame, scale=0.85):
+def lying(lv, n, gives, frame, scale=0.9):
     """The items a spot gave, lying in the middle of its box on this frame
     (hidden by the closed script once taken), near their inventory size and
     apart, so each caption reads whole: a row as wide as the box allows, a
