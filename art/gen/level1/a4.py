@@ -290,7 +290,7 @@ def build(lv):
     m24(lv)
     box_target(lv, 25, "#b5694f", "the lock has\nlost its bolt", "a toolbox with a lock", 30, True)
     m26(lv)
-    box_target(lv, 27, "#b08d5e", "the latch's\nkeyhole", "a crate with a latch", 38, False)
+    box_target(lv, 27, "#b08d5e", "a key with a thin\nring for its bow", "a crate with a latch", 38, False)
     m28(lv)
     m29(lv)
     m30(lv)

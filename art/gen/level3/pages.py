@@ -140,10 +140,10 @@ def page7(lv):
 
 def build(lv):
     page1(lv)
-    taker(lv, 2, 7, "a small keyhole:\nit wants a key", 10, 0, {"a1": "The tackle box is locked.", "a2": "The box is open."})
+    taker(lv, 2, 7, "a small keyhole: a key\nwith a round bow", 10, 0, {"a1": "The tackle box is locked.", "a2": "The box is open."})
     clue_page(lv, 3, 2, "Locker: its dials, left to right.", answers.dials(3, 12))
     clue_page(lv, 4, 9, "Drawer: its dials, left to right.", answers.dials(3, 1))
-    taker(lv, 5, 11, "four tiny screws:\nsomething to undo them", 4, 2,
+    taker(lv, 5, 11, "four tiny slotted\nscrews: a flat\nblade turns them", 4, 2,
           {"a1": "A tin box, screwed shut.", "a2": "The lid comes off...", "a3": "The tin is open."})
     page6(lv)
     page7(lv)
