@@ -2,6 +2,7 @@
 """What the player reads at every drop of a level's walkthrough.
 
     python3 tools/hints_report.py [LEVEL...]     # default: 1 2 3
+    python3 tools/hints_report.py --captions [LEVEL...]
 
 Plays tests/scripts/level<k>_walkthrough.txt headless, and just before each
 `drag ITEM AREA` has the runner print the close-up (or page) that holds the
@@ -9,6 +10,10 @@ drop area and the inventory. From those it writes one table per level: the
 drop area, the item dragged, the words of the close-up's caption then shown,
 and the captions of every item then in hand, so a reviewer can read each
 hint against everything it could be mistaken for.
+
+With --captions it instead prints the level's art before every tap and
+drag of the walkthrough and lists each item lying in a view or close-up
+(obj<id>_<k>, shown) that shows no caption with it.
 
 Needs the headless runner ($BUILD_DIR/escape, default build/). A review
 tool: nothing of the game uses it.
@@ -136,10 +141,51 @@ def report(level):
     print()
 
 
+def run_script(level, script):
+    with tempfile.TemporaryDirectory() as tmp:
+        sfile = os.path.join(tmp, "walk.txt")
+        with open(sfile, "w") as f:
+            f.write(script)
+        run = subprocess.run([os.path.join(BUILD, "escape"), "--headless", "--script", sfile,
+                              "--data-dir", os.path.join(tmp, "data")],
+                             cwd=ROOT, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit("level %d: the walkthrough failed: %s" % (level, run.stderr.strip()))
+    return run.stdout
+
+
+def captions(level):
+    path = os.path.join(ROOT, "tests", "scripts", "level%d_walkthrough.txt" % level)
+    lines = []
+    with open(path) as f:
+        for line in f:
+            if line.startswith(("tap art", "drag ")):
+                lines.append("print art")
+            lines.append(line.rstrip("\n"))
+    seen, bare = set(), set()
+    for block in parse(run_script(level, "\n".join(lines) + "\n")):
+        objs = shown(block)
+        for path, _, _, _ in objs:
+            if re.fullmatch(r"obj\d+_\d+", path[-1]):
+                seen.add(path[-1])
+                if not any(t for p, _, _, t in objs if p[:len(path)] == path and t):
+                    bare.add(".".join(path))
+    print("level %d: %d items seen lying; without a caption: %s"
+          % (level, len(seen), ", ".join(sorted(bare)) or "none"))
+    return not bare
+
+
 def main():
-    levels = [int(a) for a in sys.argv[1:]] or [1, 2, 3]
+    args = sys.argv[1:]
+    check = "--captions" in args
+    levels = [int(a) for a in args if a != "--captions"] or [1, 2, 3]
+    ok = True
     for k in levels:
-        report(k)
+        if check:
+            ok = captions(k) and ok
+        else:
+            report(k)
+    sys.exit(0 if ok else 1)
 
 
 if __name__ == "__main__":
