@@ -116,16 +116,7 @@ def report(level):
     path = os.path.join(ROOT, "tests", "scripts", "level%d_walkthrough.txt" % level)
     with open(path) as f:
         script, drags = instrument(f.readlines())
-    with tempfile.TemporaryDirectory() as tmp:
-        sfile = os.path.join(tmp, "walk.txt")
-        with open(sfile, "w") as f:
-            f.write(script)
-        run = subprocess.run([os.path.join(BUILD, "escape"), "--headless", "--script", sfile,
-                              "--data-dir", os.path.join(tmp, "data")],
-                             cwd=ROOT, capture_output=True, text=True)
-    if run.returncode != 0:
-        sys.exit("level %d: the walkthrough failed: %s" % (level, run.stderr.strip()))
-    blocks = parse(run.stdout)
+    blocks = parse(run_script(level, script))
     if len(blocks) != 3 * len(drags):
         sys.exit("level %d: expected %d printed trees, got %d" % (level, 3 * len(drags), len(blocks)))
     print("## Level %d\n" % level)
