@@ -106,7 +106,7 @@ def page6(lv):
     a6 = t.settle("a6")
     glass = parts.drop_area(lv, "in6a", 170, 120, "first its glass:\nit has none")
     wick = parts.drop_area(lv, "in6b", 170, 120, "then its wick:\nit has none")
-    screw = parts.drop_area(lv, "in6c", 170, 120, "last, a loose cap:\na wrench to turn it")
+    screw = parts.drop_area(lv, "in6c", 170, 120, "last, a loose cap:\njaws to grip and\nturn it")
     lv.add(lv.name("Page", 6), clip(card(lv, 6, 23, t, {"a1": "An old lantern, empty: first its glass, then its wick.",
                                                          "a2": "The glass goes in...", "a3": "The glass is in; the wick is missing.",
                                                          "a4": "Glass and wick are in; the cap is loose.",
