@@ -89,7 +89,7 @@ def m13(lv):
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     seal = parts.drop_area(lv, "m13a", 200, 110, "first, a wax seal:\na blade to split it")
-    screws = parts.drop_area(lv, "m13b", 200, 110, "then four screws:\nsomething to undo them")
+    screws = parts.drop_area(lv, "m13b", 200, 110, "then four slotted screws:\na flat blade turns them")
     col = lv.spots[n][3]
     lv.content(n, [
         lv.backdrop(n, a4),
