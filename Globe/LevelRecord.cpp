@@ -299,18 +299,4 @@ void LevelRecord::CLEARFUN() {
     so.flush();
 }
 
-// ---------------------------------------------------------------- the table of records
-
-LevelRecord* recordOfLevel(int level) {
-    switch (level) {
-        case 1: return &Globe6();
-        case 2: return &Globe7();
-        case 3: return &Globe8();
-        case 4: return &Globe9();
-        case 5: return &Globe10();
-        case 6: return &Globe11();
-        default: return nullptr;
-    }
-}
-
 }  // namespace game

@@ -20,7 +20,7 @@ struct Cond {
 
 // What makes one record differ from another (its shape and contents).
 struct RecordShape {
-    int classNumber = 6;  // 6 .. 11; the level is classNumber - 5
+    int classNumber = 6;  // level + 5
     int spots = 0;        // S
     int flags = 0;        // H
     int total = 0;        // item ids = inventory slots
@@ -97,14 +97,14 @@ private:
     Table sink_;
 };
 
-// The six records, level 1 .. 6.
+// The records of the six levels the game names, level 1 .. 6.
 LevelRecord& Globe6();
 LevelRecord& Globe7();
 LevelRecord& Globe8();
 LevelRecord& Globe9();
 LevelRecord& Globe10();
 LevelRecord& Globe11();
-// Row k of the record table (1 .. 6); null outside.
+// The record of level k (1 .. levelCount()), built from its level file; null outside.
 LevelRecord* recordOfLevel(int level);
 
 }  // namespace game

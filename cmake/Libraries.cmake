@@ -43,13 +43,15 @@ endif()
 
 include(levels/kit/levels.cmake)
 
-add_library(escape_records STATIC ${ESCAPE_RECORDS_SOURCES})
+# The levels' data files are embedded with the records: the records, the
+# shell's per-level tables and the levels all read them.
+add_library(escape_records STATIC ${ESCAPE_RECORDS_SOURCES} ${ESCAPE_LEVEL_FILES_SOURCE})
 target_link_libraries(escape_records PUBLIC escape_platform)
 add_library(escape_shell STATIC ${ESCAPE_SHELL_SOURCES})
 target_link_libraries(escape_shell PUBLIC escape_records)
 add_library(escape_services STATIC ${ESCAPE_SERVICES_SOURCES})
 target_link_libraries(escape_services PUBLIC escape_shell)
-add_library(escape_levels STATIC ${ESCAPE_LEVELS_SOURCES} ${ESCAPE_LEVELS_SOURCE})
+add_library(escape_levels STATIC ${ESCAPE_LEVELS_SOURCES} ${ESCAPE_LEVEL_REGISTRY_SOURCE})
 target_link_libraries(escape_levels PUBLIC escape_shell)
 
 add_library(escape_game INTERFACE)

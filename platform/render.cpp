@@ -57,7 +57,7 @@ void drawLeaf(cairo_t* cr, const DisplayObject& o) {
 }
 
 // One filled box with no outline: faded, it paints exactly as its colour
-// at the product of both alphas, so it needs no offscreen group (a fading
+// (or its gradient) at the product of both alphas, so it needs no offscreen group (a fading
 // layer over the whole view would otherwise clear and blend a group the
 // size of the view every time it is drawn).
 bool plainBox(const DisplayObject& o) {
@@ -65,7 +65,8 @@ bool plainBox(const DisplayObject& o) {
     int painted = 0;
     for (const auto& p : static_cast<const Shape&>(o).prims) {
         if (!(p.alpha > 0)) continue;
-        if (p.kind != Primitive::Kind::Rect || !p.fill || (p.stroke && p.strokeWidth > 0) || ++painted > 1)
+        if (p.kind != Primitive::Kind::Rect || !(p.fill || p.gradient) || (p.stroke && p.strokeWidth > 0) ||
+            ++painted > 1)
             return false;
     }
     return true;

@@ -20,8 +20,8 @@ Ref<Clip> dialog() { return MainClass::child("watch_vid"); }
 }  // namespace
 
 void WalkClass::readSettings() {
-    WalkIdArr.assign(7, "");
-    for (int k = 1; k <= 6; ++k) {
+    WalkIdArr.assign(static_cast<size_t>(levelCount()) + 1, "");
+    for (int k = 1; k <= levelCount(); ++k) {
         std::string key = "walkthrough." + std::to_string(k);
         std::string url = pf::Settings::get(key);
         std::string why;
@@ -85,11 +85,11 @@ void WalkClass::hideDialog() {
 }
 
 void WalkClass::openWalkthrough(int level) {
-    if (level < 1 || level > 6 || static_cast<size_t>(level) >= WalkIdArr.size()) return;
+    if (level < 1 || static_cast<size_t>(level) >= WalkIdArr.size()) return;
     const std::string& url = WalkIdArr[static_cast<size_t>(level)];
     if (!url.empty()) pf::Browser::openUrl(url);
 }
 
-void WalkClass::resetAllForTests() { WalkIdArr.assign(7, ""); }
+void WalkClass::resetAllForTests() { WalkIdArr.assign(static_cast<size_t>(levelCount()) + 1, ""); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // walkthrough page in the browser.
 #pragma once
 
+#include "Globe/LevelFile.h"
 #include "platform/display.h"
 
 #include <string>
@@ -13,7 +14,7 @@ class WalkClass {
 public:
     // One walkthrough address per level, ("", level 1, ..., level 6), from the
     // settings walkthrough.1 .. walkthrough.6; an empty entry opens nothing.
-    static inline std::vector<std::string> WalkIdArr = std::vector<std::string>(7);
+    static inline std::vector<std::string> WalkIdArr = std::vector<std::string>(static_cast<size_t>(levelCount()) + 1);
 
     static void WALKCHECKFUN();
     static void videocall_Fun(pf::Event& e);

@@ -4,6 +4,7 @@
 // middle of play.
 #include "shell/Art.h"
 
+#include "Globe/LevelFile.h"
 #include "Globe/LevelRecord.h"
 
 #include <cstdio>
@@ -33,11 +34,8 @@ std::set<int>& levelsRead() {
     return read;
 }
 
-// Views per level, by class number 6 .. 11.
-int viewsOf(int classNumber) {
-    constexpr int kViews[] = {6, 4, 6, 5, 4, 5};
-    return kViews[classNumber - 6];
-}
+// Views of the level of class c: its level file's views.
+int viewsOf(int classNumber) { return shellRows(classNumber - 5).views; }
 
 std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
     std::vector<std::string> out;
@@ -55,7 +53,7 @@ void requireMain(const pf::ArtLibrary& lib) {
                  "scoretxt", "LevelSelectMc", "Loadpan_mc", "PalImg", "SelectionMc", "FinPage", "HomeMc", "nMc",
                  "MCClip", "pannals", "called", "watch_vid", "popUp"});
     lib.require(m + ".Load_Mc", {"a1", "a2", "a3"});
-    lib.require(m + ".LevelSelectMc", {"a1"}, numbered("l", 1, 6));
+    lib.require(m + ".LevelSelectMc", {"a1"}, numbered("l", 1, levelCount()));
     lib.require(m + ".Loadpan_mc", {"a1", "a2", "a3"});
     lib.require(m + ".PalImg", {"a1", "a2", "a3", "a4", "a5", "a6", "empty"});
     lib.require(m + ".SelectionMc", {"a1", "a2", "empty"}, {"play_btn", "loadbtn", "hm_btn", "rateBtn", "hint"});
@@ -107,7 +105,7 @@ void Art::load() {
 
 void Art::loadLevel(int c) {
     namespace fs = std::filesystem;
-    if (c < 6 || c > 11) throw pf::ArtError("there is no level of class " + std::to_string(c));
+    if (c < 6 || c > levelCount() + 5) throw pf::ArtError("there is no level of class " + std::to_string(c));
     if (levelsRead().count(c)) return;
     pf::ArtLibrary& lib = library();
     const fs::path f = fs::path(directory()) / ("level" + std::to_string(c) + ".json");

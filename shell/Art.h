@@ -19,7 +19,7 @@ public:
     // Throws pf::ArtError with a clear message. Level files wait.
     static void load();
     static bool loaded();
-    // Reads level `classNumber`'s file (6 .. 11) once and checks it; a bad
+    // Reads level `classNumber`'s file (6 .. levelCount() + 5) once and checks it; a bad
     // or missing file throws pf::ArtError naming it and adds nothing, so the
     // next call tries again.
     static void loadLevel(int classNumber);

@@ -5,17 +5,21 @@
 #include "shell/MainClass.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace game {
 
 namespace {
 
-std::array<LevelScript*, 7> g_scripts{};  // [1..6]
+// [1 .. levelCount()]; made on first use, whenever a level registers.
+std::vector<LevelScript*>& scripts() {
+    static std::vector<LevelScript*> all(static_cast<size_t>(levelCount()) + 1, nullptr);
+    return all;
+}
 
-bool validLevel(int level) { return level >= 1 && level <= 6; }
+bool validLevel(int level) { return level >= 1 && static_cast<size_t>(level) < scripts().size(); }
 
 double readReal(const pf::Store& so, const char* key) {
     auto v = so.get(key);
@@ -73,10 +77,10 @@ int viewNumber(const std::string& label) {
 
 }  // namespace
 
-LevelScript* levelScript(int level) { return validLevel(level) ? g_scripts[static_cast<size_t>(level)] : nullptr; }
+LevelScript* levelScript(int level) { return validLevel(level) ? scripts()[static_cast<size_t>(level)] : nullptr; }
 
 void registerLevelScript(int level, LevelScript* s) {
-    if (validLevel(level)) g_scripts[static_cast<size_t>(level)] = s;
+    if (validLevel(level)) scripts()[static_cast<size_t>(level)] = s;
 }
 
 void saveTimerStore(pf::Store& so, const TimerFields& f) {

@@ -3,6 +3,8 @@
 #include "shell/MainClass.h"
 #include "shell/StageNotice.h"
 
+#include "Globe/LevelFile.h"
+
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "shell/Art.h"
@@ -29,19 +31,27 @@ std::string pageAddress(const char* key, const char* page) {
     return "";
 }
 
+// A per-level table of the shell, row k from level k's file (row 0 the placeholder).
+template <class Row>
+std::vector<Row> perLevel(Row placeholder, Row (*of)(const ShellRows&)) {
+    std::vector<Row> rows{std::move(placeholder)};
+    for (int k = 1; k <= levelCount(); ++k) rows.push_back(of(shellRows(k)));
+    return rows;
+}
+
+using IntRows = std::vector<std::vector<int>>;
+
 // The one table that changes during play, at its start values.
-std::vector<std::vector<int>> declaredPieceFlags() {
-    return {{0}, {0, 23, 24}, {0}, {0, 20, 21}, {0, 21, 22}, {0}, {0}};
+IntRows declaredPieceFlags() {
+    return perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.pieceFlagsAtStart; });
 }
 
 // The views of each level form a chain "a1" .. "a<V>".
-constexpr int kViews[7] = {0, 6, 4, 6, 5, 4, 5};
-
 std::vector<Labels> viewChain(int firstOffset, int lastOffset) {
     std::vector<Labels> rows{Labels{""}};
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= levelCount(); ++k) {
         Labels row{""};
-        for (int v = 1 + firstOffset; v <= kViews[k] - lastOffset; ++v) row.push_back("a" + std::to_string(v));
+        for (int v = 1 + firstOffset; v <= shellRows(k).views - lastOffset; ++v) row.push_back("a" + std::to_string(v));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -104,26 +114,12 @@ void MainClass::readSettings() {
 }
 
 // ---------------------------------------------------------------- tables
-const std::vector<std::vector<int>> MainClass::INWINDArr = {
-    {0},
-    {0, 8, 28, 22, 31},
-    {0, 4, 10, 35, 24, 33, 6, 34, 29, 13, 8},
-    {0, 13, 7, 2, 9, 11, 23, 26},
-    {0, 16, 2, 22, 23},
-    {0, 15, 1, 36, 35},
-    {0, 8, 18, 9, 1, 12, 6},
-};
-const std::vector<std::vector<int>> MainClass::INWSPLICEINDArr = {
-    {0},
-    {0, 1, 1, 1, 0},
-    {0, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0},
-    {0, 0, 1, 0, 0, 1, 1, 0},
-    {0, 1, 1, 1, 1},
-    {0, 1, 1, 1, 0},
-    {0, 1, 1, 0, 0, 0, 1},
-};
-const std::vector<std::vector<int>> MainClass::SAMEOBJArr = {{0}, {0, 4}, {0}, {0, 4, 15}, {0, 3, 4}, {0, 3, 8}, {0}};
-const std::vector<std::vector<int>> MainClass::SAMEOBJHITArr = {{0}, {0, 2}, {0}, {0, 2, 4}, {0, 2, 3}, {0, 2, 2}, {0}};
+// Rows from the levels' files: pages' openers and which ones a take from
+// the page spends, counted items and their pieces.
+const IntRows MainClass::INWINDArr = perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.openers; });
+const IntRows MainClass::INWSPLICEINDArr = perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.spentOpeners; });
+const IntRows MainClass::SAMEOBJArr = perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.countedIds; });
+const IntRows MainClass::SAMEOBJHITArr = perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.countedPieces; });
 const std::vector<Labels> MainClass::RIGHTArr = viewChain(0, 1);
 const std::vector<Labels> MainClass::RIGHTGOArr = viewChain(1, 0);
 const std::vector<Labels> MainClass::LEFTArr = viewChain(1, 0);
@@ -179,7 +175,7 @@ void MainClass::armTarget(const Ref<DisplayObject>& area, const Ref<Clip>& paren
 int MainClass::level() {
     if (!LevelClip) return 0;
     int k = LevelClip->propInt("num", 0);
-    return k >= 1 && k <= 6 ? k : 0;
+    return k >= 1 && k <= levelCount() ? k : 0;
 }
 
 FrameRow& MainClass::row() {
@@ -231,7 +227,7 @@ void MainClass::disarm(const Ref<DisplayObject>& o, pf::HandlerFn fn, const char
 void MainClass::setText(const Ref<TextField>& t, const std::string& s) { t->setText(s); }
 
 void MainClass::showDebugRow(int k) {
-    FrameRow r = k >= 1 && k <= 6 ? FrameArr[static_cast<size_t>(k)] : FrameRow{};
+    FrameRow r = k >= 1 && static_cast<size_t>(k) < FrameArr.size() ? FrameArr[static_cast<size_t>(k)] : FrameRow{};
     setText(Art::textIn(*MainMC, "f1"), std::to_string(r.CurFrame));
     setText(Art::textIn(*MainMC, "f2"), std::to_string(r.IdNum));
     setText(Art::textIn(*MainMC, "f3"), std::to_string(r.TopCount));
@@ -279,18 +275,31 @@ void MainClass::MainSaveFun() {
     showDebugRow(k);
     pf::Value table = pf::Value::array();
     table.push_back("");
-    for (int i = 1; i <= 6; ++i) table.push_back(rowValue(FrameArr[static_cast<size_t>(i)]));
+    for (size_t i = 1; i <= static_cast<size_t>(levelCount()); ++i)
+        table.push_back(rowValue(i < FrameArr.size() ? FrameArr[i] : FrameRow{}));
+    for (const pf::Value& v : FrameArrBeyond) table.push_back(v);
     pf::Store& so = Main_SO();
     so.set("FrameArr", std::move(table));
     so.flush();
 }
 
+// A table of another length (written by a game with more or fewer levels)
+// keeps every row it has: the levels it holds keep their positions, the
+// others start fresh, and rows beyond this game's levels are written back
+// as they were.
 void MainClass::MainLoadFun() {
-    std::vector<FrameRow> rows(7);
+    const size_t levels = static_cast<size_t>(levelCount());
+    std::vector<FrameRow> rows(levels + 1);
+    std::vector<pf::Value> beyond;
     std::optional<pf::Value> v = Main_SO().get("FrameArr");
-    if (v && v->is_array() && v->size() == 7)
-        for (int i = 1; i <= 6; ++i) rows[static_cast<size_t>(i)] = readRow((*v)[static_cast<size_t>(i)], i);
+    if (v && v->is_array()) {
+        for (size_t i = 1; i < v->size(); ++i) {
+            if (i <= levels) rows[i] = readRow((*v)[i], static_cast<int>(i));
+            else beyond.push_back((*v)[i]);
+        }
+    }
     FrameArr = std::move(rows);
+    FrameArrBeyond = std::move(beyond);
 }
 
 void MainClass::clearMainStore() {
@@ -361,7 +370,8 @@ void MainClass::resetAllForTests() {
     sharedObj = nullptr;
     applyDefaultSettings();
     SAMEOBJHITVALArr = declaredPieceFlags();
-    FrameArr = std::vector<FrameRow>(7);
+    FrameArr = std::vector<FrameRow>(static_cast<size_t>(levelCount()) + 1);
+    FrameArrBeyond.clear();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // directly by name.
 #pragma once
 
+#include "Globe/LevelFile.h"
 #include "Globe/LevelRecord.h"
 #include "platform/display.h"
 #include "platform/services.h"
@@ -135,7 +136,9 @@ public:
     // These rows are one-based too: entry 0 of each row is a placeholder.
 
     // ------------------------------------------------------------ position table
-    static inline std::vector<FrameRow> FrameArr = std::vector<FrameRow>(7);  // [1..6]
+    static inline std::vector<FrameRow> FrameArr = std::vector<FrameRow>(static_cast<size_t>(levelCount()) + 1);  // [1..levelCount()]
+    // Rows of a stored table beyond this game's levels, written back as read.
+    static inline std::vector<pf::Value> FrameArrBeyond;
     static pf::Store& Main_SO();  // "mainshardgthsdfsd"
     // Every store the game keeps: the main store, the spare store, the six
     // record stores and the six timer stores.

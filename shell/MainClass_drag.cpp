@@ -40,17 +40,9 @@ void noteCountedItem(int id) {
 
 // At each release the level's row of piece flags follows the dragged item.
 void rewritePieceFlags(int level, int id) {
-    struct Row {
-        int level, id;
-        std::vector<int> flags;  // one-based
-    };
-    static const Row kRows[] = {
-        {3, 4, {0, 20, 21}},  {3, 15, {0, 43, 44, 45, 46}}, {4, 3, {0, 21, 22}},
-        {4, 4, {0, 48, 49, 50}}, {5, 3, {0, 41, 42}},      {5, 8, {0, 43, 44}},
-    };
     if (level < 1 || static_cast<size_t>(level) >= MainClass::SAMEOBJHITVALArr.size()) return;
-    for (const auto& r : kRows)
-        if (r.level == level && r.id == id) MainClass::SAMEOBJHITVALArr[static_cast<size_t>(level)] = r.flags;
+    const auto& flags = shellRows(level).pieceFlags;  // the level file's shell.pieceFlags
+    if (auto it = flags.find(id); it != flags.end()) MainClass::SAMEOBJHITVALArr[static_cast<size_t>(level)] = it->second;
 }
 
 pf::Stage& dragStage() {

@@ -49,7 +49,7 @@ void MainClass::LdoorFunMain() {
 
 // The level buttons stay armed for the whole run.
 void MainClass::LevelSelectClipFun() {
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= levelCount(); ++k) {
         Ref<Clip> l = in("LevelSelectMc", ("l" + std::to_string(k)).c_str());
         l->setProp("num", k);
         arm(l, &LevelSelectFun);

@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-bool validLevel(int k) { return k >= 1 && k <= 6; }
+bool validLevel(int k) { return k >= 1 && k <= levelCount(); }
 
 LevelScript* script() { return levelScript(MainClass::level()); }
 
@@ -43,27 +43,16 @@ void playParentOn() {
     if (p) p->gotoAndPlay(p->currentFrame() + 1);
 }
 
-// Multi-item targets, by level and zoom spot: armed with HIT_ID 100 on the
-// spot's content m<n>_1; the record lists the ids they take.
-struct MultiTarget {
-    int level;
-    int spot;
-    const char* ids;    // record table of accepted ids
-    const char* slots;  // record table of filled slots (plain-item targets)
-    bool counted;       // takes pieces of counted items instead of plain items
-};
-
-const MultiTarget kMultiTargets[] = {
-    {2, 22, "MHitObjArr", "MHitArr", false},  {4, 16, "MHitObjArr", "MHitArr", false},
-    {5, 12, "MHitObjArr", "MHitArr", false},  {5, 13, "MHitObjArr2", "MHitArr1", false},
-    {5, 17, "MHitObjArr1", nullptr, true},
-};
+// Multi-item targets, by zoom spot (the level file's shell.multiTargets):
+// armed with HIT_ID 100 on the spot's content m<n>_1; the record lists the
+// ids they take.
+using MultiTarget = ShellRows::MultiTarget;
 
 const MultiTarget* multiTargetOfParent(int level, bool counted) {
     auto p = MainClass::HIT_PARENT_CLIP;
     if (!p) return nullptr;
-    for (const auto& t : kMultiTargets)
-        if (t.level == level && t.counted == counted && p->name() == "m" + std::to_string(t.spot) + "_1") return &t;
+    for (const auto& t : shellRows(level).multiTargets)
+        if (t.counted == counted && p->name() == "m" + std::to_string(t.spot) + "_1") return &t;
     return nullptr;
 }
 

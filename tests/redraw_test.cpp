@@ -256,3 +256,40 @@ TEST(KeptPicture, LeavesKeptAsPixelsMatchDrawingThemInPlace) {
     FullPicture reference(*fresh.first, 1000, 600);
     EXPECT_EQ(compare(moved.surf, reference.surf).pixels, 0);
 }
+
+// A picture that reaches past the edge of the picture (a view's wall and
+// floor) is kept too, but only where it lies: moved, it is drawn again, so
+// what lay past the edge comes into sight.
+TEST(KeptPicture, APictureCutAtTheEdgeIsNotReusedWhereItMoved) {
+    auto build = [](double x) {
+        auto stage = std::make_shared<Stage>();
+        auto s = std::make_shared<Shape>();
+        Primitive wall;  // a gradient from left to right, wider than the stage
+        wall.x = -40, wall.y = 0, wall.w = 880, wall.h = 480;
+        auto g = std::make_shared<Gradient>();
+        g->x0 = -40, g->x1 = 840;
+        g->stops = {{0, 0x203040, 1}, {1, 0xE0D0B0, 1}};
+        wall.gradient = g;
+        s->prims.push_back(wall);
+        Primitive edge;  // a stripe just past the left edge
+        edge.x = -30, edge.y = 100, edge.w = 20, edge.h = 200;
+        edge.fill = 0xFF0000;
+        edge.stroke = 0x000000;
+        s->prims.push_back(edge);
+        auto group = std::make_shared<Container>();
+        group->setX(x);
+        group->addChild(s);
+        stage->addChild(group);
+        return std::make_pair(stage, group);
+    };
+    auto [stage, group] = build(0);
+    FullPicture first(*stage, 800, 480);
+    FullPicture again(*stage, 800, 480);
+    FullPicture kept(*stage, 800, 480);
+    EXPECT_EQ(compare(kept.surf, first.surf).pixels, 0);
+    group->setX(30);  // the stripe comes onto the stage
+    FullPicture moved(*stage, 800, 480);
+    auto fresh = build(30);
+    FullPicture reference(*fresh.first, 800, 480);
+    EXPECT_EQ(compare(moved.surf, reference.surf).pixels, 0);
+}

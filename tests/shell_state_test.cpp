@@ -102,6 +102,35 @@ TEST_F(ShellState, SavingBeforeAnyLevelWasPickedWritesNothing) {
     EXPECT_FALSE(mainStoreWritten());
 }
 
+// A table of another length (a game with fewer or more levels wrote it)
+// keeps every saved position it holds: the levels it lacks start fresh, and
+// rows beyond this game's levels are written back as they were read.
+TEST_F(ShellState, PositionTableOfAnotherLengthKeepsEverySavedPosition) {
+    const int levels = game::levelCount();
+    auto row = [](int k) { return FrameRow{k, k + 1, k + 2, true}; };
+    struct Case {
+        const char* name;
+        int rows;
+    };
+    for (const Case& c : {Case{"one level fewer", levels - 1}, Case{"only level 1", 1}, Case{"one level more", levels + 1},
+                          Case{"three more", levels + 3}}) {
+        SCOPED_TRACE(c.name);
+        pf::Value t = pf::Value::array({""});
+        for (int k = 1; k <= c.rows; ++k) t.push_back(rowValue(row(k)));
+        storeTable(t);
+        MainClass::MainLoadFun();
+        ASSERT_EQ(MainClass::FrameArr.size(), static_cast<size_t>(levels) + 1);
+        for (int k = 1; k <= levels; ++k) EXPECT_EQ(MainClass::FrameArr[k], k <= c.rows ? row(k) : FrameRow{}) << k;
+
+        pick(1);
+        MainClass::MainSaveFun();
+        pf::Store::closeAll();
+        const pf::Value saved = *MainClass::Main_SO().get("FrameArr");
+        ASSERT_EQ(saved.size(), static_cast<size_t>(std::max(levels, c.rows)) + 1);
+        for (int k = levels + 1; k <= c.rows; ++k) EXPECT_EQ(saved[static_cast<size_t>(k)], rowValue(row(k))) << k;
+    }
+}
+
 // A damaged save reads as the declared table; a damaged row reads as a fresh
 // row and never spoils the other levels' rows.
 TEST_F(ShellState, DamagedPositionTableReadsAsFreshRows) {
@@ -118,7 +147,7 @@ TEST_F(ShellState, DamagedPositionTableReadsAsFreshRows) {
     };
     const Case cases[] = {
         {"not an array", pf::Value("FrameArr"), false},
-        {"too short", pf::Value::array({"", rowValue(good)}), false},
+        {"empty", pf::Value::array(), false},
         {"row not an array", table(pf::Value(12)), true},
         {"row too short", table(pf::Value::array({"", 1, 2})), true},
         {"negative frame", table(pf::Value::array({"", -1, 0, 0, false})), true},
@@ -133,7 +162,7 @@ TEST_F(ShellState, DamagedPositionTableReadsAsFreshRows) {
         storeTable(c.stored);
         MainClass::FrameArr[5] = {9, 9, 9, true};  // replaced by whatever loads
         MainClass::MainLoadFun();
-        EXPECT_EQ(MainClass::FrameArr.size(), 7u);
+        EXPECT_EQ(MainClass::FrameArr.size(), static_cast<size_t>(game::levelCount()) + 1);
         EXPECT_EQ(MainClass::FrameArr[2], FrameRow{});
         for (int k : {1, 3, 4, 5, 6}) EXPECT_EQ(MainClass::FrameArr[k], c.othersKept ? good : FrameRow{}) << k;
     }

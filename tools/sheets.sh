@@ -22,12 +22,20 @@ fi
 mkdir -p "$OUT"
 WORK="$OUT/shots"
 python3 art/gen/sheets.py "$WORK" "${LEVELS[@]}"
-status=0
-for k in "${LEVELS[@]}"; do
+# One runner per level at once; then the sheets.
+run() {
+  local k="$1"
   rm -rf "$WORK/level$k" "$WORK/data$k"
   mkdir -p "$WORK/level$k" "$WORK/data$k"
-  if ! "$BUILD_DIR/escape" --headless --art "$WORK/level$k.json" --script "$WORK/level$k.txt" \
-        --screenshots "$WORK/level$k" --data-dir "$WORK/data$k" >/dev/null; then
+  "$BUILD_DIR/escape" --headless --art "$WORK/level$k.json" --script "$WORK/level$k.txt" \
+    --screenshots "$WORK/level$k" --data-dir "$WORK/data$k" >/dev/null
+}
+pids=()
+for k in "${LEVELS[@]}"; do run "$k" & pids+=($!); done
+status=0
+for i in "${!LEVELS[@]}"; do
+  k="${LEVELS[$i]}"
+  if ! wait "${pids[$i]}"; then
     echo "level $k: the runner stopped (see above); the sheet shows what it took" >&2
     status=1
   fi

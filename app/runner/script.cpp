@@ -1,6 +1,8 @@
 // Parsing of runner scripts: the whole file is checked before anything runs.
 #include "app/runner/runner.h"
 
+#include "Globe/LevelFile.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -273,8 +275,9 @@ Script parseScript(std::string_view text, const std::string& file) {
                 std::string_view n = trim(rest.substr(6));
                 int level = 0;
                 auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), level);
-                if (ec != std::errc() || p != n.data() + n.size() || level < 1 || level > 6)
-                    throw ScriptError(file + ":" + std::to_string(lineNo) + ": # level: takes a level from 1 to 6");
+                if (ec != std::errc() || p != n.data() + n.size() || level < 1 || level > game::levelCount())
+                    throw ScriptError(file + ":" + std::to_string(lineNo) + ": # level: takes a level from 1 to " +
+                                      std::to_string(game::levelCount()));
                 s.level = level;
             }
             continue;

@@ -10,6 +10,7 @@ game's icon in art/icon/ (icon.json and escape-rooms.svg).
 
 import argparse
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
@@ -18,7 +19,9 @@ sys.path.insert(0, HERE)
 
 from kit.doc import render  # noqa: E402
 
-LEVELS = ["level1", "level2", "level3", "level4", "level5", "level6"]
+# Every level folder level<k>/ of the generators, level 1 first: a level's
+# art is found as the game finds its data file.
+LEVELS = sorted((d for d in os.listdir(HERE) if re.fullmatch(r"level[1-9][0-9]*", d)), key=lambda d: int(d[5:]))
 
 
 def write_icon(folder):

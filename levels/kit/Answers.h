@@ -18,6 +18,8 @@ const nlohmann::json& answers(int level);
 // A list of numbers at a path of keys ("dials", "m6") as a one-based table.
 // A missing or malformed entry is a build-content error and throws.
 const Table& answerTable(int level, const std::string& group, const std::string& name);
+// How many positions each dial of dial lock `spot` ("m6") has (answers.positions).
+int answerPositions(int level, const std::string& spot);
 // A text at a path of keys ("m35", "code"): a code pad's or a typed code's answer.
 const std::string& answerText(int level, const std::string& group, const std::string& name);
 

@@ -5,6 +5,8 @@
 // all show the same state.
 #include "levels/kit/Level.h"
 
+#include "Globe/LevelFile.h"
+
 #include "levels/kit/Items.h"
 #include "levels/kit/Record.h"
 #include "shell/Art.h"
@@ -79,6 +81,121 @@ void clickmcSpellings(Desc& d) {
     d.dialFun = "changefun";
     d.dialForm = DialForm::Reset;
     d.dialPrefix = "c";
+}
+
+namespace {
+
+const char* const kArrowNames[] = {"Right", "Left", "Up", "Down"};  // entries 1 .. 4 of an arrow row
+
+const nlohmann::json& descriptorSection(int level, const RowAt& at) {
+    const nlohmann::json& file = levelFile(level);
+    if (file.empty()) throw LevelFileError("levels/level" + std::to_string(level) + "/level.json is not a level the build found");
+    auto it = file.find("descriptor");
+    if (it == file.end()) throw LevelFileError("levels/level" + std::to_string(level) + "/level.json: section 'descriptor' is missing");
+    return at.object(*it, {"arrows", "timerStore", "loose", "spellings", "tapFun", "propFun", "pageRefresh",
+                           "arrowsHiddenBy"});
+}
+
+}  // namespace
+
+ArrowTable declaredArrows(int level) {
+    const RowAt at{level, "descriptor"};
+    const nlohmann::json& d = descriptorSection(level, at);
+    const int views = shellRows(level).views;
+    const nlohmann::json& arrows = at.need(d, "arrows");
+    if (!arrows.is_object()) at.fail("arrows", "is not an object of views");
+    ArrowTable t{{}};
+    for (int v = 1; v <= views; ++v) {
+        const RowAt row{level, "descriptor.arrows"};
+        const std::string key = std::to_string(v);
+        if (!arrows.contains(key)) row.fail(key, "is missing: every view has its arrow row");
+        const nlohmann::json& names = arrows[key];
+        if (!names.is_array()) row.fail(key, "is not a list of arrows (Right, Left, Up, Down)");
+        std::vector<int> r(5, 0);
+        for (const auto& name : names) {
+            auto at4 = std::find_if(std::begin(kArrowNames), std::end(kArrowNames),
+                                    [&](const char* n) { return name.is_string() && name.get<std::string>() == n; });
+            if (at4 == std::end(kArrowNames)) row.fail(key, "names " + name.dump() + ", not one of Right, Left, Up, Down");
+            r[static_cast<size_t>(at4 - std::begin(kArrowNames)) + 1] = 1;
+        }
+        t.push_back(std::move(r));
+    }
+    if (arrows.size() != static_cast<size_t>(views)) at.fail("arrows", "has rows for views the level does not have");
+    return t;
+}
+
+Desc described(int level) {
+    const RowAt at{level, "descriptor"};
+    const nlohmann::json& d = descriptorSection(level, at);
+    const nlohmann::json& file = levelFile(level);
+    const ShellRows& shell = shellRows(level);
+    Desc out;
+    out.level = level;
+    out.classNumber = level + 5;
+    out.openers = shell.openers;
+    out.arrows = declaredArrows(level);
+    out.timerStore = at.text(d, "timerStore");
+
+    // Each view's spots: those the spots section puts in it, one unbroken run.
+    out.views.assign(static_cast<size_t>(shell.views) + 1, View{});
+    std::vector<std::vector<int>> inView(static_cast<size_t>(shell.views) + 1);
+    const nlohmann::json& spots = file.contains("spots") ? file["spots"] : nlohmann::json::object();
+    for (auto it = spots.begin(); it != spots.end(); ++it) {
+        if (it.key() == "about") continue;
+        const RowAt row{level, "spots " + it.key()};
+        const int v = row.whole(*it, "view", 1, shell.views);
+        int n = 0;
+        try {
+            n = std::stoi(it.key());
+        } catch (const std::exception&) {
+            row.fail("view", "belongs to a spot whose number is not a number");
+        }
+        inView[static_cast<size_t>(v)].push_back(n);
+    }
+    for (int v = 1; v <= shell.views; ++v) {
+        auto& ns = inView[static_cast<size_t>(v)];
+        std::sort(ns.begin(), ns.end());
+        const RowAt row{level, "views " + std::to_string(v)};
+        if (ns.empty()) row.fail("spots", "are none: no spot of the spots section stands in this view");
+        if (ns.back() - ns.front() + 1 != static_cast<int>(ns.size()))
+            row.fail("spots", "are not one run of numbers (" + std::to_string(ns.front()) + " .. " + std::to_string(ns.back()) + " with gaps)");
+        out.views[static_cast<size_t>(v)].first = ns.front();
+        out.views[static_cast<size_t>(v)].last = ns.back();
+    }
+    // Loose items: the views' own lists, or the descriptor's for a level
+    // whose art places them itself.
+    const nlohmann::json& views = file["views"];
+    if (d.contains("loose")) {
+        const nlohmann::json& loose = d["loose"];
+        if (!loose.is_object()) at.fail("loose", "is not an object of views");
+        for (auto it = loose.begin(); it != loose.end(); ++it) {
+            const int v = at.whole(nlohmann::json(std::atoi(it.key().c_str())), "loose " + it.key(), 1, shell.views);
+            if (views[it.key()].contains("loose")) at.fail("loose", "lists view " + it.key() + "'s loose items, which its view lists too");
+            out.views[static_cast<size_t>(v)].loose = at.wholes(loose, it.key().c_str(), 1, 1'000'000);
+        }
+    }
+    for (int v = 1; v <= shell.views; ++v) {
+        const nlohmann::json& view = views[std::to_string(v)];
+        if (!view.contains("loose")) continue;
+        const RowAt row{level, "views " + std::to_string(v) + " loose"};
+        if (!view["loose"].is_array()) row.fail("loose", "is not a list");
+        for (size_t i = 0; i < view["loose"].size(); ++i)
+            out.views[static_cast<size_t>(v)].loose.push_back(row.whole(view["loose"][i], "item", 1, 1'000'000));
+    }
+
+    if (d.contains("spellings")) {
+        if (at.text(d, "spellings") != "clickmc") at.fail("spellings", "is not clickmc (the kit's own spellings need none)");
+        clickmcSpellings(out);
+    }
+    if (d.contains("tapFun")) out.tapFun = at.text(d, "tapFun");
+    if (d.contains("propFun")) out.propFun = at.text(d, "propFun");
+    if (d.contains("pageRefresh")) {
+        const std::string r = at.text(d, "pageRefresh");
+        if (r != "Restore" && r != "Drop") at.fail("pageRefresh", "is '" + r + "', not Restore or Drop");
+        out.pageRefresh = r == "Restore" ? PageRefresh::Restore : PageRefresh::Drop;
+    }
+    if (d.contains("arrowsHiddenBy")) out.arrowsHiddenBy = at.whole(d, "arrowsHiddenBy", 1, 1'000'000);
+    return out;
 }
 
 Step& SpotRow::step(const std::string& label) {

@@ -82,7 +82,7 @@ enum class PageRefresh {
 };
 
 struct Desc {
-    int level = 0;        // 1 .. 6
+    int level = 0;        // 1 .. levelCount()
     int classNumber = 0;  // level + 5
     std::string artSymbol;   // default "LevelMClip<c>"
     std::vector<View> views;          // [1..V]; index 0 unused
@@ -118,6 +118,15 @@ struct Desc {
 // are numbered and put on their first frame when armed. Each level then sets
 // its first button's handler name.
 void clickmcSpellings(Desc& d);
+
+// A descriptor from the level's data file (levels/level<k>/level.json): its
+// number, views (each view's spots from the spots' views, its loose items),
+// page openers, arrow rows, timer store, spellings and the frame's choices of
+// its "descriptor" section. The level adds its rows and its own work.
+// A bad row throws, naming the level, the row and the field.
+Desc described(int level);
+// The declared arrow rows of level k's views, from its data file.
+ArrowTable declaredArrows(int level);
 
 // The state the frame keeps for one level class: its clip caches (each set
 // by the script that first reaches the clip), timer fields and arrow table.

@@ -19,7 +19,22 @@ void placedPieceFlags(const Level& L, const std::vector<int>& flags) {
     rows[k] = std::move(row);
 }
 
-void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table, int slots) {
+namespace {
+int slotCount(const Level& L, const std::string& table) {
+    LevelRecord* r = L.record();
+    return r && r->hasTable(table) ? r->table(table).size() : 0;
+}
+}  // namespace
+
+bool allSlots(const Level& L, const std::string& table) {
+    const int n = slotCount(L, table);
+    for (int k = 1; k <= n; ++k)
+        if (slotTable(L, table, k) != 1) return false;
+    return n > 0;
+}
+
+void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table) {
+    const int slots = slotCount(L, table);
     for (int k = 1; k <= slots; ++k)
         Art::clipIn(*where, "s" + std::to_string(k))->gotoAndStop(slotTable(L, table, k) == 1 ? 2 : 1);
 }

@@ -11,6 +11,10 @@ void showPieceSlots(const Level& L, const Ref<Clip>& where, const std::string& p
 // The level's row of the shell's placed-piece flags (the flag the first,
 // second, ... placed piece sets), written when a piece target arms.
 void placedPieceFlags(const Level& L, const std::vector<int>& flags);
-void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table, int slots);
+// The slots s1 .. s<N> of a multi-item target, N the size of the record's
+// slot table (its level file's record.slotTables).
+void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table);
+// Every slot of the record's slot table filled.
+bool allSlots(const Level& L, const std::string& table);
 
 }  // namespace game::kit

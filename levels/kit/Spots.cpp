@@ -290,7 +290,7 @@ SpotRow pieceTarget(int n, const PieceTarget& t) {
 SpotRow multiTarget(int n, const MultiTarget& t) {
     Stage s = custom(t.doneFlag, [t](Ctx& c) {
         Ref<Clip> content = c.clip();
-        showMultiSlots(c.L, content, t.slots, t.count);
+        showMultiSlots(c.L, content, t.slots);
         MainClass::armTarget(Art::clipIn(*content, "hitMc"), content, kAnyOfList);
     });
     s.flagOnHit = true;
@@ -351,23 +351,31 @@ std::vector<Item> pieces(int id, int count) {
     return out;
 }
 
-DialLock answerLock(int level, const char* spot, int dials, int positions, std::vector<int> clueFlags,
-                    int clueItem) {
-    DialLock l;
-    l.dials = dials;
-    l.positions = positions;
-    l.answer = [level, spot]() -> const Table& { return answerTable(level, "dials", spot); };
-    l.clueFlags = std::move(clueFlags);
-    l.clueItem = clueItem;
-    return l;
+Rest givesBack(std::vector<Item> gives, const Returned& r) {
+    Rest rest = offering(std::move(gives));
+    rest.grant = r.item;
+    rest.grantGuard = r.guard;
+    rest.grantUnless = r.uses;
+    return rest;
 }
 
-DialSpot dialSpot(int solved, DialLock lock, std::vector<Item> rewards) {
-    DialSpot d;
-    d.solved = solved;
-    d.lock = std::move(lock);
-    d.rest.gives = std::move(rewards);
-    return d;
+DialLock answerLock(int level, int spot, const LockClues& clues) {
+    const std::string name = "m" + std::to_string(spot);
+    const Table& code = answerTable(level, "dials", name);
+    const int positions = answerPositions(level, name);
+    for (int k = 1; k <= code.size(); ++k)
+        if (code.get(k) < 1 || code.get(k) > positions)
+            throw std::runtime_error("levels/level" + std::to_string(level) + "/level.json: answers.dials." + name +
+                                     " holds " + std::to_string(code.get(k)) + ", which dials of " +
+                                     std::to_string(positions) + " positions cannot show");
+    DialLock l;
+    l.dials = code.size();
+    l.positions = positions;
+    l.answer = [level, name]() -> const Table& { return answerTable(level, "dials", name); };
+    l.clueFlags = clues.clueFlags;
+    l.clueItem = clues.clueItem;
+    l.wrap = clues.wrap;
+    return l;
 }
 
 }  // namespace game::kit

@@ -44,7 +44,7 @@ Stage custom(int flag, Action arm);
 
 // The rest: the last label of a chain.
 struct Rest {
-    std::vector<Item> gives;      // offered
+    std::vector<Item> gives{};    // offered
     std::vector<int> sets{};      // flags set at rest (a clue that has been shown)
     int grantGuard = 0, grant = 0;  // a direct grant (a returned item), once
     std::vector<int> grantUnless{};  // ...and only while these flags (the other use) are not all set
@@ -54,6 +54,18 @@ struct Rest {
 
 // A rest that only offers what the spot reveals.
 Rest offering(std::vector<Item> gives);
+
+// An item that comes back once: the target that takes it gives it back
+// (its own flag `guard` records that it did) while the flags of the item's
+// uses (`uses`, this target's among them) are not all set, so the first of
+// its targets returns it and the last keeps it.
+struct Returned {
+    int item = 0;
+    int guard = 0;
+    std::vector<int> uses{};
+};
+// A rest that offers `gives` and gives the returned item back once.
+Rest givesBack(std::vector<Item> gives, const Returned& r);
 
 // The closed picture m<n>_2: the label of the first rule whose flag is set,
 // else "a1"; once `drawnWhen` is set, the items it draws show until taken.
@@ -99,20 +111,25 @@ SpotRow tapReveal(int n, const TapReveal& t);
 // Dial lock, behind the nested zoom or on the content's first step.
 struct DialSpot {
     int solved = 0;
-    DialLock lock;
+    DialLock lock{};
     bool nestedZoom = true;
     bool animated = true;  // an animation after the solve (else straight to the rest)
-    Rest rest;
+    Rest rest{};
     bool drawn = true;     // the closed picture draws the reward once solved
 };
 SpotRow dialLock(int n, const DialSpot& d);
-// The usual dial lock of a level: `dials` dials of `positions` positions whose
-// answer is the level's answers file's code for `spot` ("m<n>"), needing the
-// clue flags (and spending the clue item) when solved.
-DialLock answerLock(int level, const char* spot, int dials, int positions, std::vector<int> clueFlags,
-                    int clueItem = 0);
-// A dial spot that sets `solved` and gives `rewards` at its rest.
-DialSpot dialSpot(int solved, DialLock lock, std::vector<Item> rewards);
+// What a dial lock needs besides its code: the clue flags that must be set
+// (all of them) and the clue item spent when it is solved.
+struct LockClues {
+    std::vector<int> clueFlags{};
+    int clueItem = 0;
+    bool wrap = true;
+};
+// The dial lock of spot m<spot> whose code is the level file's
+// answers.dials.m<spot>: one dial per number of the code, each of
+// answers.positions.m<spot> positions. A code its dials cannot show throws,
+// naming the file.
+DialLock answerLock(int level, int spot, const LockClues& clues = {});
 
 // Pickup spot: the item lies in the content; the closed picture shows "a2" once taken.
 SpotRow pickup(int n, int id);
@@ -131,10 +148,10 @@ struct PieceTarget {
 SpotRow pieceTarget(int n, const PieceTarget& t);
 
 // Multi-item target: any item of the record's list `ids` fills its slot s<k>
-// of `slots`; the shell plays the content on once all are filled.
+// of `slots` (as many as the record's slot table has); the shell plays the
+// content on once all are filled.
 struct MultiTarget {
     std::string slots = "MHitArr";
-    int count = 2;
     int doneFlag = 0;          // set by the step after the last slot
     std::vector<Item> gives;
 };

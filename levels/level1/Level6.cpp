@@ -8,15 +8,7 @@
 
 namespace game {
 
-const ArrowTable Level6::kDeclaredArrows = {
-    {},
-    {0, 0, 0, 0, 0},  // a1: no way out until m7 is solved
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 0, 1, 0, 0},  // a6: the last view
-};
+const ArrowTable Level6::kDeclaredArrows = kit::declaredArrows(1);
 
 const Table& Level6::LEVEL6_FRAMEMC1_SUB6_M6_FinArray = kit::answerTable(1, "dials", "m6");
 const Table& Level6::LEVEL6_FRAMEMC2_SUB16_M16_FinArray = kit::answerTable(1, "dials", "m16");
@@ -36,16 +28,7 @@ constexpr int kFlagWayOut = 59;  // m7's four-tap puzzle
 }  // namespace
 
 kit::Desc Level6::descriptor() {
-    kit::Desc d;
-    d.level = 1;
-    d.classNumber = 6;
-    d.views = {{}, {1, 7, {}}, {8, 17, {27}}, {18, 23, {}}, {24, 31, {}}, {32, 36, {5}}, {37, 41, {10}}};
-    d.openers = {0, 8, 28, 22, 31};
-    d.arrows = kDeclaredArrows;
-    d.timerStore = "sublevel6shared";
-    kit::clickmcSpellings(d);
-    d.tapFun = "clickmcfun";
-    d.pageRefresh = kit::PageRefresh::Restore;
+    kit::Desc d = kit::described(1);  // views, openers, arrows, timer store ... from level.json
     d.spots = level1::spots();
     d.pages = level1::pages();
     d.props = level1::props();

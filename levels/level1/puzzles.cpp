@@ -5,7 +5,10 @@
 #include "levels/level1/rows.h"
 #include "shell/Art.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -27,15 +30,43 @@ constexpr int kPuzzleSolved = 8;
 constexpr int kEmpty = 4;  // the frame of a node without a token
 constexpr int kNodes = 10;
 
-// Two rings of six, 1-2-3-4-5-6 and 1-2-10-9-8-7, sharing the edge 1-2.
-// Eight tokens on ten nodes: kind 1 six times, one of kind 2 (node 5) and
-// one of kind 3 (node 9). The goal (in the answers file) wants the odd
-// tokens on the two empty nodes: both have to travel round their rings past
-// the plain ones.
-const Table kStartFrames = {4, 4, 1, 1, 2, 1, 1, 1, 3, 1};
-const std::vector<Table> kNeighbours = {
-    {}, {2, 6, 7}, {1, 3, 10}, {2, 4}, {3, 5}, {4, 6}, {1, 5}, {1, 8}, {7, 9}, {8, 10}, {2, 9},
-};
+// Two rings of six, 1-2-3-4-5-6 and 1-2-10-9-8-7, sharing the edge 1-2
+// (the answers file's "edges", which the board's picture draws too). Eight
+// tokens on ten nodes ("start": the kind on each node, 0 for none): kind 1
+// six times, one of kind 2 (node 5) and one of kind 3 (node 9). The goal
+// wants the odd tokens on the two empty nodes: both have to travel round
+// their rings past the plain ones.
+const nlohmann::json& board() { return kit::answers(1).at("m26"); }
+
+// The frame each node starts on: its token's kind, or the empty frame.
+Table startFrames() {
+    const Table& kinds = answerTable(1, "m26", "start");
+    if (kinds.size() != kNodes)
+        throw std::logic_error("level 1's m26 start names " + std::to_string(kinds.size()) + " nodes, not " + std::to_string(kNodes));
+    Table frames(kNodes);
+    for (int k = 1; k <= kNodes; ++k) frames.set(k, kinds[k] == 0 ? kEmpty : kinds[k]);
+    return frames;
+}
+
+// Each node's neighbours, in increasing order, from the board's edges.
+std::vector<Table> neighbours() {
+    std::vector<std::vector<int>> next(kNodes + 1);
+    for (const auto& e : board().at("edges")) {
+        const int a = e.at(0).get<int>(), b = e.at(1).get<int>();
+        if (a < 1 || a > kNodes || b < 1 || b > kNodes) throw std::logic_error("level 1's m26 has an edge off the board");
+        next[static_cast<size_t>(a)].push_back(b);
+        next[static_cast<size_t>(b)].push_back(a);
+    }
+    std::vector<Table> rows(1);
+    for (int k = 1; k <= kNodes; ++k) {
+        auto& n = next[static_cast<size_t>(k)];
+        std::sort(n.begin(), n.end());
+        Table row(static_cast<int>(n.size()));
+        for (size_t i = 0; i < n.size(); ++i) row.set(static_cast<int>(i) + 1, n[i]);
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 Ref<Clip> puzzle() { return Level6::LEVEL6_FRAMEMC_SUB_M[26]; }
 Ref<Clip> node(int k) { return Art::clipIn(*puzzle(), "m" + std::to_string(k)); }
@@ -78,8 +109,8 @@ void Level6::resetVariablesM26() {
     LEVEL6_FRAMEMC4_SUB26_M26_temp = nullptr;
     LEVEL6_FRAMEMC4_SUB26_M26_secondclip = nullptr;
     LEVEL6_FRAMEMC4_SUB26_M26_clip = nullptr;
-    LEVEL6_FRAMEMC4_SUB26_M26_frmArr = kStartFrames;
-    LEVEL6_FRAMEMC4_SUB26_M26_carr1 = kNeighbours;
+    LEVEL6_FRAMEMC4_SUB26_M26_frmArr = startFrames();
+    LEVEL6_FRAMEMC4_SUB26_M26_carr1 = neighbours();
     LEVEL6_FRAMEMC4_SUB26_M26_ChkArr = answerTable(1, "m26", "nodes");
     LEVEL6_FRAMEMC4_SUB26_M26_AnsArr = answerTable(1, "m26", "kinds");
 }

@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kLevel = 1;
 
-DialLock lock(const char* spot, int positions, int clue, int clueItem = 0) {
-    return answerLock(kLevel, spot, 4, positions, {clue}, clueItem);
-}
-
-DialSpot dialSpot(int solved, DialLock l, int reward) { return kit::dialSpot(solved, std::move(l), items({reward})); }
-
 // m13: the drawer's reveal unlocks m14 once, then closes the zoom; the view
 // script that runs again arms m14.
 SpotRow drawer() {
@@ -73,11 +67,11 @@ std::vector<SpotRow> spots() {
     // m5 and m30 close themselves so that their closed pictures can play.
     Reveal item18{20, 21, items({18}), {}};
     Reveal hatch{44, 45, {}, [](Ctx& c) { unlock(c.L, 31); }};
-    DialSpot gateLock = dialSpot(31, lock("m22", 4, 30), 0);
-    gateLock.nestedZoom = false;
-    gateLock.animated = false;
-    gateLock.rest.gives = {};
-    gateLock.rest.closeUnless = 33;  // the view comes back and the gate opens
+    DialSpot gateLock{.solved = 31,
+                      .lock = answerLock(kLevel, 22, {.clueFlags = {30}}),
+                      .nestedZoom = false,
+                      .animated = false,
+                      .rest = {.closeUnless = 33}};  // the view comes back and the gate opens
 
     return {
         // view a1: the hall
@@ -87,7 +81,7 @@ std::vector<SpotRow> spots() {
         stagedTarget(4, {twoStep(item(55, 39, Arm::AfterDelay)), item(56, 33, Arm::AfterDelay, "hitMc1")},
                      offering(items({40})), std::nullopt),
         withPictureReveal(itemTarget(5, {20, 17, {}, Arm::Now, false}), item18),
-        dialLock(6, dialSpot(39, lock("m6", 6, 38, 31), 32)),
+        dialLock(6, {.solved = 39, .lock = answerLock(kLevel, 6, {.clueFlags = {38}, .clueItem = 31}), .rest = offering(items({32}))}),
         fourTaps(),
         // view a2: the study
         tapReveal(8, {32, items({25}), false}),
@@ -103,7 +97,7 @@ std::vector<SpotRow> spots() {
             s.clearsNested = true;
             return stagedTarget(15, {nested(), s}, offering(items({39})), Picture{{{54, "a2"}}, 54, items({39})});
         }(),
-        dialLock(16, dialSpot(4, lock("m16", 6, 3), 7)),
+        dialLock(16, {.solved = 4, .lock = answerLock(kLevel, 16, {.clueFlags = {3}}), .rest = offering(items({7}))}),
         stagedTarget(17, {twoStep(item(49, 1, Arm::AfterDelay)), twoStep(tap(50)), tap(51, 1)}, offering(items({36})),
                      Picture{{{51, "a3"}, {49, "a2"}}, 51, items({36})}),
         // view a3: the courtyard
@@ -112,7 +106,7 @@ std::vector<SpotRow> spots() {
         itemTarget(20, {52, 36, items({37})}),
         itemTarget(21, {5, 7, items({8})}),
         dialLock(22, gateLock),
-        dialLock(23, dialSpot(19, lock("m23", 6, 18), 17)),
+        dialLock(23, {.solved = 19, .lock = answerLock(kLevel, 23, {.clueFlags = {18}}), .rest = offering(items({17}))}),
         // view a4: the workshop
         chart(),
         itemTarget(25, {36, 29, items({30})}),
@@ -127,9 +121,9 @@ std::vector<SpotRow> spots() {
                      Picture{{{16, "a3"}, {15, "a2"}}, 16, items({16})}),
         itemTarget(33, {9, 11, items({12})}),
         // the sink also hands over page 3's opener, once
-        stagedTarget(34, {item(26, 20)}, Rest{.gives = items({21}), .grantGuard = 27, .grant = 22}, Picture{{{26, "a2"}}, 26, items({21})}),
+        stagedTarget(34, {item(26, 20)}, givesBack(items({21}), {.item = 22, .guard = 27}), Picture{{{26, "a2"}}, 26, items({21})}),
         itemTarget(35, {37, 30, items({31})}),
-        dialLock(36, dialSpot(47, lock("m36", 6, 46), 35)),
+        dialLock(36, {.solved = 47, .lock = answerLock(kLevel, 36, {.clueFlags = {46}}), .rest = offering(items({35}))}),
         // view a6: the exit hall
         itemTarget(37, {48, 35, items({2})}),
         tapReveal(38, {1, items({6})}),

@@ -13,13 +13,7 @@ namespace game {
 
 using namespace kit;
 
-const ArrowTable Level7::kDeclaredArrows = {
-    {},
-    {0, 1, 0, 0, 0},  // a1, the front room: the first view
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 0, 1, 0, 0},  // a4, the toy shop: the last view
-};
+const ArrowTable Level7::kDeclaredArrows = kit::declaredArrows(2);
 
 // Colour 0x99FF00, alpha 1, blur 15 by 15, medium quality.
 const pf::GlowFilter Level7::glow{0x99FF00, 1.0, 15, 15, 2, 2};
@@ -130,16 +124,7 @@ Ref<pf::TextField> codeField() { return Art::textIn(*content(kM37), "t1"); }
 }  // namespace
 
 kit::Desc Level7::descriptor() {
-    kit::Desc d;
-    d.level = 2;
-    d.classNumber = 7;
-    d.views = {{}, {1, 8, {5, 6}}, {9, 18, {40}}, {19, 29, {12, 29}}, {30, 38, {41, 8}}};
-    d.openers = {0, 4, 10, 35, 24, 33, 6, 34, 29, 13, 8};
-    d.arrows = kDeclaredArrows;
-    d.timerStore = "subLEVEL7shared";
-    // The kit's spellings are level 2's (ClickMc, Clickfun, Numberfun, dials
-    // d<k> armed as they stand) but for its ladder's scripts.
-    d.propFun = "_";
+    kit::Desc d = kit::described(2);  // views, openers, arrows, timer store ... from level.json
     d.spots = level2::spots();
     d.pages = level2::pages();
     d.props = level2::props();

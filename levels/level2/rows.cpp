@@ -17,26 +17,13 @@ namespace {
 
 constexpr int kLevel = 2;
 
-DialSpot dialSpot(const char* spot, int positions, int clue, int clueItem, int solved, int reward) {
-    DialSpot d;
-    d.solved = solved;
-    d.lock.positions = positions;
-    d.lock.answer = [spot]() -> const Table& { return answerTable(kLevel, "dials", spot); };
-    if (clue > 0) d.lock.clueFlags = {clue};
-    d.lock.clueItem = clueItem;
-    d.rest.gives = items({reward});
-    return d;
-}
-
 // m18 and m24 both want the oil can; the first of them to get it gives it
 // back (a direct grant, once each: its own returned flag), the second keeps it.
 constexpr int kOil = 5, kChestOiled = 13, kScopeOiled = 12;
 SpotRow oiled(int n, int flag, int gives, int returned) {
-    Rest r = offering(items({gives}));
-    r.grant = kOil;
-    r.grantGuard = returned;
-    r.grantUnless = {kChestOiled, kScopeOiled};
-    return stagedTarget(n, {item(flag, kOil)}, r, Picture{{{flag, "a2"}}, flag, items({gives})});
+    return stagedTarget(n, {item(flag, kOil)},
+                        givesBack(items({gives}), {.item = kOil, .guard = returned, .uses = {kChestOiled, kScopeOiled}}),
+                        Picture{{{flag, "a2"}}, flag, items({gives})});
 }
 
 // m15: item 2 opens the puzzle box ("a2" shows the tiles at once); the tiles
@@ -63,10 +50,10 @@ SpotRow puzzleBox() {
 // m22: the toy shelf takes its sixteen toys once the till is open (flag
 // 62); full, a tap on its music drum shows the door's code (flag 65).
 SpotRow toyShelf() {
-    constexpr int kTillOpen = 62, kFull = 63, kWound = 64, kCodeShown = 65, kSlots = 16;
+    constexpr int kTillOpen = 62, kFull = 63, kWound = 64, kCodeShown = 65;
     Stage fill = custom(kFull, [](Ctx& c) {
         Ref<Clip> content = c.clip();
-        showMultiSlots(c.L, content, "MHitArr", kSlots);
+        showMultiSlots(c.L, content, "MHitArr");
         if (flag(c.L, kTillOpen)) MainClass::armTarget(Art::clipIn(*content, "hitMc"), content, kAnyOfList);
     });
     fill.flagOnHit = true;
@@ -78,7 +65,7 @@ SpotRow toyShelf() {
         Ref<Clip> pic = c.picture();
         if (flag(c.L, kFull)) return stopOn(pic, "a2");
         stopOn(pic, "a1");
-        showMultiSlots(c.L, pic, "MHitArr", kSlots);
+        showMultiSlots(c.L, pic, "MHitArr");
     };
     return row;
 }
@@ -131,7 +118,7 @@ SpotRow twoTaps(int n, int first, int second, int gives) {
 std::vector<SpotRow> spots() {
     return {
         // view a1: the front room
-        dialLock(1, dialSpot("m1", 7, 27, 6, 5, 2)),
+        dialLock(1, {.solved = 5, .lock = answerLock(kLevel, 1, {.clueFlags = {27}, .clueItem = 6}), .rest = offering(items({2}))}),
         tapReveal(2, {39, items({3}), false}),
         tapReveal(3, {1, items({1})}),
         tapReveal(4, {42, items({7}), false}),
@@ -143,7 +130,7 @@ std::vector<SpotRow> spots() {
         itemTarget(9, {50, 46, items({43})}),
         itemTarget(10, {2, 1, items({13, 42})}),
         itemTarget(11, {20, 26, items({15})}),
-        dialLock(12, dialSpot("m12", 10, 36, 24, 37, 16)),
+        dialLock(12, {.solved = 37, .lock = answerLock(kLevel, 12, {.clueFlags = {36}, .clueItem = 24}), .rest = offering(items({16}))}),
         tapReveal(13, {44, items({17})}),
         tapReveal(14, {45, items({19}), false}),
         puzzleBox(),
@@ -151,7 +138,7 @@ std::vector<SpotRow> spots() {
         pickup(17, 11),
         oiled(18, kChestOiled, 14, 15),
         // view a3: the attic
-        dialLock(19, dialSpot("m19", 9, 55, 8, 56, 21)),
+        dialLock(19, {.solved = 56, .lock = answerLock(kLevel, 19, {.clueFlags = {55}, .clueItem = 8}), .rest = offering(items({21}))}),
         pickup(20, 22),
         tapReveal(21, {51, items({44})}),
         toyShelf(),
@@ -161,13 +148,13 @@ std::vector<SpotRow> spots() {
         clueSpot(26, 28),
         itemTarget(27, {19, 38, items({26})}),
         clueSpot(28, 7),
-        dialLock(29, dialSpot("m29", 9, 4, 13, 11, 27)),
+        dialLock(29, {.solved = 11, .lock = answerLock(kLevel, 29, {.clueFlags = {4}, .clueItem = 13}), .rest = offering(items({27}))}),
         // view a4: the toy shop
         itemTarget(30, {40, 3, items({31})}),
         itemTarget(31, {22, 37, items({32, 33})}),
         clueSpot(32, 8),
         itemTarget(33, {17, 12, items({35})}),
-        dialLock(34, dialSpot("m34", 4, 28, 0, 29, 34)),
+        dialLock(34, {.solved = 29, .lock = answerLock(kLevel, 34, {.clueFlags = {28}}), .rest = offering(items({34}))}),
         shopDoor(),
         itemTarget(36, {57, 21, items({36})}),
         till(),

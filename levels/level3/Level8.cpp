@@ -8,15 +8,7 @@
 
 namespace game {
 
-const ArrowTable Level8::kDeclaredArrows = {
-    {},
-    {0, 1, 0, 0, 0},  // a1: the shore, where the level starts
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 0, 1, 0, 0},  // a6: the boathouse, the last view
-};
+const ArrowTable Level8::kDeclaredArrows = kit::declaredArrows(3);
 
 const Table& Level8::LEVEL8_FRAMEMC1_SUB1_M1_FinArray = kit::answerTable(3, "dials", "m1");
 const Table& Level8::LEVEL8_FRAMEMC1_SUB2_M2_FinArray = kit::answerTable(3, "dials", "m2");
@@ -25,16 +17,7 @@ const Table& Level8::LEVEL8_FRAMEMC4_SUB17_M17_FinArray = kit::answerTable(3, "d
 const Table& Level8::LEVEL8_FRAMEMC6_SUB22_M22_FinArray = kit::answerTable(3, "m22", "taps");
 
 kit::Desc Level8::descriptor() {
-    kit::Desc d;
-    d.level = 3;
-    d.classNumber = 8;
-    d.views = {{}, {1, 5, {}}, {6, 10, {}}, {11, 14, {21}}, {15, 17, {1}}, {18, 20, {23}}, {21, 22, {13, 25}}};
-    d.openers = {0, 13, 7, 2, 9, 11, 23, 26};
-    d.arrows = kDeclaredArrows;
-    d.timerStore = "sublevel8shared";
-    kit::clickmcSpellings(d);
-    d.tapFun = "ClickFun";
-    d.pageRefresh = kit::PageRefresh::Drop;
+    kit::Desc d = kit::described(3);  // views, openers, arrows, timer store ... from level.json
     d.spots = level3::spots();
     d.pages = level3::pages();
     d.props = level3::props();

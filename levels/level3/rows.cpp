@@ -15,26 +15,10 @@ namespace {
 constexpr int kLevel = 3;
 constexpr int kCog = 4, kPrism = 15;
 
-DialLock lock(const char* spot, int dials, int positions, int clue, int clueItem) {
-    return answerLock(kLevel, spot, dials, positions, {clue}, clueItem);
-}
-
-// A returned item: the rest that gives `item` back once (its own flag
-// `guard`) while the item's other use is still to come. `uses` are the two
-// flags of the item's uses; this target's own is set by the time it rests.
-Rest givesBack(std::vector<Item> gives, int item, std::vector<int> uses, int guard) {
-    Rest r = offering(std::move(gives));
-    r.grant = item;
-    r.grantGuard = guard;
-    r.grantUnless = std::move(uses);
-    return r;
-}
-
-// An item target whose item also serves another target.
-SpotRow sharedItem(int n, int flag, int item, std::vector<Item> gives, std::vector<int> uses, int guard,
-                   std::optional<Picture> picture) {
-    return stagedTarget(n, {kit::item(flag, item)}, givesBack(std::move(gives), item, std::move(uses), guard),
-                        std::move(picture));
+// An item target whose item also serves another target: the first of the
+// two gives it back once.
+SpotRow sharedItem(int n, int flag, std::vector<Item> gives, const Returned& r, std::optional<Picture> picture) {
+    return stagedTarget(n, {kit::item(flag, r.item)}, givesBack(std::move(gives), r), std::move(picture));
 }
 
 // A pickup spot holding one piece of a counted item.
@@ -119,12 +103,12 @@ SpotRow greatLamp() {
 std::vector<SpotRow> spots() {
     // m2's solved lock closes the zoom while the gate is shut, so the view
     // comes back and the gate opens.
-    DialSpot gatePanel = dialSpot(40, lock("m2", 7, 2, 42, 26), {});
+    DialSpot gatePanel{.solved = 40, .lock = answerLock(kLevel, 2, {.clueFlags = {42}, .clueItem = 26})};
     gatePanel.rest.closeUnless = 41;
 
     return {
         // view a1: the shore
-        dialLock(1, dialSpot(15, lock("m1", 4, 10, 12, 9), items({12}))),
+        dialLock(1, {.solved = 15, .lock = answerLock(kLevel, 1, {.clueFlags = {12}, .clueItem = 9}), .rest = offering(items({12}))}),
         dialLock(2, gatePanel),
         hatch(),
         piecePickup(4, kPrism, 1, true),
@@ -134,24 +118,24 @@ std::vector<SpotRow> spots() {
         itemTarget(7, {14, 10, items({11})}),
         itemTarget(8, {1, 1, items({2})}),
         itemTarget(9, {26, 16, items({18}), Arm::Now, false}),
-        sharedItem(10, 4, 3, {Item{kCog, 1}, Item{5, 0}}, {4, 5}, 6, Picture{{{4, "a2"}}, 4, items({5})}),
+        sharedItem(10, 4, {Item{kCog, 1}, Item{5, 0}}, {.item = 3, .guard = 6, .uses = {4, 5}}, Picture{{{4, "a2"}}, 4, items({5})}),
         // view a3: the lamp room
         winch(),
-        dialLock(12, dialSpot(3, lock("m12", 4, 5, 2, 2), items({3}))),
+        dialLock(12, {.solved = 3, .lock = answerLock(kLevel, 12, {.clueFlags = {2}, .clueItem = 2}), .rest = offering(items({3}))}),
         stagedTarget(13, {twoStep(item(27, 19, Arm::AfterDelay)), item(17, 12, Arm::AfterDelay, "hitMc1")},
-                     givesBack(items({20}), 12, {16, 17}, 19), Picture{{{17, "a2"}}, 17, items({20})}),
+                     givesBack(items({20}), {.item = 12, .guard = 19, .uses = {16, 17}}), Picture{{{17, "a2"}}, 17, items({20})}),
         greatLamp(),
         // view a4: the workshop
         stagedTarget(15, {item(28, 21)}, offering(items({19})), std::nullopt),
-        sharedItem(16, 9, 6, items({9}), {8, 9}, 11, Picture{{{9, "a2"}}, 0, {}}),
-        dialLock(17, dialSpot(25, lock("m17", 4, 10, 23, 13), items({16, 17}))),
+        sharedItem(16, 9, items({9}), {.item = 6, .guard = 11, .uses = {8, 9}}, Picture{{{9, "a2"}}, 0, {}}),
+        dialLock(17, {.solved = 25, .lock = answerLock(kLevel, 17, {.clueFlags = {23}, .clueItem = 13}), .rest = offering(items({16, 17}))}),
         // view a5: the cellar
-        sharedItem(18, 5, 3, items({6}), {4, 5}, 7, Picture{{{5, "a2"}}, 5, items({6})}),
+        sharedItem(18, 5, items({6}), {.item = 3, .guard = 7, .uses = {4, 5}}, Picture{{{5, "a2"}}, 5, items({6})}),
         stagedTarget(19, {twoStep(item(32, 18, Arm::AfterDelay)), item(33, 17, Arm::AfterDelay, "hitMc1")},
-                     givesBack(items({22}), 17, {33, 34}, 35), Picture{{{33, "a3"}, {32, "a2"}}, 33, items({22})}),
+                     givesBack(items({22}), {.item = 17, .guard = 35, .uses = {33, 34}}), Picture{{{33, "a3"}, {32, "a2"}}, 33, items({22})}),
         itemTarget(20, {39, 24, {Item{kPrism, 2}}}),
         // view a6: the boathouse
-        sharedItem(21, 8, 6, items({7, 8}), {8, 9}, 10, Picture{{{8, "a2"}}, 0, {}}),
+        sharedItem(21, 8, items({7, 8}), {.item = 6, .guard = 10, .uses = {8, 9}}, Picture{{{8, "a2"}}, 0, {}}),
         bells(),
     };
 }
@@ -162,8 +146,8 @@ std::vector<PageRow> pages() {
         r.sets = {f};
         return chain({}, r);
     };
-    const Rest tin = givesBack({Item{kCog, 2}}, 12, {16, 17}, 18);
-    const Rest lantern = givesBack(items({24}), 17, {33, 34}, 36);
+    const Rest tin = givesBack({Item{kCog, 2}}, {.item = 12, .guard = 18, .uses = {16, 17}});
+    const Rest lantern = givesBack(items({24}), {.item = 17, .guard = 36, .uses = {33, 34}});
     return {
         {1, chain({item(23, 8)}, Rest{})},                       // the sea chart read: the safe's code
         {2, chain({twoStep(item(13, 5))}, offering(items({10})))},  // the tackle box

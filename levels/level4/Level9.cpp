@@ -13,14 +13,7 @@ namespace game {
 
 using namespace kit;
 
-const ArrowTable Level9::kDeclaredArrows = {
-    {},
-    {0, 1, 0, 0, 0},  // a1, the hallway: the first view
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 0, 1, 0, 0},  // a5, the terrace: the last view
-};
+const ArrowTable Level9::kDeclaredArrows = kit::declaredArrows(4);
 
 const Table& Level9::LEVEL9_FRAMEMC3_SUB18_M18_FINARRAY = answerTable(4, "dials", "m18");
 const Table& Level9::LEVEL9_FRAMEMC5_SUB32_M32_FINARRAY = answerTable(4, "dials", "m32");
@@ -175,15 +168,7 @@ void Level9::LEVEL9_FRAMEMC3_SUB16_M16_checkfun() {
 // ---------------------------------------------------------------- the level
 
 kit::Desc Level9::descriptor() {
-    kit::Desc d;
-    d.level = 4;
-    d.classNumber = 9;
-    d.views = {{}, {1, 7, {1}}, {8, 13, {12}}, {14, 19, {}}, {20, 25, {24}}, {26, 32, {27, 29}}};
-    d.openers = {0, 16, 2, 22, 23};
-    d.arrows = kDeclaredArrows;
-    d.timerStore = "subLEVEL9shared";
-    d.pageRefresh = kit::PageRefresh::Drop;
-    d.arrowsHiddenBy = 54;  // the ending started
+    kit::Desc d = kit::described(4);  // views, openers, arrows, timer store ... from level.json
     d.resetVariables = &resetPuzzleVariables;
     d.spots = level4::spots();
     d.pages = level4::pages();

@@ -144,11 +144,7 @@ SpotRow moonPlaque() {
 // m32: the star box takes the two shards, then its dials open it.
 SpotRow starBox() {
     const NestedPieces p{32, 3, {21, 22}, 23, "a5"};
-    DialLock lock;
-    lock.dials = 2;
-    lock.positions = 8;
-    lock.answer = []() -> const Table& { return Level9::LEVEL9_FRAMEMC5_SUB32_M32_FINARRAY; };
-    lock.clueFlags = {25};
+    const DialLock lock = answerLock(kLevel, 32, {.clueFlags = {25}});
     Steps steps{piecesFirst(p, 24), piecesSecond(p, "a3"),
                 {"a3", [lock](Ctx& c) {
                      Ref<Clip> content = c.clip();
@@ -196,7 +192,7 @@ SpotRow hatch() {
              if (flag(c.L, kDiscs) || (slotTable(c.L, "MHitArr", 1) == 1 && slotTable(c.L, "MHitArr", 2) == 1))
                  return stopOn(content, "a3");
              stopOn(content, "a2");
-             showMultiSlots(c.L, content, "MHitArr", 2);
+             showMultiSlots(c.L, content, "MHitArr");
              MainClass::armTarget(Art::clipIn(*content, "hitMc"), content, kAnyOfList);
          }},
         {"a3", [](Ctx& c) {
@@ -227,16 +223,7 @@ SpotRow hatch() {
     return spot(16, closed, steps);
 }
 
-DialSpot atticSafe() {
-    DialSpot d;
-    d.solved = 9;
-    d.lock.dials = 3;
-    d.lock.positions = 10;
-    d.lock.answer = []() -> const Table& { return Level9::LEVEL9_FRAMEMC3_SUB18_M18_FINARRAY; };
-    d.lock.clueFlags = {8};
-    d.rest.gives = items({16});
-    return d;
-}
+DialSpot atticSafe() { return {.solved = 9, .lock = answerLock(kLevel, 18, {.clueFlags = {8}}), .rest = offering(items({16}))}; }
 
 SpotRow notPictured(SpotRow row) {
     row.closed = {};

@@ -9,13 +9,7 @@
 
 namespace game {
 
-const ArrowTable Level10::kDeclaredArrows = {
-    {},
-    {0, 1, 0, 0, 0},  // a1: the garden
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 0, 1, 0, 0},  // a4: the study, the last view
-};
+const ArrowTable Level10::kDeclaredArrows = kit::declaredArrows(5);
 
 namespace {
 
@@ -27,16 +21,7 @@ namespace {
 }  // namespace
 
 kit::Desc Level10::descriptor() {
-    kit::Desc d;
-    d.level = 5;
-    d.classNumber = 10;
-    d.views = {{}, {1, 8, {2}}, {9, 16, {36}}, {17, 25, {34}}, {26, 32, {33, 35}}};
-    d.openers = {0, 15, 1, 36, 35};
-    d.arrows = kDeclaredArrows;
-    d.timerStore = "subLEVEL10shared";
-    d.dialForm = kit::DialForm::AsTheyStand;
-    d.dialPrefix = "d";
-    d.pageRefresh = kit::PageRefresh::Drop;
+    kit::Desc d = kit::described(5);  // views, openers, arrows, timer store ... from level.json
     d.spots = level5::spots();
     d.pages = level5::pages();
     d.props = level5::props();

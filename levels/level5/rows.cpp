@@ -20,10 +20,6 @@ constexpr int kLevel = 5;
 
 // ---------------------------------------------------------------- shared bits
 
-DialLock lock(const char* spot, int dials, int positions, std::vector<int> clues) {
-    return answerLock(kLevel, spot, dials, positions, std::move(clues));
-}
-
 Ref<Clip> child(const Ref<Clip>& c, const std::string& name) { return Art::clipIn(*c, name); }
 
 // A rest that sets clue flags (a clue shown at every opening).
@@ -50,12 +46,6 @@ void nestButton(Ctx& c, const std::string& label) {
 void armAnyOfList(Ctx& c) {
     Ref<Clip> content = c.clip();
     MainClass::armTarget(Art::clipIn(*content, "hitMc"), content, kAnyOfList);
-}
-
-bool allSlots(const Level& L, const std::string& table, int count) {
-    for (int k = 1; k <= count; ++k)
-        if (slotTable(L, table, k) != 1) return false;
-    return true;
 }
 
 // ---------------------------------------------------------------- view a1
@@ -182,7 +172,7 @@ SpotRow balance() {
                          Ref<Clip> content = c.clip();
                          if (skipIf(c.L, content, kSolved, "a5")) return;
                          stopOn(content, "a1");
-                         showMultiSlots(c.L, content, "MHitArr", 2);
+                         showMultiSlots(c.L, content, "MHitArr");
                          nestButton(c, "a2");
                      }});
     steps.push_back({"a2", [](Ctx& c) {
@@ -191,9 +181,9 @@ SpotRow balance() {
                          // Both pans filled but the step after them not reached
                          // (a Down or a save between the hit and it): go on, so
                          // the weights are never lost in the pans.
-                         if (allSlots(c.L, "MHitArr", 2)) return stopOn(content, "a3");
+                         if (allSlots(c.L, "MHitArr")) return stopOn(content, "a3");
                          stopOn(content, "a2");
-                         showMultiSlots(c.L, content, "MHitArr", 2);
+                         showMultiSlots(c.L, content, "MHitArr");
                          armAnyOfList(c);
                      }});
     steps.push_back({"a3", [](Ctx& c) {
@@ -223,9 +213,9 @@ SpotRow candles() {
                          Ref<Clip> content = c.clip();
                          if (flag(c.L, kLit)) return playFrom(content, "a3");
                          // Both holders filled but the step after them not reached: go on.
-                         if (allSlots(c.L, "MHitArr1", 2)) return playFrom(content, "a2");
+                         if (allSlots(c.L, "MHitArr1")) return playFrom(content, "a2");
                          stopOn(content, "a1");
-                         showMultiSlots(c.L, content, "MHitArr1", 2);
+                         showMultiSlots(c.L, content, "MHitArr1");
                          armAnyOfList(c);
                      }});
     steps.push_back({"a2", [](Ctx& c) { lockStep(c.L, kLit); }});
@@ -238,7 +228,7 @@ SpotRow candles() {
         Ref<Clip> pic = c.picture();
         if (flag(c.L, kLit)) return stopOn(pic, "a2");
         stopOn(pic, "a1");
-        showMultiSlots(c.L, pic, "MHitArr1", 2);
+        showMultiSlots(c.L, pic, "MHitArr1");
     };
     return spot(13, closed, steps);
 }
@@ -425,7 +415,7 @@ std::vector<SpotRow> spots() {
                      Picture{{{38, "a3"}, {37, "a2"}}, 38, {{16, 0}, {3, 1}, {3, 2}}}),
         balance(),
         candles(),
-        dialLock(14, dialSpot(54, lock("m14", 4, 4, {}), items({15}))),
+        dialLock(14, {.solved = 54, .lock = answerLock(kLevel, 14), .rest = offering(items({15}))}),
         stagedTarget(15, {item(25, 23), twoStep(tap(26)), twoStep(tap(27, 1))}, setting({28}),
                      Picture{{{26, "a3"}, {25, "a2"}}}),
         clueSpot(16, 5),
@@ -436,14 +426,14 @@ std::vector<SpotRow> spots() {
         frogPond(),
         tapReveal(21, {33, items({21, 4}), true}),
         itemTarget(22, {53, 29, items({24})}),
-        dialLock(23, dialSpot(24, lock("m23", 4, 4, {23}), items({23}))),
+        dialLock(23, {.solved = 24, .lock = answerLock(kLevel, 23, {.clueFlags = {23}}), .rest = offering(items({23}))}),
         clueSpot(24, 6),
-        dialLock(25, dialSpot(59, lock("m25", 4, 6, {58}), items({25, 26}))),
+        dialLock(25, {.solved = 59, .lock = answerLock(kLevel, 25, {.clueFlags = {58}}), .rest = offering(items({25, 26}))}),
         tapReveal(26, {36, items({27}), true}),
         machine(),
         seedTray(),
         itemTarget(29, {56, 30, items({38}), Arm::Now, false}),
-        dialLock(30, dialSpot(7, lock("m30", 3, 9, {4, 5, 6}), items({28}))),
+        dialLock(30, {.solved = 7, .lock = answerLock(kLevel, 30, {.clueFlags = {4, 5, 6}}), .rest = offering(items({28}))}),
         itemTarget(31, {52, 5, items({29})}),
         mapTable(),
     };

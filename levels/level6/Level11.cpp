@@ -8,14 +8,7 @@
 
 namespace game {
 
-const ArrowTable Level11::kDeclaredArrows = {
-    {},
-    {0, 1, 0, 0, 0},  // a1: the hall, only Right
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 1, 1, 0, 0},
-    {0, 0, 1, 0, 0},  // a5: the archive, the last view
-};
+const ArrowTable Level11::kDeclaredArrows = kit::declaredArrows(6);
 
 const Table& Level11::LEVEL11_FRAMEMC2_SUB6_M6_FINARRAY = kit::answerTable(6, "dials", "m6");
 const Table& Level11::LEVEL11_FRAMEMC2_SUB7_M7_FINARRAY = kit::answerTable(6, "dials", "m7");
@@ -33,14 +26,7 @@ namespace {
 }  // namespace
 
 kit::Desc Level11::descriptor() {
-    kit::Desc d;
-    d.level = 6;
-    d.classNumber = 11;
-    d.views = {{}, {1, 4, {}}, {5, 7, {8, 9}}, {8, 10, {}}, {11, 14, {}}, {15, 18, {}}};
-    d.openers = {0, 8, 18, 9, 1, 12, 6};
-    d.arrows = kDeclaredArrows;
-    d.timerStore = "subLEVEL11shared";
-    d.pageRefresh = kit::PageRefresh::Drop;
+    kit::Desc d = kit::described(6);  // views, openers, arrows, timer store ... from level.json
     d.spots = level6::spots();
     d.pages = level6::pages();
     return d;

@@ -23,17 +23,6 @@ Rest setting(std::vector<int> flags) {
     return r;
 }
 
-DialSpot dialSpot(const char* spot, int positions, int solved, int clue, int clueItem, std::vector<Item> rewards) {
-    DialSpot d;
-    d.solved = solved;
-    d.lock.positions = positions;
-    d.lock.answer = [spot]() -> const Table& { return answerTable(kLevel, "dials", spot); };
-    d.lock.clueFlags = {clue};
-    d.lock.clueItem = clueItem;
-    d.rest.gives = std::move(rewards);
-    return d;
-}
-
 // m2: the small key opens the glass cabinet, which closes the zoom by itself
 // once; the lever then lies in the closed cabinet and is taken from the view.
 SpotRow glassCabinet() {
@@ -177,10 +166,10 @@ std::vector<SpotRow> spots() {
                      Picture{.rules = {{21, "a3"}, {20, "a2"}}}),
         // view a2: the library
         projector(),
-        dialLock(6, dialSpot("m6", 5, 23, 22, 0, items({5}))),
-        dialLock(7, dialSpot("m7", 10, 29, 28, 12, items({6, 7}))),
+        dialLock(6, {.solved = 23, .lock = answerLock(kLevel, 6, {.clueFlags = {22}}), .rest = offering(items({5}))}),
+        dialLock(7, {.solved = 29, .lock = answerLock(kLevel, 7, {.clueFlags = {28}, .clueItem = 12}), .rest = offering(items({6, 7}))}),
         // view a3: the dome
-        dialLock(8, dialSpot("m8", 7, 8, 7, 9, items({10}))),
+        dialLock(8, {.solved = 8, .lock = answerLock(kLevel, 8, {.clueFlags = {7}, .clueItem = 9}), .rest = offering(items({10}))}),
         telescope(),
         stagedTarget(10, {twoStep(item(30, 7)), tap(31)}, offering(items({11})),
                      Picture{{{31, "a3"}, {30, "a2"}}, 31, items({11})}),
@@ -192,9 +181,9 @@ std::vector<SpotRow> spots() {
         pickup(14, 14),
         // view a5: the archive
         airVent(),
-        dialLock(16, dialSpot("m16", 9, 14, 13, 0, items({16}))),
+        dialLock(16, {.solved = 14, .lock = answerLock(kLevel, 16, {.clueFlags = {13}}), .rest = offering(items({16}))}),
         itemTarget(17, {34, 3, items({17})}),
-        dialLock(18, dialSpot("m18", 10, 3, 2, 1, items({18}))),
+        dialLock(18, {.solved = 3, .lock = answerLock(kLevel, 18, {.clueFlags = {2}, .clueItem = 1}), .rest = offering(items({18}))}),
     };
 }
 

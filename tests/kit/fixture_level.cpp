@@ -185,11 +185,8 @@ Desc describe(const Options& o) {
     m5.solved = kM5Solved;
     m5.lock = lock;
 
-    Rest m11;
-    m11.gives = items({13});
-    m11.grantGuard = 36;
-    m11.grant = 34;
-    m11.grantUnless = {37};  // m12 still wants item 34
+    // m12 still wants item 34: m11 gives it back once.
+    const Rest m11 = givesBack(items({13}), {.item = 34, .guard = 36, .uses = {37}});
     Rest m13;
     m13.then = jumpOnce(kJumped, 1);
 

@@ -126,7 +126,8 @@ def _window(x, y, w, h, wall, sky="#cfe3ef"):
 
 def _lamp(x, wall):
     return [line([(x, TOP), (x, TOP + 44)], "#4a4a48", 1.5),
-            rect(0, 0, VIEW_W, FOOT_Y, fill=radial(x, TOP + 70, 190, 170, (0, "#fff3c8", 0.45), (1, "#fff3c8", 0))),
+            rect(max(0, x - 190), 0, min(VIEW_W, x + 190) - max(0, x - 190), FOOT_Y,
+                 fill=radial(x, TOP + 70, 190, 170, (0, "#fff3c8", 0.45), (1, "#fff3c8", 0))),
             path([("M", x - 26, TOP + 70), ("C", x - 22, TOP + 50, x + 22, TOP + 50, x + 26, TOP + 70), ("Z",)],
                  fill=shade(wall, 0.55)),
             ellipse(x - 7, TOP + 64, 14, 12, fill="#fff1b8")]
@@ -210,10 +211,11 @@ def outdoor(sky=("#a9cbe0", "#e4eef2"), far="hills", ground=("#a7b58e", "#8c9b74
     return P
 
 
-def floor_shadow(cx, foot_y, w, alpha=0.3):
+def floor_shadow(cx, foot_y, w, alpha=0.4):
     """The soft shadow under a thing that stands on the floor: centred
-    under it, a little wider than it, flattened by the eye level."""
-    return soft_shadow(cx, foot_y, w * 1.1, max(8, w * 0.16), alpha)
+    under it, wider than it (its ends show either side of a caption),
+    flattened by the eye level."""
+    return soft_shadow(cx, foot_y + 2, w * 1.25, max(10, w * 0.2), alpha)
 
 
 # ------------------------------------------------------------------ close-ups
@@ -245,8 +247,14 @@ def surface(kind, colour):
     elif kind == "cloth":
         for x in range(0, VIEW_W, 20):
             P.append(line([(x, 0), (x, VIEW_H)], shade(colour, 0.94), 4))
-    P.append(rect(0, 0, VIEW_W, VIEW_H, fill=radial(VIEW_W / 2, VIEW_H / 2 + 10, VIEW_W * 0.7, VIEW_H * 0.75,
-                                                    (0.55, "#000000", 0), (1, "#000000", 0.28))))
+    # Darker towards the edges: four soft bands (a plain fill and straight
+    # gradients over the edges draw far faster than one round gradient over
+    # the whole picture).
+    dark = "#000000"
+    P += [rect(0, 0, 120, VIEW_H, fill=linear(0, 0, 120, 0, (0, dark, 0.2), (1, dark, 0))),
+          rect(VIEW_W - 120, 0, 120, VIEW_H, fill=linear(VIEW_W, 0, VIEW_W - 120, 0, (0, dark, 0.2), (1, dark, 0))),
+          rect(0, VIEW_H - 100, VIEW_W, 100, fill=linear(0, VIEW_H, 0, VIEW_H - 100, (0, dark, 0.2), (1, dark, 0))),
+          rect(0, TOP, VIEW_W, 70, fill=linear(0, TOP, 0, TOP + 70, (0, dark, 0.12), (1, dark, 0)))]
     return P
 
 

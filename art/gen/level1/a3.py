@@ -31,13 +31,13 @@ def build(lv):
                             poly([(-34, -40), (34, -40), (26, 20), (-26, 20)], fill="#a0826d", stroke="#6f5a4a", sw=3)),
                       None, frm, to, at(CX - 110, CY + 140), keys=[tween(to, "out", y=CY + 20)])]
 
-    forms.item_target(lv, 18, 23, [(24, 0)], "the winch has\nnothing to turn it by", "a well with a winch",
+    forms.item_target(lv, 18, 23, [(24, 0)], "the winch wants\na T-handle to turn", "a well with a winch",
                       "the bucket comes up", inside=bucket)
-    forms.item_target(lv, 19, 13, [(14, 0)], "a loose board:\nsomething to lift it", "a bench with a loose board",
+    forms.item_target(lv, 19, 13, [(14, 0)], "a loose board:\na lever lifts it", "a bench with a loose board",
                       "the board comes up")
-    forms.item_target(lv, 20, 36, [(37, 0)], "a hollow in the soil", "a planter of bare soil", "something grew",
+    forms.item_target(lv, 20, 36, [(37, 0)], "bare soil:\nsomething to sow", "a planter of bare soil", "something grew",
                       inside="sprout")
-    forms.item_target(lv, 21, 7, [(8, 0)], "a keyhole", "the mailbox is locked", "the mailbox is open")
+    forms.item_target(lv, 21, 7, [(8, 0)], "the mailbox's\nkeyhole", "the mailbox is locked", "the mailbox is open")
     m22(lv)
     forms.dial_lock(lv, 23, data.DIAL_POSITIONS[23], 17, "#9a8f7d", "the shed's lock has four dials",
                     "the notices in the exit hall know the numbers", "the shed lock is open")

@@ -28,24 +28,24 @@ def m24(lv):
     code = data.code(22)
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
-    drop = parts.drop_area(lv, "m24", 150, 110, "something\nhangs here")
+    drop = parts.drop_area(lv, "m24", 150, 110, "a blueprint\nhung here")
     hook = [rect(333, 150, 14, 14, fill=GREY_DARK), line([(340, 164), (340, 180)], GREY_DARK, 3)]
     lv.content(24, [
         lv.backdrop(24, a3),
         [place(shape(*hook), None, 1, a3)],
-        [place(drop, "hitMc", a1, a1, at(265, 190))] + hint("a hook on the wall, for a chart", a1),
+        [place(drop, "hitMc", a1, a1, at(265, 190))] + hint("a hook on the wall, where a rolled blueprint hung", a1),
         # The chart unrolls from "a2" to "a3".
         [place(shape(rect(0, 0, 300, 170, fill=PAPER, stroke=SAND_DARK, sw=3)), None, a2, a3 - 1,
                at(190, 180, scaleY=0.06), keys=[tween(a3 - 1, "out", scaleY=1)])] + hint("the chart unrolls", a2, a3 - 1),
         parts.code_card(180, 180, code, "code of the dial panel (courtyard)", 320, a3, a3) + hint("a code: remember it", a3),
     ], t)
+    W, H = lv.size(24)
     lv.closed(24, [
-        [place(shape(rect(0, 0, CW, CH, fill=shade(WALL, 0.9), stroke=GREY_DARK, sw=1.5),
-                     rect(50, 6, 12, 10, fill=GREY_DARK)), None, 1, 2)],
-        [words("empty hook", 0, 30, CW, 12, INK_SOFT, False, 1, 1)],
-        [place(shape(rect(8, 14, CW - 16, 56, fill=PAPER, stroke=SAND_DARK, sw=2)), None, 2, 2),
-         words("dial panel", 8, 16, CW - 16, 11, INK_SOFT, False, 2, 2)],
-        parts.small_code(code, 14, 34, CW - 28, 2, 2),
+        [place(shape(*lv.look(24, 0, 0, W, H)), None, 1, 1),
+         place(shape(*lv.look(24, 0, 0, W, H, state="done")), None, 2, 2)],
+        # The blueprint hung: the dial panel's code on it.
+        [place(shape(rect(W * 0.1, H * 0.24, W * 0.8, H * 0.64, fill=PAPER, stroke="#2b4f85")), None, 2, 2)],
+        parts.small_code(code, W * 0.06, H * 0.36, W * 0.88, 2, 2, size=12),
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -71,11 +71,11 @@ def box_target(lv, n, lid_col, kind, waiting, give, shows_item):
         [place(drop, "hitMc", a1, a1, at(270, 232))],
         hint(waiting, a1) + hint("the lid is open", a2, a3),
     ], t)
-    layers = [[place(shape(*lv.look(n, 0, 0, CW, CH)), None, 1, 2)],
-              [place(shape(rect(6, 4, CW - 12, 22, fill=shade(lv.spots[n][3], 0.5))), None, 2, 2),
-               words("open", 6, 6, CW - 12, 12, WHITE, True, 2, 2)]]
+    W, H = lv.size(n)
+    layers = [[place(shape(*lv.look(n, 0, 0, W, H)), None, 1, 1),
+               place(shape(*lv.look(n, 0, 0, W, H, state="open")), None, 2, 2)]]
     if shows_item:
-        layers.append([lv.small_item(give, 2, x=CW / 2, y=44, scale=0.75)])
+        layers.append([lv.small_item(give, 2, x=W / 2, y=H * 0.55, scale=0.7)])
     lv.closed(n, layers, {"a1": 1, "a2": 2}, 2)
 
 
@@ -159,9 +159,8 @@ def m26(lv):
         legend_words.append(place(text("%s \u2192 %s socket" % (KIND_NAME[kind], NODE_NAME.get(k, "node %d" % k)), 13,
                                        INK_SOFT, "left", 250), None, a2, a2, at(x + 16, legend_y, mouseEnabled=False)))
 
-    pic = [rrect(230, 150, 220, 150, 12, fill="#cfc6b3", stroke="#8a8170", sw=3)]
-    pic += [line([(260 + 40 * i, 190), (260 + 40 * i + 40, 260)], "#6f6656", 4) for i in range(4)]
-    pic += token_prims(2, 280, 200, 10) + token_prims(3, 400, 250, 10) + token_prims(1, 340, 225, 10)
+    # From afar: the same board, its tokens where the puzzle starts them.
+    pic = lv.look(26, 200, 130, 280, 180)
 
     half = shape(rrect(0, 0, 170, 220, 16, fill="#cfc6b3", stroke="#8a8170", sw=3))
     lv.content(26, [
@@ -184,13 +183,11 @@ def m26(lv):
          lv.item_at(9, 340, 255, a4, a4, scale=1.0)] + hint("the tokens are home: the board slid apart", a3, a4),
     ], t)
 
-    mini = [rrect(4, 4, CW - 8, CH - 8, 8, fill="#cfc6b3", stroke="#8a8170", sw=2)]
-    mini += [line([(20 + 18 * i, 20), (38 + 18 * i, 54)], "#6f6656", 3) for i in range(4)]
-    mini += token_prims(2, 30, 24, 6, sw=1) + token_prims(3, 80, 50, 6, sw=1) + token_prims(1, 56, 36, 6, sw=1)
+    W, H = lv.size(26)
     lv.closed(26, [
-        [place(shape(*mini), None, 1, 1),
-         place(shape(rrect(4, 4, CW - 8, CH - 8, 8, fill="#b8ae98", stroke="#8a8170", sw=2)), None, 2, 2)],
-        [lv.small_item(9, 2, x=CW / 2, y=36, scale=0.75)] + parts.badge("solved", 2),
+        [place(shape(*lv.look(26, 0, 0, W, H)), None, 1, 1),
+         place(shape(*lv.look(26, 0, 0, W, H, state="done")), None, 2, 2)],
+        [lv.small_item(9, 2, x=W / 2, y=H / 2 - 6, scale=0.7)] + parts.badge("solved", 2, x=W - 40, w=50),
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -205,11 +202,11 @@ def m28(lv):
         [place(shape(*plank))],
         [lv.item_at(15, 340, 272, a1, scale=1.0)] + hint("up the ladder: the top shelf", a1),
     ], t)
+    W, H = lv.size(28)
     lv.closed(28, [
-        [place(shape(rect(0, 0, CW, CH, fill=shade(WALL, 0.92), stroke=GREY_DARK, sw=1.5),
-                     rect(6, 50, CW - 12, 8, fill="#9f8a70", stroke="#6f5a4a")), None, 1, 2)],
         # Something lies on the shelf until item 15 is taken.
-        [place(shape(rrect(44, 30, 24, 20, 4, fill=shade("#9f8a70", 1.2), stroke="#6f5a4a")), None, 1, 1)],
+        [place(shape(*lv.look(28, 0, 0, W, H)), None, 1, 1),
+         place(shape(*lv.look(28, 0, 0, W, H, state="done")), None, 2, 2)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -219,7 +216,7 @@ def m29(lv):
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
     socket = lv.add(lv.name("Socket", "m29"), clip([
         [place(shape(ellipse(-36, -36, 72, 72, fill=WHITE, alpha=0.6), *dashed_rect(-30, -30, 60, 60)), None, 1),
-         place(text("piece", 12, INK_SOFT, "center", 60, 18), None, 1, None, at(-30, -9, mouseEnabled=False))],
+         place(text("crystal", 12, INK_SOFT, "center", 60, 18), None, 1, None, at(-30, -9, mouseEnabled=False))],
         [place(shape(ellipse(-36, -36, 72, 72, fill="#e7e2d6", stroke=SLATE, sw=2)), None, 2),
          place(lv.item_symbol(4), None, 2, None, at(0, -4))],
     ], labels={"a1": 1, "a2": 2}, frames=2))
@@ -233,14 +230,16 @@ def m29(lv):
         [place(shape(*panel), None, 1, a3 - 1, keys=[hold(a2, y=0, alpha=1), tween(a3 - 1, "in", y=-90, alpha=0.1)])],
         [place(drop, "hitMc", a1, a1, at(190, 190))],
         [place(socket, "same1", 1, a2, at(270, 250)), place(socket, "same2", 1, a2, at(410, 250))],
-        hint("a panel with two sockets, one piece for each", a1) + hint("both pieces are in: the panel opens", a2, a3),
+        hint("a panel with two sockets, one crystal for each", a1) + hint("both pieces are in: the panel opens", a2, a3),
     ], t)
+    W, H = lv.size(29)
+    k = min(W / 112, H / 74) * 0.42
     lv.closed(29, [
-        [place(shape(rrect(0, 0, CW, CH, 8, fill="#8d9aa3", stroke="#5d6a73", sw=2)), None, 1, 2)],
-        [place(socket, "same1", 1, 1, at(30, 37, scaleX=0.42, scaleY=0.42)),
-         place(socket, "same2", 1, 1, at(82, 37, scaleX=0.42, scaleY=0.42))],
-        [place(shape(rrect(10, 8, CW - 20, CH - 16, 6, fill="#4f5a62")), None, 2, 2),
-         lv.small_item(19, 2, x=CW / 2, y=34, scale=0.75)],
+        [place(shape(*lv.look(29, 0, 0, W, H)), None, 1, 1),
+         place(shape(*lv.look(29, 0, 0, W, H, state="open")), None, 2, 2)],
+        [place(socket, "same1", 1, 1, at(W * 0.27, H * 0.5, scaleX=k, scaleY=k)),
+         place(socket, "same2", 1, 1, at(W * 0.73, H * 0.5, scaleX=k, scaleY=k))],
+        [lv.small_item(19, 2, x=W / 2, y=H / 2 - 6, scale=0.65)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -248,7 +247,7 @@ def m29(lv):
 def m30(lv):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
-    drop = parts.drop_area(lv, "m30", 110, 90, "an empty slot")
+    drop = parts.drop_area(lv, "m30", 110, 90, "an empty\nfuse holder")
     box = [rrect(200, 150, 280, 210, 10, fill="#8a9a8c", stroke="#5b6b5d", sw=3), rect(220, 170, 240, 170, fill="#6d7d6f")]
     lv.content(30, [
         lv.backdrop(30, a3),
@@ -258,18 +257,19 @@ def m30(lv):
         [place(shape(ellipse(315, 215, 50, 50, fill="#f3d46b", stroke="#a88f32", sw=2)), None, a2, a3,
                at(0, 0, alpha=0.1), keys=[tween(a3, alpha=1)])],
         [words("power on", 220, 290, 240, 18, WHITE, True, a3, a3)],
-        hint("a fuse box with an empty slot; a cable runs to the hatch", a1) + hint("the power comes on", a2, a3),
+        hint("a fuse box with no fuse; a cable runs to the hatch", a1) + hint("the power comes on", a2, a3),
     ], t)
     # The closed picture plays the hatch's release from "a2" to "a3".
     c = Steps()
     c.wait("a1"), c.hit("a2"), c.settle("a3")
     p3 = c.frames
+    W, H = lv.size(30)
     lv.closed(30, [
-        [place(shape(*lv.look(30, 0, 0, CW, CH)), None, 1, p3)],
-        [place(shape(ellipse(CW / 2 - 10, 8, 20, 20, fill="#f3d46b", stroke="#a88f32")), None, 2, p3,
+        [place(shape(*lv.look(30, 0, 0, W, H)), None, 1, p3)],
+        [place(shape(ellipse(W / 2 - 10, 4, 20, 20, fill="#f3d46b", stroke="#a88f32")), None, 2, p3,
                at(0, 0, alpha=0.1), keys=[tween(p3, alpha=1)])],
-        [place(shape(rrect(4, 44, CW - 8, 24, 6, fill=PAPER, stroke=SAGE_DARK)), None, p3, p3),
-         words("hatch open \u2199", 4, 47, CW - 8, 12, SAGE_DARK, True, p3, p3)],
+        [place(shape(rrect(-22, H * 0.55, W + 44, 22, 6, fill=PAPER, stroke=SAGE_DARK)), None, p3, p3),
+         words("hatch open \u2193", -22, H * 0.55 + 4, W + 44, 11, SAGE_DARK, True, p3, p3)],
     ], dict(c.labels), p3)
 
 
@@ -283,14 +283,14 @@ def m31(lv):
         parts.code_card(180, 180, data.code(36), "code of the pantry lock (kitchen)", 320)
         + hint("inside the hatch, scratched on the wall", a1),
     ], t)
-    lv.closed(31, [[place(shape(*lv.look(31, 0, 0, CW, CH)))]])
+    lv.closed(31, [[place(shape(*lv.look(31, 0, 0, *lv.size(31))))]])
 
 
 def build(lv):
     m24(lv)
-    box_target(lv, 25, "#b5694f", "the lock is empty", "a toolbox with a lock", 30, True)
+    box_target(lv, 25, "#b5694f", "the lock has\nlost its bolt", "a toolbox with a lock", 30, True)
     m26(lv)
-    box_target(lv, 27, "#b08d5e", "a latch with\na keyhole", "a crate with a latch", 38, False)
+    box_target(lv, 27, "#b08d5e", "the latch's\nkeyhole", "a crate with a latch", 38, False)
     m28(lv)
     m29(lv)
     m30(lv)

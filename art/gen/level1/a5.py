@@ -5,7 +5,7 @@ from kit.doc import INK, SAND_DARK, at, ellipse, place, poly, rect, rrect, shape
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps
 
-from . import data
+from . import data, things
 
 
 def flame(frm, to, x, y):
@@ -20,17 +20,22 @@ def m32(lv):
     item 16. The second drop area waits on "a3", the frame its hit leaves."""
     t = Steps()
     a1, a2, a3, a4, a5 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4"), t.settle("a5")
-    first = parts.drop_area(lv, "m32a", 150, 100, "the stove\nlacks a part")
-    second = parts.drop_area(lv, "m32b", 150, 100, "now it needs\na spark")
+    first = parts.drop_area(lv, "m32a", 150, 100, "first a burner\nfor the empty ring")
+    second = parts.drop_area(lv, "m32b", 150, 100, "then a flint\nfor the spark")
     left, right = CX - 95, CX + 95
+    # Where the hob's empty ring lies in the close-up's stove (things.stove).
+    x, y, w, h = things.fit(32, 150, 110, 380, 250)
+    ring = (x + 0.73 * w, y + 0.06 * h)
     lv.content(32, [
         lv.backdrop(32, a5),
         lv.furniture(32, 1, a5),
-        [place(first, "hitMc", a1, a1, at(left - 75, CY - 50))] + hint("the stove is cold: two parts are missing", a1),
-        [lv.item_at(15, left, CY, a2, a5, named=False, scale=1.3), parts.glow_ring(a2, a3 - 1, x=left)]
-        + hint("one part is in", a2, a3 - 1),
-        [place(second, "hitMc1", a3, a3, at(right - 75, CY - 50))] + hint("one part is in, one to go", a3),
-        [lv.item_at(5, right, CY, a4, a5 - 1, named=False, scale=1.3), flame(a4, a5, left, CY - 40),
+        # The burner goes on the hob's empty ring, top right.
+        [place(first, "hitMc", a1, a1, at(ring[0] + 60, ring[1] - 30))] + hint("the stove is cold: first a burner, then a flint for the spark", a1),
+        [lv.item_at(15, ring[0], ring[1] + 4, a2, a5, named=False, scale=1.0),
+         parts.glow_ring(a2, a3 - 1, x=ring[0], y=ring[1], r=50)]
+        + hint("the burner is in", a2, a3 - 1),
+        [place(second, "hitMc1", a3, a3, at(ring[0] + 60, CY - 20))] + hint("the burner is in; now a flint for the spark", a3),
+        [lv.item_at(5, right, CY, a4, a5 - 1, named=False, scale=1.3), flame(a4, a5, ring[0], ring[1] - 4),
          parts.glow_ring(a4, a5 - 1)],
         [lv.item_at(16, CX, CY, a5)] + hint("the stove is lit", a4, a5),
     ], t)
@@ -46,7 +51,7 @@ def m34(lv):
                             ellipse(340, 182, 90, 18, fill="#8fc3e0", alpha=0.6)), None, frm, to, at(0, 0, alpha=0),
                       keys=[tween(frm + 4, alpha=1)])]
 
-    t = forms.item_target(lv, 34, 20, [(21, 0)], "the tap is\nmissing a part", "a sink with a bare tap", "the water runs",
+    t = forms.item_target(lv, 34, 20, [(21, 0)], "the tap lacks\nits knob", "a sink with a bare tap", "the water runs",
                           inside=water)
     zoom = lv.S[lv.name("Zoom", "m34")]
     a3 = t.frame("a3")
@@ -57,9 +62,9 @@ def m34(lv):
 
 def build(lv):
     m32(lv)
-    forms.item_target(lv, 33, 11, [(12, 0)], "the door\nhas no handle", "the fridge's handle is missing",
+    forms.item_target(lv, 33, 11, [(12, 0)], "a long bar to\npull the door by", "the fridge's pull bar is missing",
                       "the fridge is open")
     m34(lv)
-    forms.item_target(lv, 35, 30, [(31, 0)], "a flat slot", "the cupboard is locked", "the cupboard is open")
+    forms.item_target(lv, 35, 30, [(31, 0)], "a slot for\na key card", "the cupboard's lock takes a card", "the cupboard is open")
     forms.dial_lock(lv, 36, data.DIAL_POSITIONS[36], 35, "#9d9384", "the pantry door has a lock with four dials",
                     "the hatch in the workshop knows the numbers", "the pantry is open")

@@ -15,7 +15,7 @@ from . import data
 # The ending: the clip rests on "a1" (frame 1, nothing drawn) and plays from
 # frame 2 to "a2" on its last frame, two and a half seconds.
 ENDING_FRAMES = 75
-BANNER_W, BANNER_H = 480, 132
+BANNER_W, BANNER_H = 400, 124
 
 
 def star(x, y, frm, to, r=9):
@@ -43,7 +43,7 @@ def ending_clip(lv):
                keys=[tween(22, "out", scaleX=1, scaleY=1, alpha=1)])],
         [place(text("you escaped", 22, SAGE_DARK, "center", w, 32, True), None, 30, end, at(-w / 2, 10, alpha=0),
                keys=[tween(44, alpha=1)])],
-        [star(-w / 2 + 30 + 70 * i, -h / 2 - 14 + (i % 2) * 8, 22 + 3 * i, end) for i in range(7)],
+        [star(-w / 2 + 20 + 60 * i, -h / 2 + 2 + (i % 2) * 6, 22 + 3 * i, end) for i in range(7)],
     ], labels={"a1": 1, "a2": end}, frames=end))
 
 
@@ -76,7 +76,7 @@ def m39(lv):
     itself and the ending clip plays in the closed picture."""
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
-    drop = parts.drop_area(lv, "m39", 170, 110, "a keyhole")
+    drop = parts.drop_area(lv, "m39", 170, 110, "the big keyhole\nof the door")
     x, y, w, h = 230, 100, 220, 270
     lv.content(39, [
         lv.backdrop(39, a3),
@@ -94,12 +94,12 @@ def m39(lv):
         hint("the door is open: the way out!", a2, a3),
     ], t)
     ending = ending_clip(lv)
-    # The closed picture sits at its cell; the ending shows in the free band
-    # across the lower half of the view, below the other spots.
-    cx, cy = lv.cell(*lv.spots[39][4:6])
+    # The other spots of the hall come after the door and would lie over
+    # an ending drawn across them: it shows in the free band of wall above
+    # the door, between the statue and the notice board.
+    cx, cy = lv.box(39)[:2] if hasattr(lv, "box") else lv.cell(*lv.spots[39][4:6])
     lv.closed_picture(39, [("a1", forms.nothing), ("a2", lambda f: [
-        place(shape(rect(CELL_W * 0.26, CELL_H * 0.08, CELL_W * 0.48, CELL_H * 0.84, fill="#fff6d8")), None, f)]
-        + parts.badge("open", f) + [place(ending, "Thankyoumc", f, f, at(CX - cx, 366 - cy))])])
+        place(ending, "Thankyoumc", f, f, at(CX - cx, 112 - cy))])])
 
 
 def m41(lv):
@@ -108,7 +108,7 @@ def m41(lv):
     code = data.code(23)
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4")
-    drop = parts.drop_area(lv, "m41", 170, 110, "a loose notice:\nsomething to fix it with")
+    drop = parts.drop_area(lv, "m41", 170, 110, "a loose notice:\npush a pin in")
     turn = parts.press_button(lv, "m41", "turn the notice over", w=170)
     lv.content(41, [
         lv.backdrop(41, a4),
@@ -128,16 +128,19 @@ def m41(lv):
          words("(the shed in the courtyard)", CX - 170, 262, 340, 13, INK_SOFT, False, a4, a4, 20)]
         + hint("a code: remember it", a4),
     ], t)
+    W, H = lv.size(41)
     lv.closed_picture(41, [("a1", forms.nothing), ("a2", lambda f: parts.badge("pinned", f, SAND_DARK)),
-                           ("a3", lambda f: [place(shape(rect(16, 8, 80, 40, fill=PAPER, stroke=GREY_DARK)), None, f),
-                                             words(" ".join(str(d) for d in code), 16, 16, 80, 16, SLATE, True, f, f, 24)])])
+                           ("a3", lambda f: [place(shape(rect(W * 0.04, H * 0.14, W * 0.92, H * 0.72, fill=PAPER,
+                                                              stroke=GREY_DARK)), None, f),
+                                             words(" ".join(str(d) for d in code), W * 0.04, H * 0.32, W * 0.92, 13, SLATE,
+                                                   True, f, f, 20)])])
 
 
 def build(lv):
-    forms.item_target(lv, 37, 35, [(2, 0)], "the open hand\nholds nothing", "a statue with an open hand",
+    forms.item_target(lv, 37, 35, [(2, 0)], "the open hand\nwants a gold bar", "a statue with an open hand",
                       "the statue's hand has closed", inside=None)
     m38(lv)
     m39(lv)
-    forms.item_target(lv, 40, 19, [(20, 0)], "a gap in\nthe row of pegs", "a coat rack with a gap", "the rack is whole",
+    forms.item_target(lv, 40, 19, [(20, 0)], "a gap in the\nrow of coat hooks", "a coat rack with a gap", "the rack is whole",
                       inside=None)
     m41(lv)

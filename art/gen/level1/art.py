@@ -7,15 +7,14 @@ from kit import parts
 from kit.doc import at, clip, hold, place, rect, shape, tween
 from kit.steps import ANIM
 
-from . import a1, a2, a3, a4, a5, a6, data, pages
+from . import a1, a2, a3, a4, a5, a6, data, layout, pages, things
 
 HEADER = """Level 1 (class number 6): the art clip LevelMClip6, six views a1..a6 with
 their zoom spots m1..m41, the loose items, the gate (view a3), the ladder
 (view a4), the arrows and the inner window with its four pages.
 Item pictures Item6_<id> come from main.json."""
 
-# Items lying loose in a view: view -> [(item, (column, row))].
-LOOSE = {2: [(27, (2, 2))], 5: [(5, (2, 1))], 6: [(10, (2, 1))]}
+LOOSE = layout.LOOSE
 
 
 def gate(lv):
@@ -31,7 +30,7 @@ def ladder(lv):
     into place and rests on "a2" (the label ends the placing animation)."""
     w, h = 112, 200
     done = 2 + ANIM + 1
-    drop = parts.drop_area(lv, "ladder", w, h, "something to\nclimb up on", alpha=0.45)
+    drop = parts.drop_area(lv, "ladder", w, h, "a ladder would\nreach the shelf", alpha=0.45)
     body = lv.add(lv.name("Ladder", "body"), clip([[place(shape(
         rect(10, 0, 10, h, fill="#a0826d", stroke="#6f5a4a"),
         rect(w - 20, 0, 10, h, fill="#a0826d", stroke="#6f5a4a"),
@@ -43,13 +42,29 @@ def ladder(lv):
     ], labels={"a1": 1, "a2": done}, frames=done))
 
 
+# Close-ups of narrow things (a lamp, a door, a statue) whose drop area the
+# form lays over the middle of the thing: it moves to the thing's right,
+# where it no longer hides what the words point at.
+BESIDE = (9, 11, 12, 17, 18, 21, 33, 37, 39, 40)
+
+
+def beside_the_thing(lv, box=(150, 110, 380, 250)):
+    for n in BESIDE:
+        x, y, w, h = things.fit(n, *box)
+        for layer in lv.S[lv.name("Zoom", "m%d" % n)]["layers"]:
+            for p in layer:
+                if p.get("name") == "hitMc":
+                    p["props"] = dict(p["props"], x=round(x + w + 16, 1))
+
+
 def build():
     lv = data.level()
+    layout.apply(lv)
     for view in (a1, a2, a3, a4, a5, a6):
         view.build(lv)
     pages.build(lv)
-    gx, gy = lv.cell(1, 1)
-    props = {3: [place(gate(lv), "gate", props=at(gx + 4, gy + 4))],
-             4: [place(ladder(lv), "ladder", props=at(*lv.cell(3, 1)))]}
+    props = {3: [place(gate(lv), "gate", props=at(*layout.GATE_AT))],
+             4: [place(ladder(lv), "ladder", props=at(*layout.LADDER_AT))]}
+    beside_the_thing(lv)
     lv.assemble(loose=LOOSE, props=props, pages=4)
     return lv

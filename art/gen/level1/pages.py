@@ -15,7 +15,7 @@ from . import data
 
 def card(lv, k, opener, t, notes):
     """The page's card with its title, and a line per label."""
-    return parts.page_card("Page %d \u00b7 inside the %s" % (k, lv.caption(opener).lower()), t, notes)
+    return parts.page_card("The %s" % lv.caption(opener).lower(), t, notes)
 
 
 def opener_picture(lv, iid, frames, opened_from=None):
@@ -32,10 +32,10 @@ def build(lv):
     # Page 1: the tin of item 8 takes two parts, then gives item 11.
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.hit("a3")
-    first = parts.drop_area(lv, "in1a", 150, 120, "a part of\nthe tin fits here")
-    second = parts.drop_area(lv, "in1b", 150, 120, "another part\nfits here")
-    lv.add(lv.name("Page", 1), clip(card(lv, 1, 8, t, {"a1": "Two parts are missing before it opens.",
-                                                        "a2": "One part is fitted; one is still missing.",
+    first = parts.drop_area(lv, "in1a", 150, 120, "first the\ntin's lid")
+    second = parts.drop_area(lv, "in1b", 150, 120, "then its clasp\nto shut it")
+    lv.add(lv.name("Page", 1), clip(card(lv, 1, 8, t, {"a1": "Its lid goes on first, then its clasp.",
+                                                        "a2": "The lid is on; now the clasp.",
                                                         "a3": "Both parts are fitted: the tin is open."}) + [
         opener_picture(lv, 8, a3, a3),
         [place(first, "hitMc", a1, a1, at(365, 190)), place(second, "hitMc1", a2, a2, at(365, 190)),
@@ -45,9 +45,10 @@ def build(lv):
     ], labels=dict(t.labels), frames=t.frames))
 
     # Pages 2 and 3: one item each; the item used is spent and not drawn again.
-    for k, opener, kind, give, done, mark in (
-            (2, 28, "a small keyhole", 34, "The case is open.", None),
-            (3, 22, "a square gap\nin the page", 23, "The gap is filled; something was tucked behind it.",
+    for k, opener, kind, wait, give, done, mark in (
+            (2, 28, "the case's\ntiny keyhole", "The case is locked by a tiny keyhole.", 34, "The case is open.", None),
+            (3, 22, "a square gap:\na tile fits", "A square piece is missing from the page.", 23,
+             "The gap is filled; something was tucked behind it.",
              rect(150, 232, 26, 26, fill="#6aa6a0", stroke=shade("#6aa6a0", 0.6), sw=2))):
         t = Steps()
         a1, a2 = t.wait("a1"), t.hit("a2")
@@ -55,7 +56,7 @@ def build(lv):
         picture = opener_picture(lv, opener, a2, None if mark else a2)
         if mark:
             picture.append(place(shape(mark), None, a2, a2))
-        lv.add(lv.name("Page", k), clip(card(lv, k, opener, t, {"a1": "Something is missing here.", "a2": done}) + [
+        lv.add(lv.name("Page", k), clip(card(lv, k, opener, t, {"a1": wait, "a2": done}) + [
             picture,
             [place(drop, "hitMc", a1, a1, at(365, 190)), lv.item_at(give, 440, 250, a2, a2)],
         ], labels=dict(t.labels), frames=t.frames))

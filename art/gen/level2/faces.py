@@ -7,7 +7,7 @@ puzzle wants."""
 import math
 
 from kit import answers
-from kit.doc import GOLD, PAPER, SLATE, SLATE_LINE, clip, ellipse, place, poly, rrect, shape
+from kit.doc import GOLD, PAPER, SLATE, SLATE_LINE, clip, dashed_rect, ellipse, place, poly, rrect, shape
 from kit.parts import centred_text
 
 from . import data
@@ -59,12 +59,26 @@ def tile_goal():
     return [TILE_FACES[f - 1] for f in answers.load(2)["m15"]["goal"]]
 
 
+# How each clue spot carries its tile: stitched on the sampler's linen,
+# chalked on the attic beam, printed on the shop's poster.
+CLUE_LOOKS = {
+    1: dict(card="#f3ecdc", edge="#c0504d", ink="#8f3a36", dash=True),
+    2: dict(card="#3f4a44", edge="#f0f0ea", ink="#f0f0ea", dash=True),
+    3: dict(card="#e8d2bc", edge="#8a6a50", ink="#5e4330", dash=False),
+}
+
+
 def tile_clue(k, x, y, s=120):
-    """Clue k of the puzzle box: tile k with the face it must show, and its place number."""
+    """Clue k of the puzzle box: tile k with the face it must show, and its
+    place number, in the clue spot's own medium."""
     face = tile_goal()[k - 1]
-    return [place(shape(rrect(x - 50, y - 14, s + 100, s + 62, 14, fill=PAPER, stroke=SLATE, sw=2),
-                        tile_back(x, y, s), *face_prims(face, x, y, s))),
-            centred_text("tile %d of 3: the %s" % (k, face), x - 46, y + s + 8, s + 92, 24, 14, SLATE, True)]
+    look = CLUE_LOOKS[k]
+    card = [rrect(x - 50, y - 14, s + 100, s + 62, 14, fill=look["card"],
+                  stroke=None if look["dash"] else look["edge"], sw=None if look["dash"] else 2)]
+    if look["dash"]:
+        card += dashed_rect(x - 42, y - 6, s + 84, s + 46, look["edge"], dash=6, gap=5, sw=2)
+    return [place(shape(*card, tile_back(x, y, s), *face_prims(face, x, y, s))),
+            centred_text("tile %d of 3: the %s" % (k, face), x - 46, y + s + 8, s + 92, 24, 14, look["ink"], True)]
 
 
 def pad_code():

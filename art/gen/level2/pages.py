@@ -3,11 +3,11 @@ each looks inside its opener item. Clue pages draw their codes from the
 answers file."""
 
 from kit import answers, parts
-from kit.doc import INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, place, poly, rect, rrect, shade, shape, tween
+from kit.doc import GOLD, INK_SOFT, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, place, poly, rect, rrect, shade, shape, tween
 from kit.parts import VIEW_H, VIEW_W, words
 from kit.steps import Steps
 
-from . import data
+from . import data, drawings
 
 DROP_AT = (380, 190)
 GIVE_AT = (455, 250)
@@ -15,15 +15,20 @@ GIVE_AT = (455, 250)
 
 def card(lv, k, t, notes):
     """The page's card with its title, and a line per label."""
-    return parts.page_card("Page %d \u00b7 %s" % (k, data.PAGES[k].split(":")[0]), t, notes)
+    title = data.PAGES[k].split(":")[0]
+    return parts.page_card(title[0].upper() + title[1:], t, notes)
 
 
 def opener(lv, iid, frames, opened_from=None):
-    """The opener drawn large on the left; from opened_from on it shows open."""
-    out = [place(lv.item_symbol(iid), None, 1, frames, at(170, 250, scaleX=2.2, scaleY=2.2))]
-    if opened_from:
-        out.append(place(shape(ellipse(140, 222, 60, 40, fill=shade(SLATE, 0.6), stroke=WHITE, sw=2)), None,
-                         opened_from, frames))
+    """The opener drawn large on the left; from opened_from on it shows
+    open (its own open picture) under the same caption."""
+    big = at(170, 250, scaleX=2.2, scaleY=2.2)
+    if not opened_from:
+        return [place(lv.item_symbol(iid), None, 1, frames, big)]
+    look, colour = data.ITEM_LOOKS[iid]
+    out = [place(lv.item_symbol(iid), None, 1, frames, big),
+           place(shape(rect(-26, -18, 52, 34, fill=PAPER)), None, opened_from, frames, big),
+           place(shape(*drawings.OPENED[look](colour)), None, opened_from, frames, big)]
     return out
 
 
@@ -57,9 +62,9 @@ def build(lv):
     page(lv, 1, t, {"a1": "A sealed envelope.", "a2": "A letter: \"the till's code\"."}, [
         opener(lv, 4, a2, a2),
         [tap(lv, 1, "open the envelope", a1)],
-        [place(shape(rrect(280, 150, 350, 170, 10, fill=WHITE, stroke=SAND_DARK, sw=2)), None, a2, a2),
-         words("the till's code", 280, 166, 350, 16, SLATE, True, a2, a2),
-         words(" ".join(a["m37"]["code"]), 280, 210, 350, 44, SLATE, True, a2, a2, 60)],
+        [place(shape(rrect(270, 150, 330, 170, 10, fill=WHITE, stroke=SAND_DARK, sw=2)), None, a2, a2),
+         words("the till's code", 270, 166, 330, 16, SLATE, True, a2, a2),
+         words(" ".join(a["m37"]["code"]), 270, 210, 330, 44, SLATE, True, a2, a2, 60)],
     ])
 
     # 2: the tin box takes the tin key and gives the brass key.
@@ -67,7 +72,7 @@ def build(lv):
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     page(lv, 2, t, {"a1": "A locked tin box.", "a2": "The key turns.", "a3": "The tin box is open."}, [
         opener(lv, 10, a3, a3),
-        [drop(lv, 2, "a small keyhole", a1), used(lv, 15, a2, a3 - 1), parts.glow_ring(a2, a3 - 1, 455, 250)],
+        [drop(lv, 2, "a tin lock:\na key of tin", a1), used(lv, 15, a2, a3 - 1), parts.glow_ring(a2, a3 - 1, 455, 250)],
         [lv.item_at(37, *GIVE_AT, a3)],
     ])
 
@@ -84,7 +89,7 @@ def build(lv):
     a1, a2 = t.wait("a1"), t.hit("a2")
     page(lv, 4, t, {"a1": "A music box that will not play.", "a2": "It plays; its dancer points at numbers."}, [
         opener(lv, 24, a2, a2),
-        [drop(lv, 4, "a winding hole", a1)],
+        [drop(lv, 4, "a winding hole:\nit wants winding", a1)],
         code(lv, answers.dials(2, 12), "the bench drawer's dials", a2),
     ])
 
@@ -107,7 +112,7 @@ def build(lv):
         opener(lv, 6, a4, a2),
         [tap(lv, 6, "open the notebook", a1),
          place(shape(*[rect(300, 200 + 8 * i, 90 + (i * 37) % 60, 2, fill=INK_SOFT) for i in range(6)]), None, a2, a2),
-         drop(lv, 6, "tiny writing:\nsomething to read it", a2), used(lv, 47, a3, a4 - 1)],
+         drop(lv, 6, "writing too small:\nenlarge it to read", a2), used(lv, 47, a3, a4 - 1)],
         code(lv, answers.dials(2, 1), "the writing desk's dials", a4),
     ])
 
@@ -118,13 +123,24 @@ def build(lv):
                          rect(300, 190, 300, 170, fill="#e8c8b8", stroke="#a0826d", sw=3),
                          rect(320, 205, 70, 55, fill="#bcd4e0", stroke="#a0826d", sw=2),
                          rect(510, 205, 70, 55, fill="#bcd4e0", stroke="#a0826d", sw=2),
-                         rect(300, 275, 300, 4, fill="#a0826d")), None, 1, a6)]
+                         rect(300, 275, 300, 4, fill="#a0826d"),
+                         # upstairs: the little bed under the roof; downstairs the cupboard
+                         rect(400, 238, 100, 8, fill="#f4f1ea", stroke="#a0826d", sw=1.5),
+                         rect(398, 226, 8, 28, fill="#a0826d"), rect(494, 232, 8, 22, fill="#a0826d"),
+                         rect(520, 292, 56, 60, fill="#b89a74", stroke="#7a5a44", sw=2)), None, 1, a6),
+             # the front door: shut, then open on the hall
+             place(shape(rect(330, 292, 44, 68, fill="#8f765a", stroke="#5f4e3c", sw=2),
+                         ellipse(364, 324, 6, 6, fill=GOLD)), None, 1, 1),
+             place(shape(rect(330, 292, 44, 68, fill="#3a3430"), rect(330, 292, 8, 68, fill="#8f765a")), None, a2, a6),
+             # the cupboard's doors open on its little box
+             place(shape(rect(520, 292, 10, 60, fill="#b89a74", stroke="#7a5a44", sw=1), rect(530, 296, 42, 52, fill="#5a4a38"),
+                         rrect(538, 318, 26, 18, 3, fill="#c98f87", stroke="#7a4432", sw=1)), None, a5, a6)]
     page(lv, 7, t, {"a1": "A doll house with its front door shut.", "a2": "The hall; a door upstairs is shut.",
                     "a3": "An empty bed waits upstairs.", "a4": "The doll is in bed; a cupboard by the bed.",
                     "a5": "Inside the cupboard, a little box.", "a6": "In the little box: a tiny key."}, [
         opener(lv, 34, a6, a2), house,
         [tap(lv, 7, "open the front door", a1), tap(lv, 7, "open the upstairs door", a2, "ClickMc1"),
-         drop(lv, 7, "an empty\ndoll's bed", a3), used(lv, 14, a4, a6),
+         drop(lv, 7, "a doll's bed:\nits doll is missing", a3), used(lv, 14, a4, a6),
          tap(lv, 7, "open the cupboard", a4, "ClickMc2", y=370), tap(lv, 7, "open the little box", a5, "ClickMc3", y=370),
          lv.item_at(39, 540, 250, a6)],
     ])

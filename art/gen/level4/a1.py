@@ -4,7 +4,6 @@ m6 is the switch panel whose keys count only in order."""
 
 from kit import forms, parts, pieces
 from kit.doc import GOLD, INK_SOFT, SLATE, at, clip, ellipse, place, rect, rrect, shade, shape
-from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps, nested
 
@@ -23,8 +22,9 @@ def m3(lv):
     t = Steps()
     t.wait("a1")
     lv.content(3, [lv.backdrop(3, 1), lv.furniture(3, 1, 1, (230, 100, 220, 250)),
-                   [lv.item_at(4, CX, CY, 1, k=1)] + hint("a moon tile lies in the vase", 1)], t)
-    lv.closed(3, [[place(shape(*lv.look(3, 0, 0, CELL_W, CELL_H)))], [lv.small_item(4, 1, k=1, y=CELL_H / 2)]])
+                   [lv.item_at(4, CX, 126, 1, k=1, scale=1.2)] + hint("a moon tile sticks out of the vase's neck", 1)], t)
+    _, _, w, h = lv.box(3)
+    lv.closed(3, [[place(shape(*lv.look(3, 0, 0, w, h)))], [lv.small_item(4, 1, k=1, x=w / 2, y=h * 0.3, scale=0.62)]])
 
 
 def safe_state(lv):
@@ -52,8 +52,8 @@ def m4(lv):
     t = Steps()
     a1, a2, a3, a4, a5, a6 = t.wait("a1"), t.wait("a2"), t.hit("a3"), t.settle("a4"), t.hit("a5"), t.settle("a6")
     a7, a8 = t.wait("a7"), t.settle("a8")
-    ingot = parts.drop_area(lv, "m4_1", 200, 110, "a long flat hole")
-    pinhole = parts.drop_area(lv, "m4_2", 200, 110, "a narrow round hole")
+    ingot = parts.drop_area(lv, "m4_1", 200, 110, "a hollow the\nshape of an ingot")
+    pinhole = parts.drop_area(lv, "m4_2", 200, 110, "a round hole\nfor a peg")
     col = lv.spots[n][3]
     lock = [place(shape(rrect(170, 90, 340, 250, 16, fill=shade(col, 1.1), stroke=shade(col, 0.6), sw=3)), None, a2, a6)]
     lv.content(n, [
@@ -61,12 +61,12 @@ def m4(lv):
         lv.furniture(n, a1, a1, (170, 90, 340, 250)),
         [place(safe_state(lv), "m1", a1, a1, at(CX, 150)),
          parts.button_at(lv, "m4", "look at the lock", "ClickMc", a1, y=250)] + hint("a wall safe; its lock has parts missing", a1),
-        lock + [place(ingot, "hitMc", a2, a2, at(*common.DROP))] + hint("the lock: a long flat hole", a2)
+        lock + [place(ingot, "hitMc", a2, a2, at(*common.DROP))] + hint("the lock: a hollow the shape of an ingot, then a peg hole", a2)
                + [parts.glow_ring(a3, a4 - 1)] + hint("it fits the hole...", a3, a4 - 1)
-               + [place(pinhole, "hitMc1", a4, a4, at(*common.DROP))] + hint("the bar is in; a narrow round hole is left", a4)
+               + [place(pinhole, "hitMc1", a4, a4, at(*common.DROP))] + hint("the ingot is in; a round peg hole is left", a4)
                + [parts.glow_ring(a5, a6 - 1)] + hint("it fits...", a5, a6 - 1)
                + common.placed_row(lv, [33, 14], [a3, a5], a6 - 1),
-        nested(common.rotation_dial(lv, n, start, goal, a6) + hint("a dial; a tap turns it a little", a6), t, "a6"),
+        nested(common.rotation_dial(lv, n, start, goal, a6) + hint("tap the dial until its pointer points at the sun", a6), t, "a6"),
         [place(shape(rrect(170, 90, 340, 250, 14, fill=shade(col, 0.55))), None, a7, a8),
          parts.cover_lifts(a7, a8 - 1, (170, 90, 340, 250), col), parts.glow_ring(a7, a8 - 1)]
         + hint("the safe's door swings open", a7, a8 - 1) + hint("the safe is open", a8),
@@ -113,16 +113,16 @@ def m6(lv):
 
 def build(lv):
     m1(lv)
-    common.staged(lv, 2, [(6, "a box sits up high:\nsomething to pull it", "a box on the top shelf, out of reach",
+    common.staged(lv, 2, [(6, "out of reach: a hook\ncould catch the box", "a box on the top shelf, out of reach",
                            "the hook catches the box..."),
-                          (26, "still too high:\nsomething to climb", "the hook holds the box; it is still too high",
+                          (26, "still too high:\na ladder to climb", "the hook holds the box; it is still too high",
                            "up the ladder...")],
                   [(2, 0)], "the box from the top shelf")
     m3(lv)
     m4(lv)
-    common.staged(lv, 5, [(24, "the lid has\nno handle", "a chest; its lid has no handle", "the knob screws on..."),
-                          (28, "its clasp\nis missing", "the lid lifts a little; the clasp is missing", "the clasp clicks...")],
+    common.staged(lv, 5, [(24, "the lid has no\nknob to pull it", "a chest; its lid has no handle", "the knob screws on..."),
+                          (28, "its hasp is missing:\na hinged strap", "the lid lifts a little; its hasp is missing", "the hasp clicks shut and springs...")],
                   [(5, 0)], "the chest is open")
     m6(lv)
-    forms.item_target(lv, 7, 38, [(3, 1)], "a slot for\nsomething flat", "a ticket gate with a slot",
+    forms.item_target(lv, 7, 38, [(3, 1)], "a slot that\ntakes a ticket", "a ticket gate with a slot",
                       "the gate turns", inside=None)

@@ -8,7 +8,6 @@ import math
 from kit import forms, parts, pieces
 from kit.doc import (GOLD, INK, INK_SOFT, PAPER, SAND_DARK, SAGE_DARK, SLATE, SLATE_LINE, WHITE, at, clip, ellipse,
                      place, rect, rrect, shade, shape, text, tween)
-from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps, nested
 
@@ -84,7 +83,7 @@ def m16(lv):
     t = Steps()
     a1, a2, a3, a4, a5 = t.wait("a1"), t.wait("a2"), t.hit("a3"), t.wait("a4"), t.settle("a5")
     col = lv.spots[n][3]
-    drop = parts.drop_area(lv, "m16", 300, 130, "two round sockets", alpha=0.3)
+    drop = parts.drop_area(lv, "m16", 300, 130, "a sun socket and\na moon socket", alpha=0.3)
     sockets = [place(pieces.slot(lv, "m16_%d" % k, iid), "s%d" % k, a2, a2, at(CX + (k - 1.5) * 120, 210))
                for k, iid in ((1, 10), (2, 11))]
     knob = pieces.knob(lv, "m16", [150, 170, 190, 210])
@@ -96,7 +95,7 @@ def m16(lv):
         + hint("a hatch in the attic's roof, locked fast", a1),
         nested([place(shape(rrect(CX - 180, 130, 360, 170, 16, fill=shade(col, 1.2), stroke=shade(col, 0.6), sw=3)),
                       None, a2, a2)] + sockets + [place(drop, "hitMc", a2, a2, at(CX - 150, 145))]
-               + hint("the lock has two empty sockets", a2), t, "a2"),
+               + hint("the lock has two empty sockets: a sun and a moon", a2), t, "a2"),
         nested(bars(lv, a3, a3) + knob_scale(a3, a3)
                + [place(knob, "bb", a3, a3, at(KNOB[0], KNOB[1], rotation=h["start"])),
                   parts.button_at(lv, "m16_turn", "turn the knob", "rr", a3, y=296, x=KNOB[0])]
@@ -106,10 +105,10 @@ def m16(lv):
         + hint("the last bar is out: the hatch's lock gives", a4, a5 - 1) + hint("the hatch is free", a5),
     ], t, origin=ORIGIN)
     ending = ending_clip(lv)
-    cx, cy = lv.cell(*lv.spots[n][4:6])
+    cx, cy, w, h = lv.box(n)
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
-        [lv.small_item(17, 1, x=CELL_W - 18, y=CELL_H - 14, scale=0.6)],
+        [place(shape(*lv.look(n, 0, 0, w, h)), None, 1, 2)],
+        [lv.small_item(17, 1, x=w - 26, y=h - 18, scale=0.8)],
         parts.badge("open", 2),
     ], {"a1": 1, "a2": 2}, 2, over=[[place(ending, "Thankyoumc", 2, 2, at(CX - cx, CY - cy))]])
 
@@ -123,5 +122,5 @@ def build(lv):
     forms.dial_lock(lv, 18, data.DIAL_POSITIONS[18], 16, "#7d8a96", "a safe with three number dials",
                     "its code is written somewhere", "the safe is open", button="look at the dials", tap="ClickMc",
                     dials="d", count=3)
-    forms.item_target(lv, 19, 8, [(19, 0)], "a socket for\na handle", "a lamp stand stuck low",
+    forms.item_target(lv, 19, 8, [(19, 0)], "a lever socket:\nsomething to raise it", "a lamp stand stuck low",
                       "the stand rises; something falls from its foot")

@@ -22,7 +22,7 @@ def m25(lv):
         lv.backdrop(n, a4),
         lv.furniture(n, a1, a1, (170, 110, 340, 200)),
         [parts.button_at(lv, "m25", "look at the dial", "ClickMc", a1)] + hint("a panel on the wall with a dial", a1),
-        nested(common.rotation_dial(lv, n, start, goal, a2) + hint("a dial; a tap turns it a little", a2), t, "a2"),
+        nested(common.rotation_dial(lv, n, start, goal, a2) + hint("tap the dial until its pointer points at the sun", a2), t, "a2"),
         [place(shape(rrect(170, 110, 340, 220, 14, fill=shade(col, 0.55))), None, a3, a4),
          parts.cover_lifts(a3, a4 - 1, (170, 110, 340, 220), col), parts.glow_ring(a3, a4 - 1)]
         + hint("the panel slides open", a3, a4 - 1) + hint("the panel is open", a4),
@@ -32,11 +32,11 @@ def m25(lv):
 
 
 def build(lv):
-    forms.item_target(lv, 20, 31, [(20, 0)], "its latch has\nno bolt", "a toolbox; its latch is missing a bolt",
+    forms.item_target(lv, 20, 31, [(20, 0)], "its latch has\nno lock bolt", "a toolbox; its latch is missing a bolt",
                       "the latch slides shut and springs open")
     forms.tap_reveal(lv, 21, [(22, 0)], "open the door", "a cupboard", "the cupboard is open")
-    forms.item_target(lv, 22, 19, [(25, 0)], "a drawer with\nno handle", "a tool cabinet; a drawer has no handle",
+    forms.item_target(lv, 22, 19, [(25, 0)], "a drawer with\nno bar to pull it", "a tool cabinet; a drawer has no pull bar",
                       "the drawer pulls out")
     forms.tap_reveal(lv, 23, [(21, 0)], "pull the drawer", "a workbench with a drawer", "the drawer is open")
-    forms.item_target(lv, 24, 27, [(23, 0)], "a card reader", "a locker with a card reader", "the locker opens")
+    forms.item_target(lv, 24, 27, [(23, 0)], "a reader for\na key card", "a locker with a card reader", "the locker opens")
     m25(lv)

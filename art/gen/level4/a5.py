@@ -20,7 +20,7 @@ def m27(lv):
         return [place(shape(rrect(CX - 170, 116, 340, 170, 10, fill="#f4f1ea", stroke="#b9a27c", sw=2)), None, to, to)] + \
             parts.code_card(CX - 160, 126, code, "Attic safe: its dials, left to right", frm=to, to=to)
 
-    forms.item_target(lv, 27, 36, [], "half of a note is\npinned here", "a notice board with half of a torn note",
+    forms.item_target(lv, 27, 36, [], "half of a torn note\nis pinned here", "a notice board with half of a torn note",
                       "the halves match: the note reads", inside=note)
 
 
@@ -37,11 +37,11 @@ def m32(lv):
     drop = parts.drop_area(lv, "m32", 260, 120, "", alpha=0.25)
     lv.content(n, [
         lv.backdrop(n, a5),
-        [place(shape(rrect(160, 100, 360, 230, 16, fill=shade(col, 1.1), stroke=shade(col, 0.6), sw=3)), None, 1, a5)],
+        lv.furniture(n, 1, a5, (140, 92, 400, 250)),
         common.piece_slots(lv, n, 3, count, a1, a2, 190, step=120),
         [parts.button_at(lv, "m32", "look closer", "ClickMc", a1, y=260)]
         + hint("a box with two star-shaped sockets in its lid", a1),
-        nested([place(drop, "hitMc", a2, a2, at(CX - 130, 130))] + hint("two sockets: each takes one piece", a2), t, "a2"),
+        nested([place(drop, "hitMc", a2, a2, at(CX - 130, 130))] + hint("two star-shaped sockets: a star shard in each", a2), t, "a2"),
         nested(parts.dial_row(lv, data.DIAL_POSITIONS[n], a3, y=150, note="its code is written somewhere", count=count,
                               prefix="d") + hint("the shards sank in; two dials rose", a3), t, "a3"),
         [place(shape(rrect(160, 100, 360, 230, 14, fill=shade(col, 0.5))), None, a4, a5),
@@ -55,13 +55,13 @@ def m32(lv):
 def build(lv):
     forms.item_target(lv, 26, 9, [(28, 0)], "a pad for\na key fob", "a gate box with a reader pad", "the gate box opens")
     m27(lv)
-    forms.item_target(lv, 28, 37, [(34, 0)], "a bare board:\nsomething to draw from", "a drafting desk, bare",
+    forms.item_target(lv, 28, 37, [(34, 0)], "a bare drafting board:\na blueprint goes here", "a drafting desk, bare",
                       "the plan shows a hidden tray", pictured=False)
-    common.staged(lv, 29, [(35, "the rope hangs\nslack", "a well; its rope hangs slack", "the weight pulls the rope taut..."),
-                           (12, "the winch has\nno grip", "the rope is taut; the winch has no grip",
+    common.staged(lv, 29, [(35, "the rope hangs slack:\na weight to hang on it", "a well; its rope hangs slack", "the weight pulls the rope taut..."),
+                           (12, "the winch has\nno grip to turn it", "the rope is taut; the winch has no grip",
                             "the bucket comes up...")],
                   [(33, 0)], "the bucket came up")
     forms.tap_reveal(lv, 30, [(30, 0)], "lift the lid", "a flower box with a lid", "the box is open")
-    forms.item_target(lv, 31, 29, [(32, 0)], "a bare tap stem", "a fountain, dry; its tap has no knob",
+    forms.item_target(lv, 31, 29, [(32, 0)], "a bare tap stem:\nits tap knob is missing", "a fountain, dry; its tap has no knob",
                       "water runs; something washes out", inside="light")
     m32(lv)

@@ -3,8 +3,14 @@ clip's generator (its item pictures) and its own: the 39 items and the 32
 zoom spots of its five views. The puzzle answers are in
 levels/level4/level.json, which the level's locks read too."""
 
-from kit import answers
-from kit.level import Level
+from kit import answers, items
+from kit.doc import shade
+from kit.level import CELL_H, CELL_W, Level, _moved
+
+from . import places, things
+
+# The house's own item drawings join the kit's under names of their own.
+items.DRAWINGS.update(things.ITEM_DRAWINGS)
 
 # Names, looks (a kit.items drawing and colour), finds and uses of the
 # items, the views, the spots and the loose items are in
@@ -18,7 +24,13 @@ COUNTED = {i: None for i in PIECES}
 
 VIEWS = answers.views(4)
 SPOTS = answers.spots(4)
-LOOSE = answers.loose(4)
+# Where each spot stands on its view (box, depth band) and the surface its
+# close-up is drawn on; where each loose item lies.
+_FILE = answers.level_file(4)
+BOXES = {int(n): (tuple(e["box"]), e["band"]) for n, e in _FILE["spots"].items()}
+SURFACES = {int(n): e["surface"] for n, e in _FILE["spots"].items()}
+LOOSE = {int(v): [(e["item"], {"x": e["at"][0], "y": e["at"][1]}) for e in view["loose"]]
+         for v, view in _FILE["views"].items() if "loose" in view}
 
 # Positions of each dial of the dial locks.
 DIAL_POSITIONS = {int(m[1:]): n for m, n in answers.load(4)["positions"].items()}
@@ -58,6 +70,62 @@ def hatch():
     return h
 
 
+# Where a close-up draws its thing: between the title plate and the hint line.
+CLOSE_UP = (90, 88, 500, 292)
+KIT_BOX = (150, 110, 380, 250)
+
+
+def _inside(marks):
+    """Marks that would stick out above the spot's box (a state badge sits
+    on a grid cell's top edge) moved down into it, so they never lie over
+    the caption of the thing behind."""
+    def top(p):
+        sym = p.get("symbol")
+        own = min([q.get("y", 0) for q in sym.get("prims", [])] + [0]) if isinstance(sym, dict) else 0
+        return p.get("props", {}).get("y", 0) + own
+
+    high = min([top(p) for p in marks] + [0])
+    return [_moved(p, 0, 2 - high) if top(p) < 0 else p for p in marks]
+
+
+class House(Level):
+    """Level 4's assembler: every spot is drawn as its own thing
+    (level4/things.py), on the view and behind its close-up."""
+
+    def look(self, n, x, y, w, h, tone=1.0):
+        return things.draw(n, x, y, w, h, shade(self.spots[n][3], tone))
+
+    def furniture(self, n, frm, to=None, box=None, tone=1.0):
+        """The thing drawn large in its close-up, in the proportions it has
+        on the view, centred in `box` (by default the whole space between
+        the title and the hint line)."""
+        return super().furniture(n, frm, to, self.fit(n, box), tone)
+
+    def fit(self, n, box=None):
+        # the kit's forms pass their own default box: take the larger one
+        x, y, w, h = CLOSE_UP if box in (None, KIT_BOX) else box
+        _, _, bw, bh = self.box(n)
+        k = min(w / bw, h / bh)
+        return x + (w - bw * k) / 2, y + (h - bh * k) / 2, bw * k, bh * k
+
+    def backdrop(self, n, frames, surface=None, colour=None):
+        kind = surface or SURFACES[n]
+        return super().backdrop(n, frames, kind, colour or places.SURFACE_TONE[kind])
+
+    def closed_picture(self, n, states, tone=1.0):
+        """As the kit's, with the state marks (laid out for a grid cell)
+        centred on the spot's own box."""
+        _, _, bw, bh = self.box(n)
+        dx, dy = (bw - CELL_W) / 2, (bh - CELL_H) / 2
+        return super().closed_picture(n, [(lab, lambda f, make=make: _inside([_moved(p, dx, dy) for p in make(f)]))
+                                          for lab, make in states], tone)
+
+
 def level():
     """A fresh assembler for level 4."""
-    return Level(9, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
+    lv = House(9, VIEWS, SPOTS, {i: v[:3] for i, v in ITEMS.items()}, COUNTED)
+    for n, (box, band) in BOXES.items():
+        lv.set_box(n, *box, band)
+    for v, _, wall, floor in VIEWS:
+        lv.set_scene(v, places.SCENES[v](wall, floor))
+    return lv

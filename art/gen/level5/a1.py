@@ -5,14 +5,14 @@ pattern carved beside it; solved, the zoom closes and the garden gate opens
 in its closed picture, which unlocks m4 to m8. The tree gives the satchel and
 the seeds once the map table in the study is done."""
 
-from kit import forms, parts
-from kit.doc import GOLD, INK, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, hold, place, poly, rect, rrect, shade, shape, tween
+from kit import forms, parts, scene
+from kit.doc import GOLD, path, INK, PAPER, SAND_DARK, SLATE, WHITE, at, clip, ellipse, hold, place, poly, rect, rrect, shade, shape, tween
 from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.pieces import pad_key
 from kit.steps import ANIM, Steps, nested
 
-from . import shared
+from . import scenes, shared
 
 GATE_FRAMES = 2 + ANIM
 
@@ -31,7 +31,7 @@ def m1(lv):
         lv.backdrop(n, a4),
         [place(shape(rrect(110, 100, 460, 270, 16, fill=col, stroke=shade(col, 0.6), sw=3)), None, 1, 1),
          place(shape(rrect(110, 100, 460, 270, 16, fill=col, stroke=shade(col, 0.6), sw=3)), None, a3, a4)],
-        [place(drop, "hitMc", a1, a1, at(CX - 100, CY - 55))] + hint("the gate's lock is a panel of tiles; one is missing", a1),
+        [place(drop, "hitMc", a1, a1, at(CX - 100, CY - 55))] + hint("the gate is locked by a panel of tiles; one is missing", a1),
         shared.tile_panel(lv, "m1", a2, a2, cx=270, cy=232, step=52, size=48) + pattern
         + hint("tap a tile, then one beside it: they trade pictures. Match the carving", a2, w=520),
         [place(shape(rrect(130, 120, 420, 230, 12, fill=shade(col, 0.8))), None, a3, a4), parts.glow_ring(a3, a4 - 1)]
@@ -39,32 +39,51 @@ def m1(lv):
     ], t)
     gate = gate_clip(lv)
     wing = lv.name("Gate", "wing")
+    _, _, bw, bh = lv.box(n)
     lv.closed(n, [
-        [place(shape(*gate_posts()), None, 1, 2)],
-        [place(wing, None, 1, 1, at(10, 4)), place(wing, None, 1, 1, at(CELL_W - 10, 4, scaleX=-1)),
-         place(shape(rrect(CELL_W / 2 - 14, 22, 28, 26, 4, fill=lv.spots[n][3], stroke=INK, sw=1.5),
-                     *[rect(CELL_W / 2 - 10 + 7 * (i % 3), 26 + 7 * (i // 3), 5, 5, fill=PAPER) for i in range(9)]),
-               None, 1, 1)],
+        [place(shape(*gate_posts(bw, bh)), None, 1, 2)],
+        # Shut: both wings, a padlock on them and the tile panel on its pier.
+        [place(wing, None, 1, 1, at(POST, 8)), place(wing, None, 1, 1, at(bw - POST, 8, scaleX=-1)),
+         place(shape(*padlock(bw / 2, bh * 0.46)), None, 1, 1)],
         [place(gate, "gatemc", 2, 2)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
-def gate_posts():
-    return [rect(0, 0, CELL_W, CELL_H, fill="#b7c7a8"), rect(0, 0, 10, CELL_H, fill="#7d8a84", stroke="#55636a"),
-            rect(CELL_W - 10, 0, 10, CELL_H, fill="#7d8a84", stroke="#55636a")]
+POST = 14
+
+
+def padlock(cx, cy):
+    return [path([("M", cx - 7, cy), ("L", cx - 7, cy - 7), ("C", cx - 7, cy - 16, cx + 7, cy - 16, cx + 7, cy - 7),
+                  ("L", cx + 7, cy)], stroke="#5b5b55", sw=3),
+            rrect(cx - 10, cy - 1, 20, 16, 3, fill=GOLD, stroke="#8a6a2e", sw=1.5),
+            ellipse(cx - 2, cy + 4, 4, 5, fill="#5b4a2a")]
+
+
+def gate_posts(bw, bh):
+    """Two stone piers, the left one carrying the small panel of tiles."""
+    out = [rect(0, 0, POST, bh, fill="#8d948c", stroke="#5b625c"), rect(bw - POST, 0, POST, bh, fill="#8d948c", stroke="#5b625c"),
+           rect(-3, -6, POST + 6, 8, fill="#6f766f"), rect(bw - POST - 3, -6, POST + 6, 8, fill="#6f766f")]
+    out += [rrect(1, 20, POST - 2, POST - 2, 2, fill="#55636a")] + \
+        [rect(2.5 + 3.5 * (i % 3), 21.5 + 3.5 * (i // 3), 2.5, 2.5, fill="#f4f1ea") for i in range(9)]
+    return out
 
 
 def gate_clip(lv):
     """The garden gate: "a1" shut; from frame 2 its two wings swing open and
-    "a2" (the last frame) shows it open."""
+    "a2" (the last frame) shows it open, the path beyond free."""
     end = GATE_FRAMES
-    wing = lv.add(lv.name("Gate", "wing"), clip([[place(shape(
-        rect(0, 0, 46, CELL_H - 8, fill="#6f7d74", stroke="#44504a", sw=1.5),
-        *[rect(6 + 9 * i, 4, 4, CELL_H - 16, fill="#44504a") for i in range(4)]))]]))
+    bw, bh = lv.box(1)[2:]
+    ww, wh = (bw - 2 * POST) / 2, bh - 10
+    bars = [rect(0, 0, ww, 5, fill="#3d4548"), rect(0, wh - 8, ww, 5, fill="#3d4548"), rect(0, wh * 0.45, ww, 4, fill="#3d4548")]
+    bars += [rect(4 + i * (ww - 8) / 4, 0, 3.5, wh - 3, fill="#3d4548") for i in range(5)]
+    bars += [poly([(4 + i * (ww - 8) / 4 - 2, 0), (4 + i * (ww - 8) / 4 + 5.5, 0), (4 + i * (ww - 8) / 4 + 1.75, -7)],
+                  fill="#3d4548") for i in range(5)]
+    wing = lv.add(lv.name("Gate", "wing"), clip([[place(shape(*bars))]]))
     return lv.add(lv.name("Gate", "mc"), clip([
-        [place(wing, None, 1, end, at(10, 4), keys=[hold(2, scaleX=1), tween(end, "inout", scaleX=0.15)]),
-         place(wing, None, 1, end, at(CELL_W - 10, 4, scaleX=-1), keys=[hold(2, scaleX=-1), tween(end, "inout", scaleX=-0.15)])],
-        [words("open", 8, 28, CELL_W - 16, 13, INK, True, end, end, 18)],
+        [place(wing, None, 1, end, at(POST, 8), keys=[hold(2, scaleX=1), tween(end, "inout", scaleX=0.15)]),
+         place(wing, None, 1, end, at(bw - POST, 8, scaleX=-1), keys=[hold(2, scaleX=-1), tween(end, "inout", scaleX=-0.15)])],
+        [place(shape(rrect(POST + 10, bh - 32, bw - 2 * POST - 20, 16, 5, fill="#5f8361")), None, end, end),
+         words("open", POST + 10, bh - 30, bw - 2 * POST - 20, 10, WHITE, True, end, end, 12)],
     ], labels={"a1": 1, "a2": end}, frames=end))
 
 
@@ -114,7 +133,8 @@ def m4(lv):
     lv.content(n, [
         lv.backdrop(n, a3),
         [place(shape(rrect(CX - 150, 96, 300, 280, 16, fill=col, stroke=shade(col, 0.6), sw=3)), None, 1, a3)],
-        keys + hint("a keypad by the door; it wants six presses", a1),
+        keys + [place(shape(rrect(CX - 130, 348, 260, 22, 5, fill="#f4f1ea", stroke=SLATE, sw=1)), None, a1, a1),
+                words("a wrong key jams it: step back to clear", CX - 130, 351, 260, 10, SLATE, True, a1, a1, 16)] + hint("six presses in the right order; one wrong press jams it until you step back", a1, w=560),
         [parts.cover_lifts(a2, a3 - 1, (CX - 150, 96, 300, 280), col), parts.glow_ring(a2, a3 - 1)]
         + hint("the keypad swings open", a2, a3 - 1) + hint("behind the keypad", a3),
         [lv.item_at(11, CX, CY, a3)],
@@ -130,7 +150,7 @@ def m6(lv):
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4")
     col = lv.spots[n][3]
-    drop = parts.drop_area(lv, "m6", 200, 110, "a keyhole in\nthe clock's case")
+    drop = parts.drop_area(lv, "m6", 200, 110, "the case's lock:\na clock key")
     lv.content(n, [
         lv.backdrop(n, a4),
         lv.furniture(n, 1, a3),
@@ -158,30 +178,38 @@ def tree(lv):
     and the seeds drop at its foot (obj1_0, obj6_0 on "a5")."""
     t = Steps()
     a1, a2, a3, a4, a5 = t.wait("a1"), t.hit("a2"), t.settle("a3", 8), t.hit("a4"), t.settle("a5")
-    w, h = 230, 150
-    trunk = shape(rect(w / 2 - 14, 60, 28, h - 60, fill="#7a5a3e", stroke="#4f3a28", sw=2))
+    w, h = 240, 290
+    trunk = shape(scene.floor_shadow(w / 2, h - 40, 120),
+                  path([("M", w / 2 - 20, h - 40), ("C", w / 2 - 12, h - 120, w / 2 - 14, 150, w / 2 - 8, 110),
+                        ("L", w / 2 + 10, 110), ("C", w / 2 + 14, 150, w / 2 + 12, h - 120, w / 2 + 24, h - 40), ("Z",)],
+                       fill="#6a4e36", stroke="#4f3a28", sw=2))
     crown = lv.add(lv.name("Tree", "crown"), clip([[place(shape(
-        ellipse(20, 0, 190, 90, fill="#6f9f5f", stroke="#4d7a45", sw=2), ellipse(0, 30, 100, 60, fill="#7fae6a"),
-        ellipse(120, 26, 110, 64, fill="#7fae6a"), ellipse(80, 4, 60, 40, fill="#8fbf7a")))]]))
-    branch = shape(poly([(w / 2, 70), (w - 10, 50), (w - 6, 58), (w / 2 + 4, 82)], fill="#7a5a3e", stroke="#4f3a28", sw=1.5))
+        ellipse(20, 10, 200, 120, fill="#4f7a4a", stroke="#3d5f3a", sw=2), ellipse(0, 50, 110, 80, fill="#5a8a52"),
+        ellipse(130, 44, 110, 84, fill="#5a8a52"), ellipse(70, 0, 100, 70, fill="#67985c"),
+        ellipse(50, 90, 140, 70, fill="#4f7a4a")))]]))
+    branch = shape(path([("M", w / 2, 150), ("C", w / 2 + 40, 140, w - 40, 130, w - 8, 118), ("L", w - 6, 126),
+                         ("C", w - 40, 140, w / 2 + 40, 156, w / 2 + 2, 164), ("Z",)], fill="#6a4e36", stroke="#4f3a28", sw=1.5))
     return lv.add(lv.name("Tree", "prop"), clip([
         [place(trunk, None, 1, a5)],
         [place(branch, None, 1, a5, at(0, 0), keys=[hold(a4, y=0), tween(a5, "out", y=30)])],
         [place(crown, None, 1, a5, at(0, 0), keys=[hold(a2, x=0), tween(a2 + 2, x=6), tween(a2 + 4, x=-6), tween(a3, x=0)])],
         [place(parts.press_button(lv, "tree", "shake the tree", 130, 32), "ClickMc", a1, a1, at(w / 2 - 65, h - 36))],
-        [lv.item_at(1, 34, h - 46, a5, scale=1.2), lv.item_at(6, w - 34, h - 46, a5, scale=1.2)],
+        [lv.item_at(1, 30, h - 58, a5, scale=1.2), lv.item_at(6, w - 30, h - 58, a5, scale=1.2)],
     ], labels=dict(t.labels), frames=t.frames))
 
 
 def build(lv):
+    lv.set_scene(1, scenes.garden())
     m1(lv)
     m2(lv)
     m3(lv)
     m4(lv)
-    forms.item_target(lv, 5, 13, [(7, 0)], "a door with\nno knob", "the front door has lost its knob",
+    forms.item_target(lv, 5, 13, [(7, 0)], "a door with\nno door knob", "the front door has lost its round door knob",
                       "the door opens a crack")
     m6(lv)
     clue_digit(lv, 7, 1, "a stone plaque by the path")
-    forms.item_target(lv, 8, 32, [(9, 0)], "a slot for\na card", "a mailbox with a narrow slot", "the mailbox opens")
-    x, y = lv.cell(2, 2)
-    return [place(tree(lv), "treemc", props=at(x + 20, y - 30))]
+    forms.item_target(lv, 8, 32, [(9, 0)], "a mail slot:\na card to post", "a mailbox with a narrow mail slot", "the mailbox opens")
+    return [place(tree(lv), "treemc", props=at(*TREE_AT))]
+
+
+TREE_AT = (400, 40)

@@ -11,7 +11,7 @@ from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import ANIM, Steps, nested
 
-from . import shared
+from . import scenes, shared
 
 ENDING_FRAMES = 80
 
@@ -20,9 +20,9 @@ def m10(lv):
     """The tall clock: hour hand, face and bob in turn; then its
     case opens on a knob."""
     c = shared.Chain(lv, 10, [
-        ("drop", "the clock\nhas no hand", 25, "a grandfather clock, its hand gone", "the hand fits"),
-        ("drop", "the dial\nis bare", 26, "the hand is on; the dial is bare", "the face clicks in"),
-        ("drop", "a hook with\nnothing on it", 31, "the face is on; the case has an empty hook", "the clock ticks again"),
+        ("drop", "no hour hand\non its spindle", 25, "a grandfather clock, its hour hand gone", "the hand fits"),
+        ("drop", "no face behind\nthe hand", 26, "the hand is on, but the clock has no face", "the face clicks in"),
+        ("drop", "the pendulum\nlacks its bob", 31, "the face is on; the pendulum rod has no bob", "the clock ticks again"),
     ], [(13, 0)], "the clock's case swings open")
     lv.closed_picture(10, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(13, 0)], f))])
     return c
@@ -33,7 +33,7 @@ def m11(lv):
     falls off: a lever and the two stones."""
     shared.Chain(lv, 11, [
         ("drop", "an empty\nchip socket", 20, "an old radio with an empty socket", "the radio hums"),
-        ("drop", "a bare spindle:\nno knob", 27, "the radio hums; its tuning knob is missing", "a tune plays"),
+        ("drop", "a bare spindle:\na tuning knob", 27, "the radio hums; its tuning knob is missing", "a tune plays"),
     ], [(16, 0), (3, 1), (3, 2)], "the radio's back has fallen off")
     gives = [(16, 0), (3, 1), (3, 2)]
     lv.closed_picture(11, [("a1", forms.nothing), ("a2", lambda f: parts.badge("1 of 2", f, SAND_DARK)),
@@ -50,7 +50,7 @@ def m12(lv):
     a1, a2, a3, a4, a5 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.hit("a4"), t.settle("a5")
     col = lv.spots[n][3]
     pans = pieces.slot_row(lv, "m12", [18, 19], CX - 60, 150, step=120, frm=1, to=a2)
-    drop = parts.drop_area(lv, "m12", 300, 120, "two empty pans:\nsomething heavy", alpha=0.35)
+    drop = parts.drop_area(lv, "m12", 300, 120, "two empty pans:\nmetal weights", alpha=0.35)
     pattern, w, _ = shared.tile_pattern("m12", 530, 70, 22, a3, a3, "on the lid")
     lv.content(n, [
         lv.backdrop(n, a5),
@@ -69,9 +69,9 @@ def m12(lv):
     lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: forms.closed_gives(lv, [(14, 0)], f))])
 
 
-def flame(x, y, frm, to):
+def flame(x, y, frm, to, scale=1.0):
     return place(shape(ellipse(-8, -22, 16, 26, fill=GOLD, stroke="#c08a2b", sw=1.5), ellipse(-4, -14, 8, 14, fill="#fff6d8")),
-                 None, frm, to, at(x, y))
+                 None, frm, to, at(x, y, scaleX=scale, scaleY=scale))
 
 
 def m13(lv):
@@ -83,7 +83,7 @@ def m13(lv):
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     col = lv.spots[n][3]
     holders = pieces.slot_row(lv, "m13", [4, 38], CX - 80, 210, step=160, frm=a1, to=a1)
-    drop = parts.drop_area(lv, "m13", 360, 150, "two empty holders:\nsomething to burn", alpha=0.3)
+    drop = parts.drop_area(lv, "m13", 360, 150, "two empty holders:\ntwo candles", alpha=0.3)
     code = shared.dial_code("m25", 6, 4)
     sticks = [rect(CX - 86, 250, 12, 100, fill=shade(col, 0.7)), rect(CX + 74, 250, 12, 100, fill=shade(col, 0.7)),
               rrect(CX - 120, 345, 80, 14, 5, fill=shade(col, 0.6)), rrect(CX + 40, 345, 80, 14, 5, fill=shade(col, 0.6))]
@@ -94,19 +94,20 @@ def m13(lv):
         [lv.item_at(4, CX - 80, 214, a2, a4, named=False), lv.item_at(38, CX + 80, 214, a2, a4, named=False),
          flame(CX - 80, 196, a2, a4), flame(CX + 80, 196, a2, a4)]
         + hint("the candles burn; shadows creep up the wall", a2, a4 - 1),
-        [place(shape(rrect(CX - 170, 64, 340, 100, 12, fill=shade(col, 0.35), alpha=0.5)), None, a3, a4,
+        [place(shape(rrect(CX - 170, 94, 340, 80, 12, fill=shade(col, 0.35), alpha=0.5)), None, a3, a4,
                at(0, 0, alpha=0), keys=[tween(a4, alpha=1)])],
-        [parts.centred_text("  ".join(str(d) for d in code), CX - 170, 80, 340, 60, 44, "#2b2b2b", True, a4, a4),
-         parts.centred_text("the trunk's dials, left to right", CX - 170, 136, 340, 20, 13, WHITE, True, a4, a4)]
+        [parts.centred_text("  ".join(str(d) for d in code), CX - 170, 98, 340, 48, 40, "#2b2b2b", True, a4, a4),
+         parts.centred_text("the trunk's dials, left to right", CX - 170, 148, 340, 20, 13, WHITE, True, a4, a4)]
         + hint("the shadows on the wall make numbers", a4),
     ], t)
-    small = pieces.slot_row(lv, "m13c", [4, 38], CELL_W / 2 - 30, CELL_H - 12, step=60)
+    _, _, bw, bh = lv.box(n)
+    small = pieces.slot_row(lv, "m13c", [4, 38], bw * 0.28, bh * 0.3, step=bw * 0.44)
     for p in small:
-        p["props"].update(scaleX=0.36, scaleY=0.36)
+        p["props"].update(scaleX=0.3, scaleY=0.3)
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
+        [place(shape(*lv.look(n, 0, 0, bw, bh)), None, 1, 2)],
         small,
-        parts.badge("lit", 2),
+        shared.tag(lv, n, "lit", 2) + [flame(bw * 0.28, bh * 0.3, 2, 2, 0.5), flame(bw * 0.72, bh * 0.3, 2, 2, 0.5)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -115,7 +116,7 @@ def m15(lv):
     second tap lifts the drawer's false bottom: the keypad's code."""
     digits = shared.pad_digits()
     shared.Chain(lv, 15, [
-        ("drop", "a locked\nroll top", None, "a writing desk, its roll top locked", "the roll top slides up"),
+        ("drop", "a locked roll top:\nthe desk's key", None, "a writing desk, its roll top locked", "the roll top slides up"),
         ("tap", "open the drawer", "the desk is open; it has a drawer"),
         ("tap", "lift the drawer's bottom", "the drawer is empty... its bottom is loose"),
     ], [], "under the false bottom: a note",
@@ -145,7 +146,7 @@ def ghost(lv, x, y):
     "a2" to "a3" the ghost takes the locket, glows and fades, and the thanks
     fill the hall."""
     end = 2 + ENDING_FRAMES
-    hands = parts.drop_area(lv, "ghost", 120, 64, "open hands:\nit lost something")
+    hands = parts.drop_area(lv, "ghost", 120, 64, "open hands:\na lost keepsake")
     card = parts.thanks_card(lv, "the ghost has its locket and rests at last")
     # The view area's centre seen from the prop's origin.
     vx, vy = CX - x, CY - y
@@ -168,6 +169,7 @@ def ghost(lv, x, y):
 
 
 def build(lv):
+    lv.set_scene(2, scenes.hall())
     forms.item_target(lv, 9, 37, [(12, 0)], "an empty\nmusic stand", "a piano with no music on its stand",
                       "the piano plays by itself; a key drops out", inside=None)
     m10(lv)
@@ -179,6 +181,5 @@ def build(lv):
     m15(lv)
     from .a1 import clue_digit
     clue_digit(lv, 16, 2, "a portrait of the old owner")
-    x, y = lv.cell(2, 2)
-    x, y = x - 10, y - 40
+    x, y = 530, 250
     return [place(ghost(lv, x, y), "ghostmc", props=at(x, y))]

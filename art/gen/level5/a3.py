@@ -10,7 +10,7 @@ from kit.level import CELL_H, CELL_W
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import ANIM, Steps, nested
 
-from . import shared
+from . import scenes, shared
 
 
 def piece_slots(lv, key, scale, x0, y, step, frm=1, to=None):
@@ -45,10 +45,11 @@ def m17(lv):
         + hint("in the owl's beak", a4),
         [lv.item_at(17, CX, CY + 40, a4)],
     ], t)
+    _, _, bw, bh = lv.box(n)
     lv.closed(n, [
-        [place(shape(*lv.look(n, 0, 0, CELL_W, CELL_H)), None, 1, 2)],
-        piece_slots(lv, "m17c", 0.3, CELL_W / 2 - 15, 40, 30, 1, 1),
-        parts.badge("open", 2) + [lv.small_item(17, 2)],
+        [place(shape(*lv.look(n, 0, 0, bw, bh)), None, 1, 2)],
+        piece_slots(lv, "m17c", 0.2, bw * 0.39, bh * 0.37, bw * 0.22, 1, 1),
+        shared.tag(lv, n, "open", 2) + [lv.small_item(17, 2, x=bw / 2, y=bh * 0.55, scale=0.6)],
     ], {"a1": 1, "a2": 2}, 2)
 
 
@@ -67,13 +68,13 @@ def m18(lv):
     drop = parts.drop_area(lv, "m18", 200, 110, "an empty\nfuse holder")
     lv.content(n, [
         lv.backdrop(n, a5),
-        [place(shape(rrect(80, 70, 520, 300, 14, fill=col, stroke=shade(col, 0.6), sw=3)), None, 1, a5)],
+        [place(shape(rrect(80, 92, 520, 284, 14, fill=col, stroke=shade(col, 0.6), sw=3)), None, 1, a5)],
         [place(drop, "hitMc", a1, a1, at(CX - 100, CY - 55))] + hint("a fuse box with an empty holder", a1),
         [parts.glow_ring(a2, a3 - 1)] + hint("the fuse is in; the box hums", a2, a3 - 1),
-        switches + [place(shape(rrect(CX - 130, 88, 260, 40, 8, fill="#f4f1ea", stroke=SLATE, sw=2)), None, a3, a3),
-                    words("label: " + label, CX - 130, 96, 260, 16, SLATE, True, a3, a3, 24)]
+        switches + [place(shape(rrect(CX - 130, 104, 260, 40, 8, fill="#f4f1ea", stroke=SLATE, sw=2)), None, a3, a3),
+                    words("label: " + label, CX - 130, 112, 260, 16, SLATE, True, a3, a3, 24)]
         + hint("tap a switch to flip it up; it stays up", a3),
-        [parts.cover_lifts(a4, a5 - 1, (80, 70, 520, 300), shade(col, 1.1))] + hint("the fuse box's door opens", a4, a5 - 1)
+        [parts.cover_lifts(a4, a5 - 1, (80, 92, 520, 284), shade(col, 1.1))] + hint("the fuse box's door opens", a4, a5 - 1)
         + hint("inside the fuse box", a5),
         forms.gives_row(lv, [(18, 0), (19, 0)], a5),
     ], t)
@@ -84,7 +85,7 @@ def m19(lv):
     """The lamp post: the handle opens its little door, the bulb lights it;
     a chip lies in its base."""
     shared.Chain(lv, 19, [
-        ("drop", "a door with\nno handle", 14, "a lamp post; its little door has no handle", "the door opens"),
+        ("drop", "a little door:\nits pull handle", 14, "a lamp post; its little door has no handle", "the door opens"),
         ("drop", "an empty\nlamp socket", 21, "the lamp's socket is empty", "the lamp lights up"),
     ], [(20, 0)], "in the lamp post's base")
     lv.closed_picture(19, [("a1", forms.nothing), ("a2", lambda f: parts.badge("1 of 2", f, SAND_DARK)),
@@ -120,13 +121,14 @@ def m20(lv):
 
 
 def build(lv):
+    lv.set_scene(3, scenes.greenhouse())
     m17(lv)
     m18(lv)
     m19(lv)
     m20(lv)
     forms.tap_reveal(lv, 21, [(21, 0), (4, 0)], "tip the urn over", "a heavy urn, something rattles inside",
                      "the urn tips: two things roll out")
-    forms.item_target(lv, 22, 29, [(24, 0)], "a slot for\na ticket", "an automaton with a ticket slot",
+    forms.item_target(lv, 22, 29, [(24, 0)], "a slot for a\nfortune ticket", "an automaton with a ticket slot",
                       "the automaton whirs and bows")
     forms.dial_lock(lv, 23, 4, 23, "#9d8467", "a cupboard with four dials of 1 to 4", "its code is on a clock face",
                     "the cupboard is open", button="look at the dials", tap="ClickMc", dials="d")

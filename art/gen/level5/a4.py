@@ -10,7 +10,7 @@ from kit.doc import SAND_DARK, at, place, rrect, shade, shape
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
 from kit.steps import ANIM, Steps, nested
 
-from . import shared
+from . import scenes, shared
 
 
 def m27(lv):
@@ -21,7 +21,7 @@ def m27(lv):
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     col = lv.spots[n][3]
-    drop = parts.drop_area(lv, "m27", 200, 110, "an empty\nlever socket")
+    drop = parts.drop_area(lv, "m27", 200, 110, "a socket for\na long lever")
     lv.content(n, [
         lv.backdrop(n, a4),
         lv.furniture(n, 1, a4),
@@ -46,7 +46,7 @@ def seed_clue(lv):
 def m32(lv):
     """The map table: the star map, then the owl key in its drawer."""
     shared.Chain(lv, 32, [
-        ("drop", "an empty\nmap frame", 34, "a map table with an empty frame", "the map lies in its frame"),
+        ("drop", "an empty frame\nfor a star chart", 34, "a map table with an empty frame", "the map lies in its frame"),
         ("drop", "an owl-shaped\nkeyhole", None, "the map is in; a drawer with an owl keyhole", "the drawer unlocks"),
     ], [], "the stars line up: the garden calls")
     lv.closed_picture(32, [("a1", forms.nothing), ("a2", lambda f: parts.badge("1 of 2", f, SAND_DARK)),
@@ -54,6 +54,7 @@ def m32(lv):
 
 
 def build(lv):
+    lv.set_scene(4, scenes.study())
     forms.tap_reveal(lv, 26, [(27, 0)], "pull the loose book", "a bookcase; one book sticks out", "a hidden shelf opens")
     m27(lv)
     forms.item_target(lv, 28, 6, [], "bare soil:\nsomething to sow", "a seed tray of bare soil", "something grows",

@@ -29,7 +29,7 @@ def page1(lv):
     "a3" its drawer holds a brooch."""
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
-    drop = parts.drop_area(lv, "in1", 200, 110, "a winding hole")
+    drop = parts.drop_area(lv, "in1", 200, 110, "a winding hole:\na winding key")
     sheet(lv, 1, t, [
         [place(drop, "hitMc", a1, a1, at(*DROP))] + hint("a music box that has run down", a1),
         [parts.glow_ring(a2, a3 - 1, CX, 240)] + hint("it plays a little tune...", a2, a3 - 1),
@@ -51,8 +51,8 @@ def page3(lv):
     "a6" a postcard."""
     t = Steps()
     a1, a2, a3, a4, a5, a6 = t.wait("a1"), t.hit("a2"), t.settle("a3"), t.hit("a4"), t.hit("a5"), t.settle("a6")
-    lock = parts.drop_area(lv, "in3a", 200, 110, "a small\nkeyhole")
-    stuck = parts.drop_area(lv, "in3b", 200, 110, "something stuck\ndeep in a crack")
+    lock = parts.drop_area(lv, "in3a", 200, 110, "the box's lock:\nits own key")
+    stuck = parts.drop_area(lv, "in3b", 200, 110, "a card stuck deep:\nhook it out")
     sheet(lv, 3, t, [
         [place(lock, "hitMc", a1, a1, at(*DROP))] + hint("a small box, locked", a1),
         [parts.cover_lifts(a2, a3 - 1, (CX - 120, 180, 240, 140), "#a0826d")] + hint("the lid opens", a2, a3 - 1),

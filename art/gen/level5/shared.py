@@ -197,3 +197,43 @@ def centre_card(lines, frm, to=None, y=120, w=420, size=20):
     for i, s in enumerate(lines):
         out.append(parts.centred_text(s, CX - w / 2, y + 18 + 34 * i, w, 30, size, SLATE, True, frm, to))
     return out
+
+
+def tag(lv, n, s, frame, colour="#5f8361"):
+    """A small state tag inside spot n's box, at its top: what the closed
+    picture shows on this frame ("open", "lit" ...)."""
+    from kit.doc import WHITE, text_width
+    _, _, bw, bh = lv.box(n)
+    w = min(bw - 4, round(text_width(s, 10, True)) + 12)
+    x = (bw - w) / 2
+    return [place(shape(rrect(x, 2, w, 16, 5, fill=colour, stroke=WHITE, sw=1, alpha=0.95)), None, frame, frame),
+            words(s, x, 4, w, 10, WHITE, True, frame, frame, 12)]
+
+
+def lying(lv, n, gives, frame):
+    """The items a spot gave, lying in the middle of its box on this frame
+    (hidden by the closed script once taken)."""
+    _, _, bw, bh = lv.box(n)
+    step = min(40, (bw - 20) / max(1, len(gives)))
+    return [lv.small_item(gid, frame, k=k, x=bw / 2 + (i - (len(gives) - 1) / 2) * step, y=bh / 2 - 4,
+                          scale=0.7 if bw >= 70 else 0.55)
+            for i, (gid, k) in enumerate(gives)]
+
+
+def restate(lv, n, states):
+    """Draws spot n's closed picture again in its own box: states [(label,
+    word or None, [(id, k)] lying there)], the furniture on every frame, a
+    dark opening behind what lies there once a spot is open."""
+    from kit.doc import SLATE as _S
+    lv.S.pop(lv.name("Closed", "m%d" % n), None)
+    made = []
+    for i, (label, word, gives) in enumerate(states):
+        f = i + 1
+
+        def make(f, word=word, gives=gives):
+            out = []
+            if word:
+                out += tag(lv, n, word, f, SAND_DARK if word.startswith(("1 of", "fuse", "water")) else "#5f8361")
+            return out + lying(lv, n, gives, f)
+        made.append((label, make))
+    lv.closed_picture(n, made)
