@@ -12,11 +12,12 @@ namespace {
 bool wholePixels(double v) { return std::abs(v - std::round(v)) < 1e-9; }
 
 // Plain filled boxes are a fast path of cairo's own: their pixels are not
-// worth keeping.
+// worth keeping. A gradient's are.
 bool worthKeeping(const DisplayObject& o) {
     if (!o.isShape()) return true;
     for (const auto& p : static_cast<const Shape&>(o).prims)
-        if (p.alpha > 0 && (p.kind != Primitive::Kind::Rect || (p.stroke && p.strokeWidth > 0))) return true;
+        if (p.alpha > 0 && (p.kind != Primitive::Kind::Rect || p.gradient || (p.stroke && p.strokeWidth > 0)))
+            return true;
     return false;
 }
 
@@ -38,8 +39,11 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
     cairo_get_matrix(cr, &m);
     const bool focus = o.isText() && focused(static_cast<const TextField&>(o));
     const double dx = m.x0 - pc.m.x0, dy = m.y0 - pc.m.y0;
+    // A picture cut at the target's edge lacks what lay past it, so it is
+    // used again only where it was made.
     const bool same = pc.stamp == o.stamp() && pc.focus == focus && m.xx == pc.m.xx && m.yx == pc.m.yx &&
-                      m.xy == pc.m.xy && m.yy == pc.m.yy && wholePixels(dx) && wholePixels(dy);
+                      m.xy == pc.m.xy && m.yy == pc.m.yy && wholePixels(dx) && wholePixels(dy) &&
+                      (!pc.cut || (dx == 0 && dy == 0));
     if (!same) {
         // First sight of this picture: drawn plainly, remembered.
         pc.drop();
@@ -55,13 +59,17 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
         Rect b = Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.apply(paintBounds(o));
         cairo_surface_t* target = cairo_get_target(cr);
         const double tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
-        const double x0 = std::floor(b.x), y0 = std::floor(b.y), x1 = std::ceil(b.x + b.w), y1 = std::ceil(b.y + b.h);
+        // A picture that fills the view (a room's wall and floor) reaches a
+        // unit past the target's edge: what is on the target is kept.
+        const double fx0 = std::floor(b.x), fy0 = std::floor(b.y), fx1 = std::ceil(b.x + b.w), fy1 = std::ceil(b.y + b.h);
+        const double x0 = std::max(fx0, 0.0), y0 = std::max(fy0, 0.0), x1 = std::min(fx1, tw), y1 = std::min(fy1, th);
         const double area = (x1 - x0) * (y1 - y0);
-        if (b.empty() || x0 < 0 || y0 < 0 || x1 > tw || y1 > th || !(area > 0) ||
+        if (b.empty() || !(x1 > x0) || !(y1 > y0) || !(area > 0) ||
             g_pictureBytes + static_cast<size_t>(area) * 4 > kPictureBudget) {
             drawLeaf(cr, o);
             return;
         }
+        pc.cut = x0 != fx0 || y0 != fy0 || x1 != fx1 || y1 != fy1;
         pc.bx = static_cast<int>(x0) - ox;
         pc.by = static_cast<int>(y0) - oy;
         pc.bw = static_cast<int>(x1 - x0);

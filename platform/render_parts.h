@@ -82,6 +82,7 @@ struct PictureCache : RenderCache {
     cairo_matrix_t m{};                  // device matrix when made or last seen
     uint64_t stamp = ~uint64_t(0);
     bool focus = false;
+    bool cut = false;  // the picture reaches past the target's edge: kept only where it is on it
     PictureCache() = default;
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
