@@ -13,6 +13,9 @@ namespace pf::render_detail {
 void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass) {
     if (o.inert() || !o.visible() || !(o.alpha() > 0)) return;
     const Matrix m = parent * o.localMatrix();
+    // A redraw of some regions skips the subtrees outside them (drawObject
+    // makes the same test), and their boxes cannot hide what it draws.
+    if (pass.track && !pass.hits(m.apply(cachedPaintBounds(o)))) return;
     opaque = opaque && o.alpha() >= 1;
     if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children())

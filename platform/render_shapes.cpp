@@ -129,6 +129,64 @@ cairo_pattern_t* gradientPattern(const Gradient& g, double alpha) {
     return pat;
 }
 
+namespace {
+
+// The area an outline covers, as a path to fill with the even-odd rule:
+// filling costs far less than stroking, which works out joins along the
+// whole outline. Boxes, rounded boxes, ellipses and straight two-point
+// lines have rings of their own (a box's mitred corners stay square, a
+// rounded corner's inside turns sharp once the pen is wider than it is
+// round, a round ellipse's ring is the two ellipses half a pen out and in); the
+// others are stroked. False when the primitive has no ring.
+bool outlineRing(cairo_t* cr, const Primitive& p) {
+    using K = Primitive::Kind;
+    const double h = p.strokeWidth / 2;
+    auto box = [&](double x, double y, double w, double hh) { cairo_rectangle(cr, x, y, w, hh); };
+    switch (p.kind) {
+        case K::Rect:
+        case K::RoundRect: {
+            if (!(p.w > 0 && p.h > 0)) return false;
+            const double r = p.kind == K::Rect ? 0.0
+                                               : std::clamp(finite(p.radius) ? p.radius : 0.0, 0.0, std::min(p.w, p.h) / 2);
+            if (r > 0)
+                roundRectPath(cr, p.x - h, p.y - h, p.w + 2 * h, p.h + 2 * h, r + h);
+            else
+                box(p.x - h, p.y - h, p.w + 2 * h, p.h + 2 * h);
+            if (p.w > 2 * h && p.h > 2 * h) {
+                if (r > h)
+                    roundRectPath(cr, p.x + h, p.y + h, p.w - 2 * h, p.h - 2 * h, r - h);
+                else
+                    box(p.x + h, p.y + h, p.w - 2 * h, p.h - 2 * h);
+            }
+            return true;
+        }
+        case K::Ellipse: {
+            // Half a pen in and out of a long ellipse is not quite its
+            // outline's edge: only round ones have a ring.
+            if (!(p.w > 0 && p.h > 0) || std::max(p.w, p.h) > 1.1 * std::min(p.w, p.h)) return false;
+            ellipsePath(cr, p.x - h, p.y - h, p.w + 2 * h, p.h + 2 * h);
+            if (p.w > 2 * h && p.h > 2 * h) ellipsePath(cr, p.x + h, p.y + h, p.w - 2 * h, p.h - 2 * h);
+            return true;
+        }
+        case K::Line: {
+            if (p.points.size() != 2) return false;
+            const Point a = p.points[0], b = p.points[1];
+            const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+            if (!(len > 0) || !finite(len)) return false;
+            const double nx = -dy / len * h, ny = dx / len * h;  // butt ends: the pen's width across
+            cairo_move_to(cr, a.x + nx, a.y + ny);
+            cairo_line_to(cr, b.x + nx, b.y + ny);
+            cairo_line_to(cr, b.x - nx, b.y - ny);
+            cairo_line_to(cr, a.x - nx, a.y - ny);
+            cairo_close_path(cr);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace
+
 // `fade` is the alpha of a faded shape drawn without a group of its own
 // (see plainBox below).
 void drawShape(cairo_t* cr, const Shape& s, double fade) {
@@ -150,6 +208,14 @@ void drawShape(cairo_t* cr, const Shape& s, double fade) {
         std::optional<uint32_t> sc = isLine ? lineColor(p) : p.stroke;
         if (sc && p.strokeWidth > 0 && finite(p.strokeWidth)) {
             setColor(cr, *sc, p.alpha * fade);
+            cairo_new_path(cr);
+            if (outlineRing(cr, p)) {
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                cairo_fill(cr);
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                continue;
+            }
+            primPath(cr, p);
             cairo_set_line_width(cr, p.strokeWidth);
             // A curved outline turns its corners round; the others keep
             // the sharp joins their bounds allow for.
