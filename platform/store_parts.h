@@ -154,7 +154,8 @@ bool writeAtomically(const std::vector<FileWrite>& files, std::string& who, std:
 // ---------------------------------------------------------------- store_writer.cpp
 // Is `text` what the store file at `path` already holds? Only trusted with
 // no write queued or under way and no interrupted save waiting to be
-// finished (the next write finishes it first).
+// finished (the next write finishes it first). With write-behind on, the
+// writer thread looks instead and this says false.
 bool alreadyOnDisk(const std::string& path, const std::string& text);
 // Writes the files as one, now or on the writer thread.
 bool submit(std::vector<FileWrite> files);

@@ -75,6 +75,12 @@ private:
                         merged.push_back(std::move(f));
                 }
             try {
+                // Files that already hold their bytes are read back here,
+                // not on the frame that saved: nothing else writes them
+                // while this thread does.
+                std::erase_if(merged, [](const FileWrite& f) {
+                    return !pathExists(journalPath(directoryOf(f.path))) && sameOnDisk(f.path, f.text);
+                });
                 std::string who, why;
                 if (!writeAtomically(merged, who, why)) reportFailure(who, why);
             } catch (const std::exception& e) {
@@ -102,9 +108,10 @@ Writer& writer() {
 
 // Is `text` what the store file at `path` already holds? Only trusted with
 // no write queued or under way and no interrupted save waiting to be
-// finished (the next write finishes it first).
+// finished (the next write finishes it first). With write-behind on, the
+// writer looks instead, off the frame: false here.
 bool alreadyOnDisk(const std::string& path, const std::string& text) {
-    if (!writer().idle()) return false;
+    if (writer().on() || !writer().idle()) return false;
     if (pathExists(journalPath(directoryOf(path)))) return false;
     return sameOnDisk(path, text);
 }
