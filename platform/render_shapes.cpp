@@ -187,6 +187,101 @@ bool outlineRing(cairo_t* cr, const Primitive& p) {
 
 }  // namespace
 
+namespace {
+
+// A radial gradient over many pixels, painted from an image of its colours
+// made here: pixman works out a general two-circle gradient for every pixel,
+// which is most of a redraw's time where a large soft light or shadow
+// covers the view. The colour at each pixel centre is the same function of
+// the distance from the centre as cairo's (each channel interpolated between
+// stops, then multiplied by the alpha; padded past the ends), looked up in a
+// fine table. False when the path is small or off the target, for cairo's
+// own pattern.
+bool fillRadialFromImage(cairo_t* cr, const Gradient& g, double alpha) {
+    constexpr double kWorthIt = 4096;  // device pixels
+    constexpr int kSteps = 1024;
+    if (g.stops.empty() || !(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry)) return false;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    double ux0, uy0, ux1, uy1;
+    cairo_fill_extents(cr, &ux0, &uy0, &ux1, &uy1);
+    double xs[4] = {ux0, ux1, ux0, ux1}, ys[4] = {uy0, uy0, uy1, uy1};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]);
+        y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
+    }
+    double cx0, cy0, cx1, cy1;
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_set_matrix(cr, &ctm);
+    x0 = std::max(std::floor(x0), std::floor(cx0)), y0 = std::max(std::floor(y0), std::floor(cy0));
+    x1 = std::min(std::ceil(x1), std::ceil(cx1)), y1 = std::min(std::ceil(y1), std::ceil(cy1));
+    if (!finite(x0) || !finite(y0) || !finite(x1) || !finite(y1)) return false;
+    if (x1 <= x0 || y1 <= y0) return true;  // nothing of it shows
+    if ((x1 - x0) * (y1 - y0) < kWorthIt || (x1 - x0) > 16384 || (y1 - y0) > 16384) return false;
+
+    // The table: premultiplied ARGB at kSteps + 1 distances from 0 to 1.
+    std::vector<Gradient::Stop> stops = g.stops;
+    for (auto& st : stops) st.offset = std::clamp(finite(st.offset) ? st.offset : 0.0, 0.0, 1.0);
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    std::vector<uint32_t> table(kSteps + 1);
+    size_t k = 0;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        while (k + 1 < stops.size() && stops[k + 1].offset <= t) ++k;
+        const Gradient::Stop& a = stops[k];
+        const Gradient::Stop& b = k + 1 < stops.size() ? stops[k + 1] : a;
+        const double f = t <= a.offset || b.offset <= a.offset ? 0.0 : std::min((t - a.offset) / (b.offset - a.offset), 1.0);
+        auto ch = [&](int shift) {
+            const double ca = ((a.color >> shift) & 0xFF) / 255.0, cb = ((b.color >> shift) & 0xFF) / 255.0;
+            return ca + (cb - ca) * f;
+        };
+        const double aa = std::clamp(a.alpha * alpha, 0.0, 1.0), ab = std::clamp(b.alpha * alpha, 0.0, 1.0);
+        const double al = aa + (ab - aa) * f;
+        auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+        table[static_cast<size_t>(i)] = byte(al) << 24 | byte(ch(16) * al) << 16 | byte(ch(8) * al) << 8 | byte(ch(0) * al);
+    }
+
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return false;
+    }
+    cairo_matrix_t inv = ctm;
+    cairo_matrix_invert(&inv);
+    cairo_surface_flush(img);
+    unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    // Device pixel centre to the gradient's unit circle: linear in both.
+    const double sx = 1 / g.rx, sy = 1 / g.ry;
+    const double dux = inv.xx * sx, duy = inv.yx * sy;  // one pixel right
+    for (int j = 0; j < h; ++j) {
+        const double px = x0 + 0.5, py = y0 + j + 0.5;
+        double u = ((inv.xx * px + inv.xy * py + inv.x0) - g.x0) * sx;
+        double v = ((inv.yx * px + inv.yy * py + inv.y0) - g.y0) * sy;
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(j) * stride);
+        for (int i = 0; i < w; ++i) {
+            const double t = std::sqrt(u * u + v * v);
+            row[i] = table[t >= 1 ? kSteps : static_cast<size_t>(t * kSteps + 0.5)];
+            u += dux;
+            v += duy;
+        }
+    }
+    cairo_surface_mark_dirty(img);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, img, x0, y0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_set_matrix(cr, &ctm);
+    cairo_fill_preserve(cr);
+    cairo_surface_destroy(img);
+    return true;
+}
+
+}  // namespace
+
 // `fade` is the alpha of a faded shape drawn without a group of its own
 // (see plainBox below).
 void drawShape(cairo_t* cr, const Shape& s, double fade) {
@@ -199,7 +294,9 @@ void drawShape(cairo_t* cr, const Shape& s, double fade) {
             setColor(cr, *p.fill, p.alpha * fade);
             cairo_fill_preserve(cr);
         } else if (p.gradient && !isLine) {
-            if (cairo_pattern_t* pat = gradientPattern(*p.gradient, p.alpha * fade)) {
+            if (p.gradient->kind == Gradient::Kind::Radial && fillRadialFromImage(cr, *p.gradient, p.alpha * fade)) {
+                // painted from its own image
+            } else if (cairo_pattern_t* pat = gradientPattern(*p.gradient, p.alpha * fade)) {
                 cairo_set_source(cr, pat);
                 cairo_fill_preserve(cr);
                 cairo_pattern_destroy(pat);
