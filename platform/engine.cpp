@@ -4,12 +4,14 @@
 #include "platform/tween.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace pf {
 
 namespace {
 std::shared_ptr<Stage> g_stage;
 double g_nextFrame = Engine::kFrameMs;  // clock time of the next frame
+Engine::FrameProbe g_probe = nullptr;
 
 // Fires every timer due up to `upto`, each at its own due time.
 void fireTimersUntil(double upto) {
@@ -39,9 +41,18 @@ void Engine::reset() {
 }
 
 void Engine::frame() {
+    if (!g_probe) {
+        stage().tick();
+        Tween::update();
+        return;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
     stage().tick();
     Tween::update();
+    g_probe(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
 }
+
+void Engine::setFrameProbe(FrameProbe probe) { g_probe = probe; }
 
 void Engine::stepFrame() {
     fireTimersUntil(g_nextFrame);

@@ -33,6 +33,11 @@ public:
     // Work that is due: one-shot timers, tweens, pending scripts, playing clips.
     static bool busy();
 
+    // For measuring only: called after every frame with the wall time its
+    // logic took (timers excepted), in nanoseconds. Null: nothing is timed.
+    using FrameProbe = void (*)(long long ns);
+    static void setFrameProbe(FrameProbe probe);
+
 private:
     static void frame();
 };

@@ -658,6 +658,48 @@ TEST_F(StoreTest, WriteBehindLandsInOrderWithTheNewestContentAndLeavesNothingBeh
     EXPECT_EQ(Store::open("b").get("v"), Value(21));
 }
 
+// The writer thread, not the frame that saved, reads the files back: one
+// that holds the bytes is left alone, an edited one is written again.
+TEST_F(StoreTest, WriteBehindLeavesAFileHoldingTheBytesAndRewritesAnEditedOne) {
+    auto ino = [&](const std::string& name) {
+        struct stat st {};
+        return ::lstat(fileOf(name).c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    Store::setWriteBehind(true);
+    Store& a = Store::open("a");
+    Store& b = Store::open("b");
+    {
+        pf::StoreBatch save;
+        a.set("v", 1);
+        a.flush();
+        b.set("v", 1);
+        b.flush();
+    }
+    Store::waitForWrites();
+    const ino_t a0 = ino("a"), b0 = ino("b");
+    ASSERT_NE(a0, ino_t{0});
+    {
+        pf::StoreBatch save;  // a as it was, b changed
+        a.flush();
+        b.set("v", 2);
+        b.flush();
+    }
+    Store::waitForWrites();
+    EXPECT_EQ(ino("a"), a0);
+    EXPECT_NE(ino("b"), b0);
+    const std::string good = slurp(fileOf("a"));
+    std::string edited = good;
+    edited[edited.find("1}")] = '7';
+    {
+        std::fstream f(fileOf("a"), std::ios::in | std::ios::out | std::ios::binary);
+        f << edited;
+    }
+    EXPECT_TRUE(a.flush());
+    Store::waitForWrites();
+    EXPECT_EQ(slurp(fileOf("a")), good);
+    Store::setWriteBehind(false);
+}
+
 TEST_F(StoreTest, AWriteBehindFailureIsToldThroughTheHook) {
     spit(base_ / "blocker", "a file where the folder should be");
     Store::setDirectory((base_ / "blocker" / "data").string());

@@ -1,7 +1,9 @@
-// The game's own costs on its real art: the frame step and renders of the
-// busiest view a walkthrough reaches, cold start, reading one level's art,
-// and headless play of a whole walkthrough. Every figure is also printed as
-// a share of one frame at 30 fps ("of_frame"), or as a multiple of real time.
+// The game's own costs on its real art, measured on the dearest points any
+// walkthrough reaches: a redraw from nothing and a warm one beside the floor
+// of a frame's memcpy, a settled frame's tick, every frame's logic, cold
+// start, reading one level's art, and each walkthrough played headless as a
+// whole process. Figures are also printed as a share of one frame at 30 fps
+// ("of_frame"), or as a multiple of real time.
 #include "app/runner/runner.h"
 #include "levels/kit/Level.h"
 #include "platform/art.h"
@@ -17,8 +19,17 @@
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string_view>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -124,153 +135,244 @@ struct Canvas {
     }
 };
 
-double fullRenderSeconds(int w, int h, int rounds) {
-    Canvas c(w, h);
-    double best = 1e9;
-    for (int i = 0; i < rounds; ++i) {
-        auto t0 = Clock::now();
-        c.full();
-        best = std::min(best, seconds(Clock::now() - t0));
-    }
-    return best;
-}
-
-// The walkthrough's screenshot points are the views and open spots it shows;
-// the busiest is the one whose full redraw costs most (or the one named by
-// ESCAPE_BENCH_VIEW). Found once, by playing
-// each walkthrough through, then replayed to for every benchmark.
-struct Busiest {
-    runner::Script script;
-    size_t upTo = 0;  // commands played before the picture
+// ---------------------------------------------------------------- the survey
+// Every walkthrough played through once. At each settled point (after an
+// `idle`, and where a screenshot is taken) the picture is drawn from nothing
+// at both window sizes, and the kept picture's update for a changed countdown
+// and score is timed; every frame's logic is timed on the way. The dearest
+// points are replayed to for the benchmarks below, so each figure is taken
+// on the worst picture any walkthrough reaches, not on a chosen one.
+struct Spot {
+    const runner::Script* script = nullptr;
+    size_t upTo = 0;  // commands played before the point
     std::string name;
     double seconds = 0;
 };
 
-const Busiest& busiest() {
-    static Busiest best = [] {
-        Busiest b;
+struct Survey {
+    std::vector<std::unique_ptr<runner::Script>> scripts;
+    Spot dearest800, dearest1600, worstTick;
+    int points = 0, pictures = 0;
+    std::vector<long long> frameNs;  // every frame's logic, every walkthrough
+    std::map<int, double> gameSeconds;  // level: virtual time its walkthrough plays
+};
+
+// Forgets everything the renderer keeps on the objects: kept pixels, text
+// layouts and paint bounds.
+void forgetKept(const pf::DisplayObject& o) {
+    o.renderCache.reset();
+    o.paint.localValid = false;
+    if (const pf::Container* k = o.asContainer())
+        for (auto& ch : k->children())
+            if (ch) forgetKept(*ch);
+}
+
+// The window's picture drawn whole with nothing kept from before.
+double fromNothing(pf::StageRenderer& picture) {
+    forgetKept(pf::Engine::stage());
+    picture.invalidate();
+    auto t0 = Clock::now();
+    picture.update(pf::Engine::stage());
+    return seconds(Clock::now() - t0);
+}
+
+pf::Ref<pf::TextField> mainText(const char* name) {
+    if (!game::MainClass::MainMC) return {};
+    return pf::findPath(*game::MainClass::MainMC, name).as<pf::TextField>();
+}
+
+// A settled frame's picture: the countdown and the score show new numbers.
+void changeCountdownAndScore(int n) {
+    if (auto t = mainText("timetxt")) t->setText(std::to_string(480 - n % 480));
+    if (auto t = mainText("scoretxt")) t->setText(std::to_string(1000 + n % 9000));
+}
+
+std::vector<long long>* g_frames = nullptr;
+void noteFrame(long long ns) {
+    if (g_frames) g_frames->push_back(ns);
+}
+
+const Survey& survey() {
+    static Survey sv = [] {
+        Survey v;
+        std::set<size_t> seen;
         for (const auto& l : levels()) {
             if (l.walkthrough.empty()) continue;
-            auto script = runner::loadScript(l.walkthrough.string());
+            v.scripts.push_back(std::make_unique<runner::Script>(runner::loadScript(l.walkthrough.string())));
+            const runner::Script& script = *v.scripts.back();
+            const int level = l.classNumber - 5;
             Session s;
+            pf::StageRenderer small, large;
+            small.resize(800, 480);
+            large.resize(1600, 960);
+            g_frames = &v.frameNs;
+            pf::Engine::setFrameProbe(noteFrame);
+            const double v0 = pf::Clock::now();
             for (size_t i = 0; i < script.commands.size(); ++i) {
                 const auto& c = script.commands[i];
                 if (c.op == runner::Op::Restart || c.op == runner::Op::Quit) break;
-                if (c.op == runner::Op::Screenshot) {
-                    // ESCAPE_BENCH_VIEW=<screenshot name> holds the choice
-                    // still, so runs of two builds compare the same picture.
-                    const char* forced = std::getenv("ESCAPE_BENCH_VIEW");
-                    double t = forced ? (c.text == forced ? 1.0 : 0.0) : fullRenderSeconds(800, 480, 5);
-                    if (t > b.seconds) {
-                        b.script = script;
-                        b.upTo = i;
-                        b.name = "level " + std::to_string(l.classNumber - 5) + " " + c.text;
-                        b.seconds = t;
-                    }
-                }
+                const bool before = c.op == runner::Op::Screenshot;
                 std::string why;
-                if (!s.play(c, &why)) break;
+                if (!before && !s.play(c, &why)) break;
+                if (c.op == runner::Op::Idle || before) {
+                    pf::Engine::setFrameProbe(nullptr);
+                    ++v.points;
+                    const size_t upTo = before ? i : i + 1;
+                    const std::string name = "level " + std::to_string(level) + " line " + std::to_string(c.line);
+                    double t800 = 1e9, t1600 = 1e9;
+                    for (int r = 0; r < 3; ++r) {
+                        t800 = std::min(t800, fromNothing(small));
+                        t1600 = std::min(t1600, fromNothing(large));
+                    }
+                    cairo_surface_t* pic = small.surface();
+                    const auto* px = cairo_image_surface_get_data(pic);
+                    const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(pic)) * 480;
+                    if (seen.insert(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(px), bytes))).second)
+                        ++v.pictures;
+                    // The settled tick's picture, put back as it was after.
+                    auto tt = mainText("timetxt"), st = mainText("scoretxt");
+                    const std::string keepT = tt ? tt->text() : "", keepS = st ? st->text() : "";
+                    std::vector<double> ticks;
+                    for (int k = 0; k < 9; ++k) {
+                        changeCountdownAndScore(k);
+                        auto t0 = Clock::now();
+                        small.update(pf::Engine::stage());
+                        ticks.push_back(seconds(Clock::now() - t0));
+                    }
+                    if (tt) tt->setText(keepT);
+                    if (st) st->setText(keepS);
+                    small.update(pf::Engine::stage());
+                    std::nth_element(ticks.begin(), ticks.begin() + 4, ticks.end());
+                    const double tick = ticks[4];
+                    if (t800 > v.dearest800.seconds) v.dearest800 = {&script, upTo, name, t800};
+                    if (t1600 > v.dearest1600.seconds) v.dearest1600 = {&script, upTo, name, t1600};
+                    if (tick > v.worstTick.seconds) v.worstTick = {&script, upTo, name, tick};
+                    pf::Engine::setFrameProbe(noteFrame);
+                }
+                if (before && !s.play(c, &why)) break;
             }
+            v.gameSeconds[level] = (pf::Clock::now() - v0) / 1000.0;
+            pf::Engine::setFrameProbe(nullptr);
+            g_frames = nullptr;
         }
-        return b;
+        return v;
     }();
-    return best;
+    return sv;
 }
 
-// A session standing on the busiest view.
-std::unique_ptr<Session> atBusiest(benchmark::State& state) {
-    const Busiest& b = busiest();
-    if (b.script.commands.empty()) {
-        state.SkipWithError("no walkthrough reaches a view");
+// A session standing on a surveyed point.
+std::unique_ptr<Session> at(benchmark::State& state, const Spot& spot) {
+    if (!spot.script) {
+        state.SkipWithError("no walkthrough reaches a settled point");
         return nullptr;
     }
     auto s = std::make_unique<Session>();
-    for (size_t i = 0; i < b.upTo; ++i) {
+    for (size_t i = 0; i < spot.upTo; ++i) {
         std::string why;
-        if (!s->play(b.script.commands[i], &why)) {
+        if (!s->play(spot.script->commands[i], &why)) {
             state.SkipWithError(why.c_str());
             return nullptr;
         }
     }
-    state.SetLabel(b.name);
+    state.SetLabel(spot.name);
     return s;
 }
 
-// ---------------------------------------------------------------- frame
-// The window keeps a picture, so the stage notes its changes while it runs.
-void BM_FrameStepBusiestView(benchmark::State& state) {
-    auto s = atBusiest(state);
-    if (!s) return;
-    pf::StageRenderer picture;
-    picture.resize(800, 480);
-    picture.update(pf::Engine::stage());
-    for (int i = 0; i < 60; ++i) pf::Engine::stepFrame();  // settled
-    picture.update(pf::Engine::stage());
-    auto t0 = Clock::now();
-    for (auto _ : state) pf::Engine::stepFrame();
-    ofFrame(state, seconds(Clock::now() - t0));
+// ---------------------------------------------------------------- the floor
+// A memcpy of one frame's pixels: no picture can reach the screen for less.
+void BM_FrameCopy(benchmark::State& state) {
+    const size_t bytes = static_cast<size_t>(state.range(0)) * static_cast<size_t>(state.range(1)) * 4;
+    std::vector<unsigned char> from(bytes, 0x5A), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
 }
-BENCHMARK(BM_FrameStepBusiestView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameCopy)->Args({800, 480})->Args({1600, 960})->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- render
-// What the window draws for one frame of a settled view: its kept picture
-// brought up to date.
-void settledRender(benchmark::State& state, bool timerText) {
-    auto s = atBusiest(state);
+// The dearest picture drawn whole with nothing kept, as when a view or spot
+// opens, on a resize and through a zoom's tween.
+void BM_RedrawFromNothing(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const Survey& sv = survey();
+    auto s = at(state, w > 800 ? sv.dearest1600 : sv.dearest800);
     if (!s) return;
-    for (int i = 0; i < 60; ++i) pf::Engine::stepFrame();
+    pf::StageRenderer picture;
+    picture.resize(w, h);
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetKept(pf::Engine::stage());
+        picture.invalidate();
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(picture.update(pf::Engine::stage()).size());
+        total += seconds(Clock::now() - t0);
+    }
+    state.counters["points"] = sv.points;
+    state.counters["pictures"] = sv.pictures;
+    ofFrame(state, total);
+}
+BENCHMARK(BM_RedrawFromNothing)->Args({800, 480})->Args({1600, 960})->Unit(benchmark::kMillisecond);
+
+// The same picture drawn whole again with what the last draw kept.
+void BM_RedrawWarm(benchmark::State& state) {
+    auto s = at(state, survey().dearest800);
+    if (!s) return;
     pf::StageRenderer picture;
     picture.resize(800, 480);
     picture.update(pf::Engine::stage());
-    auto timer = pf::findPath(*game::MainClass::MainMC, "timetxt").as<pf::TextField>();
-    int n = 0;
     auto t0 = Clock::now();
     for (auto _ : state) {
-        if (timerText) timer->setText(std::to_string(480 - (n++ % 480)));
+        picture.invalidate();
         benchmark::DoNotOptimize(picture.update(pf::Engine::stage()).size());
     }
     ofFrame(state, seconds(Clock::now() - t0));
 }
-void BM_SettledRenderNothingChanged(benchmark::State& state) { settledRender(state, false); }
-void BM_SettledRenderTimerText(benchmark::State& state) { settledRender(state, true); }
-BENCHMARK(BM_SettledRenderNothingChanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SettledRenderTimerText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawWarm)->Unit(benchmark::kMillisecond);
 
-void BM_FullRedrawBusiestView(benchmark::State& state) {
-    auto s = atBusiest(state);
+// One frame of a settled view with the countdown and score changed: the
+// frame's logic and the kept picture brought up to date, at the view where
+// that update costs most.
+void BM_SettledTick(benchmark::State& state) {
+    auto s = at(state, survey().worstTick);
     if (!s) return;
-    const int w = static_cast<int>(state.range(0)), h = w * 3 / 5;
-    Canvas c(w, h);
+    pf::StageRenderer picture;
+    picture.resize(800, 480);
+    picture.update(pf::Engine::stage());
+    picture.update(pf::Engine::stage());
+    int n = 0;
     auto t0 = Clock::now();
-    for (auto _ : state) c.full();
+    for (auto _ : state) {
+        pf::Engine::stepFrame();
+        changeCountdownAndScore(n++);
+        benchmark::DoNotOptimize(picture.update(pf::Engine::stage()).size());
+    }
     ofFrame(state, seconds(Clock::now() - t0));
 }
-BENCHMARK(BM_FullRedrawBusiestView)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettledTick)->Unit(benchmark::kMicrosecond);
 
-// The same picture the first time it is drawn: no leaf kept as pixels yet,
-// as when a view or spot opens.
-void BM_FirstRedrawBusiestView(benchmark::State& state) {
-    auto s = atBusiest(state);
-    if (!s) return;
-    const int w = static_cast<int>(state.range(0)), h = w * 3 / 5;
-    Canvas c(w, h);
-    auto forget = [](auto& self, const pf::DisplayObject& o) -> void {
-        o.renderCache.reset();
-        if (const pf::Container* k = o.asContainer())
-            for (auto& ch : k->children()) self(self, *ch);
-    };
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        forget(forget, pf::Engine::stage());
-        state.ResumeTiming();
-        auto t0 = Clock::now();
-        c.full();
-        total += seconds(Clock::now() - t0);
+// ---------------------------------------------------------------- frame
+// The logic of every frame of every walkthrough: reported at the median, the
+// 99th percentile and the worst.
+void BM_FrameLogic(benchmark::State& state) {
+    const Survey& sv = survey();
+    std::vector<long long> ns = sv.frameNs;
+    if (ns.empty()) {
+        state.SkipWithError("no walkthrough ran a frame");
+        return;
     }
-    ofFrame(state, total);
+    std::sort(ns.begin(), ns.end());
+    auto q = [&](double f) { return static_cast<double>(ns[static_cast<size_t>(f * static_cast<double>(ns.size() - 1))]) / 1000.0; };
+    for (auto _ : state) benchmark::DoNotOptimize(ns.size());
+    state.counters["frames"] = static_cast<double>(ns.size());
+    state.counters["median_us"] = q(0.5);
+    state.counters["p99_us"] = q(0.99);
+    state.counters["max_us"] = q(1.0);
 }
-BENCHMARK(BM_FirstRedrawBusiestView)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLogic)->Iterations(1);
 
 // ---------------------------------------------------------------- start-up
 // From nothing to the first frame on the stage: the art read, the main clip
@@ -320,38 +422,46 @@ void BM_ArtReadOneLevel(benchmark::State& state) {
 BENCHMARK(BM_ArtReadOneLevel)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- play
-// A whole walkthrough headless: virtual time played per second of wall time.
-void BM_WalkthroughHeadless(benchmark::State& state) {
-    fs::path walk;
-    for (const auto& l : levels())
-        if (!l.walkthrough.empty()) {
-            walk = l.walkthrough;
-            break;
-        }
-    if (walk.empty()) {
-        state.SkipWithError("no walkthrough");
+// A level's walkthrough played headless by the game as a whole process,
+// start-up and art read included: game seconds per wall second. The data
+// directory is in memory, so the figure is the game's and not the disk's.
+void BM_HeadlessProcess(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    const fs::path walk = kSource / "tests/scripts" / ("level" + std::to_string(level) + "_walkthrough.txt");
+    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "escape";
+    const Survey& sv = survey();
+    auto played = sv.gameSeconds.find(level);
+    if (!fs::exists(walk) || !fs::exists(game) || played == sv.gameSeconds.end()) {
+        state.SkipWithError("no walkthrough or no game binary");
         return;
     }
-    auto script = runner::loadScript(walk.string());
-    double wall = 0, played = 0;
+    double wall = 0;
     for (auto _ : state) {
-        Session s;
-        const double v0 = pf::Clock::now();
+        char tmpl[] = "/dev/shm/escape-bench-XXXXXX";
+        const std::string dir = ::mkdtemp(tmpl) ? tmpl : "/tmp";
+        const std::string g = game.string(), w = walk.string();
+        std::vector<const char*> argv = {g.c_str(), "--headless", "--script", w.c_str(), "--data-dir", dir.c_str(), nullptr};
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
         auto t0 = Clock::now();
-        for (const auto& c : script.commands) {
-            std::string why;
-            if (c.op == runner::Op::Restart || c.op == runner::Op::Quit) break;
-            if (!s.play(c, &why)) {
-                state.SkipWithError(why.c_str());
-                return;
-            }
-        }
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawn(&pid, g.c_str(), &fa, nullptr, const_cast<char* const*>(argv.data()), environ) == 0)
+            ::waitpid(pid, &status, 0);
         wall += seconds(Clock::now() - t0);
-        played += (pf::Clock::now() - v0) / 1000.0;
+        posix_spawn_file_actions_destroy(&fa);
+        fs::remove_all(dir);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the walkthrough failed");
+            return;
+        }
     }
     state.SetLabel(walk.filename().string());
-    if (wall > 0) state.counters["x_real_time"] = played / wall;
+    state.counters["game_s"] = played->second;
+    if (wall > 0) state.counters["x_real_time"] = played->second * static_cast<double>(state.iterations()) / wall;
 }
-BENCHMARK(BM_WalkthroughHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessProcess)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

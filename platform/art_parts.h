@@ -1,0 +1,74 @@
+// What the art reader's parts share: the document reader (art_document.cpp)
+// catches repeated keys, the symbol reader (art_symbols.cpp) turns each
+// symbol's JSON into a Symbol, and the library (art.cpp) keeps and builds
+// them. Private to platform/art*.cpp.
+#pragma once
+
+#include "platform/art.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pf {
+
+namespace art_detail {
+
+enum class Kind { Shape, Text, Clip };
+
+struct TextSpec {
+    std::string text;
+    double width = 100, height = 20, size = 14;
+    uint32_t color = 0x222222;
+    bool bold = false;
+    std::string align = "left";
+    bool selectable = false, input = false;
+    int maxChars = 0;
+    std::optional<uint32_t> background, border;
+};
+
+}  // namespace art_detail
+
+struct ArtLibrary::Symbol {
+    art_detail::Kind kind = art_detail::Kind::Shape;
+    std::string name;
+    std::string file;
+    std::vector<Primitive> prims;
+    art_detail::TextSpec text;
+    std::shared_ptr<TimelineDef> timeline;
+    std::string className;
+    std::optional<int> itemId;
+    mutable int state = 0;  // cross-file checks: 0 not yet, 1 in progress, 2 passed
+};
+
+namespace art_detail {
+
+using Symbol = ArtLibrary::Symbol;
+using SymbolMap = std::map<std::string, std::shared_ptr<Symbol>>;
+
+inline const char* kindWord(Kind k) {
+    switch (k) {
+    case Kind::Shape: return "shape";
+    case Kind::Text: return "text field";
+    case Kind::Clip: return "clip";
+    }
+    return "?";
+}
+
+inline std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
+inline std::string prefix(const std::string& file, const std::string& symbol, int frame = 0) {
+    std::string s = file + ": symbol " + inQuotes(symbol);
+    if (frame > 0) s += " frame " + std::to_string(frame);
+    return s + ": ";
+}
+
+// Reads a document's text into JSON, refusing one that repeats a key within
+// an object. Throws ArtError naming the file.
+nlohmann::json readDocument(const std::string& text, const std::string& file);
+
+// Reads every symbol of a document's "symbols" object into `out` (symbols
+// generated for them included), throwing ArtError at the first fault.
+// Consumes what it keeps from `symbols`.
+void readSymbols(const std::string& file, nlohmann::json& symbols, SymbolMap& out);
+
+}  // namespace art_detail
+}  // namespace pf

@@ -1,0 +1,105 @@
+// The display list's geometry (points, boxes, matrices) and Ref, the weak
+// handle the game keeps to objects. Part of platform/display.h.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+
+using Value = nlohmann::json;
+
+constexpr double kStageWidth = 800.0;
+constexpr double kStageHeight = 480.0;
+constexpr int kFrameRate = 30;
+
+class DisplayObject;
+class Container;
+class Clip;
+class TextField;
+class Shape;
+class Stage;
+
+// ---------------------------------------------------------------- geometry
+struct Point {
+    double x = 0, y = 0;
+};
+
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool contains(Point p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    bool intersects(const Rect& o) const {
+        return !empty() && !o.empty() && x <= o.x + o.w && o.x <= x + w && y <= o.y + o.h && o.y <= y + h;
+    }
+    Rect united(const Rect& o) const;
+    Point centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+// Affine transform (a c tx / b d ty), applied as column vectors.
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Matrix operator*(const Matrix& o) const;  // this after o
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Matrix inverted() const;
+    Rect apply(const Rect& r) const;  // bounding box of the transformed rect
+};
+
+namespace detail {
+// Bumped by every change of any child list, and of any enter-frame listener:
+// the stage rebuilds its walk lists only when these move.
+inline uint64_t treeGeneration = 1;
+inline uint64_t enterListenerGeneration = 1;
+}  // namespace detail
+
+// ---------------------------------------------------------------- handles
+template <class T>
+T& inertInstance();
+
+// Weak handle to a display object. `->` on a gone (or null) handle reaches a
+// shared inert object whose mutators do nothing and whose getters answer
+// neutral values, so stale references never crash.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(const std::shared_ptr<T>& p) : w_(p) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) : w_(o.lock()) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const std::shared_ptr<U>& p) : w_(std::shared_ptr<T>(p)) {}
+
+    std::shared_ptr<T> lock() const { return w_.lock(); }
+    T* get() const { return w_.lock().get(); }
+    explicit operator bool() const { return !w_.expired(); }
+    bool alive() const { return !w_.expired(); }
+    T* operator->() const {
+        T* p = get();
+        return p ? p : &inertInstance<T>();
+    }
+    T& operator*() const { return *operator->(); }
+    void reset() { w_.reset(); }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(std::nullptr_t) const { return w_.expired(); }
+    bool is(const DisplayObject* p) const { return p && static_cast<const void*>(get()) == static_cast<const void*>(p); }
+
+    // A handle to the same object as another type, or null when it is not one.
+    template <class U>
+    Ref<U> as() const {
+        return Ref<U>(std::dynamic_pointer_cast<U>(w_.lock()));
+    }
+
+private:
+    std::weak_ptr<T> w_;
+};
+
+}  // namespace pf

@@ -1,0 +1,118 @@
+// Timelines and clips: frames, placements, frame scripts. Part of
+// platform/display.h.
+#pragma once
+
+#include "platform/display_objects.h"
+
+#include <stdexcept>
+
+namespace pf {
+
+// ---------------------------------------------------------------- timeline
+// The shared, immutable description of a clip symbol's timeline (from art).
+struct Keyframe {
+    int frame = 1;
+    Value props;           // object of property overrides at this keyframe
+    bool tween = false;    // interpolate to the next keyframe of the span
+    std::string ease;      // "linear" (default), "in", "out", "inout"
+};
+
+struct Placement {
+    int id = 0;                 // unique within the timeline
+    int layer = 0;              // 0 = bottom
+    int from = 1, to = 1;       // inclusive frame span
+    std::string symbol;         // library symbol to instantiate
+    std::string name;           // instance name ("" = anonymous)
+    std::vector<Keyframe> keys; // first key is at `from`
+};
+
+struct TimelineDef {
+    int frames = 1;
+    std::map<std::string, int> labels;   // label -> frame
+    std::vector<Placement> placements;   // sorted by layer, then from
+    bool ambient = false;
+    bool autoplay = false;               // clips stop at frame 1 unless set
+};
+
+// Builds display objects from symbol names (the art library implements it).
+class SymbolFactory {
+public:
+    virtual ~SymbolFactory() = default;
+    virtual std::shared_ptr<DisplayObject> create(const std::string& symbol) = 0;
+};
+
+class Clip : public Container {
+public:
+    using Script = std::function<void()>;
+
+    Clip();
+    ~Clip() override;
+
+    void setTimeline(std::shared_ptr<const TimelineDef> def, SymbolFactory* factory);
+    const TimelineDef* timeline() const { return def_.get(); }
+
+    int currentFrame() const { return frame_; }
+    int totalFrames() const;
+    // The nearest label at or before the playhead ("" when none).
+    std::string currentLabel() const;
+    // The label on exactly the current frame ("" when none).
+    std::string frameLabel() const;
+    std::optional<int> labelFrame(const std::string& label) const;
+    std::vector<std::pair<std::string, int>> labels() const;
+    bool playing() const { return playing_; }
+
+    void play();
+    void stop();
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void nextFrame();  // stops; on the last frame it stays put
+    void prevFrame();
+
+    // One script per frame; registering replaces. Registering on the frame
+    // shown now makes it run once at the next frame (unless the clip has
+    // left that frame or the stage by then).
+    void addFrameScript(int frame, Script s);
+    void clearFrameScript(int frame);
+    bool hasFrameScript(int frame) const;
+
+    // The label-script idiom: each (label, script) on its label's frame.
+    // A label the art lacks throws ArtError naming the clip and the label.
+    void registerLabelScripts(const std::vector<std::pair<std::string, Script>>& scripts);
+
+    // Advances a playing clip by one frame (called by the stage each tick).
+    void tick();
+
+    const char* kind() const override { return "clip"; }
+    void describe(std::string& out, int indent) const override;
+
+protected:
+    void setStageRec(Stage* s) override;
+
+private:
+    void moveTo(int frame, bool runScript);
+    void syncChildren();
+    void applyKeyProps(DisplayObject& o, const Placement& p, int frame) const;
+    const Placement* placementOf(int id) const;
+    void runScriptOf(int frame);
+    friend class Stage;
+
+    std::shared_ptr<const TimelineDef> def_;
+    uint64_t movedAt_ = 0;    // tick in which code or the playhead last moved it
+    uint64_t moveCount_ = 0;  // moves so far: a due script is dropped once its clip has moved
+    SymbolFactory* factory_ = nullptr;
+    bool idsAreIndexes_ = true;  // every placement's id is its index (as the art numbers them)
+    int frame_ = 1;
+    bool playing_ = false;
+    std::map<int, Script> scripts_;
+};
+
+inline Clip* DisplayObject::asClip() { return isClip_ ? static_cast<Clip*>(this) : nullptr; }
+
+class ArtError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace pf

@@ -1,0 +1,155 @@
+// What the renderer's parts share: drawing shapes, laying out and drawing
+// text, bounds, glows, passes and kept pictures live in separate files.
+// Private to platform/render*.cpp.
+#pragma once
+
+#include "platform/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf::render_detail {
+
+inline constexpr const char* kFontFamily = "DejaVu Sans";
+inline constexpr double kGutter = 2;        // space between a text field's box and its text
+inline constexpr int kGlowSteps = 4;        // rings that approximate a glow's blur
+inline constexpr double kTau = 6.283185307179586;
+
+inline void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          std::clamp(alpha, 0.0, 1.0));
+}
+
+inline bool finite(double v) { return std::isfinite(v); }
+
+inline bool allFinite(const Matrix& m) {
+    return finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d) && finite(m.tx) && finite(m.ty);
+}
+
+// ---------------------------------------------------------------- shapes (render_shapes.cpp)
+// Applies the object's own transform; false (and `cr` unchanged) when it
+// cannot be inverted.
+bool pushTransform(cairo_t* cr, const DisplayObject& o);
+// Adds the primitive's outline to the current path; false when it has none.
+bool primPath(cairo_t* cr, const Primitive& p);
+// A line has no inside: it is drawn in its stroke colour, or its fill colour
+// when the art gave it only that.
+inline std::optional<uint32_t> lineColor(const Primitive& p) { return p.stroke ? p.stroke : p.fill; }
+// A gradient as a cairo pattern in the primitive's space, its stops'
+// alphas scaled by `alpha`; null when cairo cannot make it.
+cairo_pattern_t* gradientPattern(const Gradient& g, double alpha);
+// `fade` is the alpha of a faded shape drawn without a group of its own.
+void drawShape(cairo_t* cr, const Shape& s, double fade = 1);
+
+// ---------------------------------------------------------------- text (render_text.cpp)
+struct TextLine {
+    std::string text;
+    double width = 0;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    double ascent = 0, descent = 0, lineHeight = 0;
+};
+
+std::string cleanUtf8(std::string_view s);
+bool selectFont(cairo_t* cr, const TextField& t);
+// Needs the field's font selected on `cr`; kept on the field while its text,
+// box, font and scale stay the same.
+const TextLayout& layoutText(cairo_t* cr, const TextField& t);
+TextLayout computeLayout(cairo_t* cr, const TextField& t);
+double lineX(const TextField& t, double lineWidth);
+bool focused(const TextField& t);
+void drawText(cairo_t* cr, const TextField& t);
+
+// ---------------------------------------------------------------- kept leaves (render_kept.cpp)
+// A leaf's picture kept as pixels while it and its place on the device stay
+// the same (a move by whole pixels keeps it): compositing it back costs far
+// less than rasterising outlines and glyphs again. Made only once a leaf was
+// drawn twice alike, so moving things never pay for it.
+extern size_t g_pictureBytes;
+// Where the surface being drawn lies on the picture (a kept leaf's box).
+extern int g_originX, g_originY;
+inline constexpr size_t kPictureBudget = 128u << 20;
+
+struct PictureCache : RenderCache {
+    cairo_surface_t* surf = nullptr;
+    int bx = 0, by = 0, bw = 0, bh = 0;  // device box when made
+    cairo_matrix_t m{};                  // device matrix when made or last seen
+    uint64_t stamp = ~uint64_t(0);
+    bool focus = false;
+    bool cut = false;  // the picture reaches past the target's edge: kept only where it is on it
+    PictureCache() = default;
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache() override { drop(); }
+    void drop() {
+        if (!surf) return;
+        g_pictureBytes -= static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4;
+        cairo_surface_destroy(surf);
+        surf = nullptr;
+    }
+};
+
+// A field's lines while its text, box, font and scale stay the same: laying
+// text out is most of what drawing it costs.
+struct TextCache : PictureCache {
+    std::string text;
+    double width = 0, size = 0;
+    bool bold = false;
+    double xx = 0, yx = 0, xy = 0, yy = 0;  // the scale the metrics were taken at
+    TextLayout layout;
+};
+
+void drawLeafKept(cairo_t* cr, const DisplayObject& o);
+
+// ---------------------------------------------------------------- bounds (render_bounds.cpp)
+double glowMargin(const DisplayObject& o);
+// What the object may paint, in its own space: drawn parts, stroke widths
+// and glows included, generously. Used to size offscreen groups.
+Rect paintBounds(const DisplayObject& o, bool cached = false);
+// The same bounds, kept on the object while the stage notes its changes.
+Rect cachedPaintBounds(const DisplayObject& o);
+// Clips `cr` to the device-space box around a local rectangle, so groups
+// pushed next are only as large as what they hold. False when nothing of
+// the rectangle is inside the current clip.
+bool clipToLocal(cairo_t* cr, const Rect& r);
+
+// ---------------------------------------------------------------- glow (render_glow.cpp)
+// Draws the glows of `o` under it. `cr` already carries o's transform.
+void drawGlows(cairo_t* cr, const DisplayObject& o);
+
+// ---------------------------------------------------------------- passes (render.cpp)
+// One picture of the stage: on a kept picture, a redraw of some regions
+// (subtrees outside them are skipped, and every object drawn records where
+// its pixels now are); on any picture, leaves hidden under an opaque box
+// drawn later are skipped.
+struct Pass {
+    bool track = false;
+    std::vector<Rect> regions;  // stage units, when tracking
+    Matrix base;                // stage units to device pixels
+    // The pixels an opaque box drawn later covers whole, and its leaf's
+    // place in the paint order.
+    struct Occluder {
+        double x0, y0, x1, y1;
+        int order;
+    };
+    std::vector<Occluder> occluders;
+
+    bool hits(const Rect& r) const {
+        for (const auto& g : regions)
+            if (g.intersects(r)) return true;
+        return false;
+    }
+    bool hidden(const DisplayObject& leaf, const Matrix& m) const;
+};
+
+void drawLeaf(cairo_t* cr, const DisplayObject& o);
+// The whole stage, background first, in `pass`.
+void drawStage(cairo_t* cr, const Stage& stage, Pass& pass);
+
+}  // namespace pf::render_detail

@@ -1,0 +1,328 @@
+#include "platform/render_parts.h"
+
+namespace pf::render_detail {
+
+// A failed transform puts a cairo context into a sticky error state that
+// would blank the rest of the frame, so a transform that cannot be inverted
+// (scale 0, NaN from game maths) is refused before cairo sees it.
+bool pushTransform(cairo_t* cr, const DisplayObject& o) {
+    Matrix m = o.localMatrix();
+    if (!finite(m.a) || !finite(m.b) || !finite(m.c) || !finite(m.d) || !finite(m.tx) || !finite(m.ty)) return false;
+    cairo_matrix_t local, cur, next;
+    cairo_matrix_init(&local, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_get_matrix(cr, &cur);
+    cairo_matrix_multiply(&next, &local, &cur);
+    cairo_matrix_t probe = next;
+    if (cairo_matrix_invert(&probe) != CAIRO_STATUS_SUCCESS) return false;
+    double det = next.xx * next.yy - next.yx * next.xy;
+    if (!(std::abs(det) > 1e-12)) return false;
+    cairo_set_matrix(cr, &next);
+    return true;
+}
+
+namespace {
+
+void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+    double x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x1 - r, y0 + r, r, -kTau / 4, 0);
+    cairo_arc(cr, x1 - r, y1 - r, r, 0, kTau / 4);
+    cairo_arc(cr, x0 + r, y1 - r, r, kTau / 4, kTau / 2);
+    cairo_arc(cr, x0 + r, y0 + r, r, kTau / 2, 3 * kTau / 4);
+    cairo_close_path(cr);
+}
+
+void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, kTau);
+    cairo_close_path(cr);
+    cairo_restore(cr);  // the path stays; only the stroke pen goes back to normal
+}
+
+}  // namespace
+
+// Adds the primitive's outline to the current path; false when it has none.
+bool primPath(cairo_t* cr, const Primitive& p) {
+    using K = Primitive::Kind;
+    switch (p.kind) {
+        case K::Rect:
+            if (!(p.w > 0 && p.h > 0)) return false;
+            cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+            return true;
+        case K::RoundRect: {
+            if (!(p.w > 0 && p.h > 0)) return false;
+            double r = std::clamp(finite(p.radius) ? p.radius : 0.0, 0.0, std::min(p.w, p.h) / 2);
+            if (r <= 0) {
+                cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+                return true;
+            }
+            roundRectPath(cr, p.x, p.y, p.w, p.h, r);
+            return true;
+        }
+        case K::Ellipse: {
+            if (!(p.w > 0 && p.h > 0)) return false;
+            ellipsePath(cr, p.x, p.y, p.w, p.h);
+            return true;
+        }
+        case K::Path: {
+            using S = Primitive::Seg;
+            size_t i = 0;
+            bool any = false;
+            for (S seg : p.segs) {
+                const size_t need = seg == S::Curve ? 3 : seg == S::Close ? 0 : 1;
+                if (i + need > p.points.size()) break;
+                const Point* q = p.points.data() + i;
+                if (seg == S::Move) {
+                    cairo_new_sub_path(cr);
+                    cairo_move_to(cr, q[0].x, q[0].y);
+                } else if (seg == S::Line) {
+                    cairo_line_to(cr, q[0].x, q[0].y);
+                } else if (seg == S::Curve) {
+                    cairo_curve_to(cr, q[0].x, q[0].y, q[1].x, q[1].y, q[2].x, q[2].y);
+                } else {
+                    cairo_close_path(cr);
+                }
+                any = any || seg != S::Move;
+                i += need;
+            }
+            return any;
+        }
+        case K::Polygon:
+        case K::Line: {
+            if (p.points.size() < 2) return false;
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, p.points[0].x, p.points[0].y);
+            for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
+            if (p.kind == K::Polygon) cairo_close_path(cr);
+            return true;
+        }
+    }
+    return false;
+}
+
+cairo_pattern_t* gradientPattern(const Gradient& g, double alpha) {
+    cairo_pattern_t* pat = nullptr;
+    if (g.kind == Gradient::Kind::Linear) {
+        pat = cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
+    } else {
+        if (!(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry)) return nullptr;
+        // A unit circle stretched to the ellipse: the pattern's matrix maps
+        // user space into the circle's space.
+        pat = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, 1 / g.rx, 1 / g.ry);
+        cairo_matrix_translate(&m, -g.x0, -g.y0);
+        cairo_pattern_set_matrix(pat, &m);
+    }
+    if (cairo_pattern_status(pat) != CAIRO_STATUS_SUCCESS) {
+        cairo_pattern_destroy(pat);
+        return nullptr;
+    }
+    for (const auto& st : g.stops)
+        cairo_pattern_add_color_stop_rgba(pat, std::clamp(st.offset, 0.0, 1.0), ((st.color >> 16) & 0xFF) / 255.0,
+                                          ((st.color >> 8) & 0xFF) / 255.0, (st.color & 0xFF) / 255.0,
+                                          std::clamp(st.alpha * alpha, 0.0, 1.0));
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    return pat;
+}
+
+namespace {
+
+// The area an outline covers, as a path to fill with the even-odd rule:
+// filling costs far less than stroking, which works out joins along the
+// whole outline. Boxes, rounded boxes, ellipses and straight two-point
+// lines have rings of their own (a box's mitred corners stay square, a
+// rounded corner's inside turns sharp once the pen is wider than it is
+// round, a round ellipse's ring is the two ellipses half a pen out and in); the
+// others are stroked. False when the primitive has no ring.
+bool outlineRing(cairo_t* cr, const Primitive& p) {
+    using K = Primitive::Kind;
+    const double h = p.strokeWidth / 2;
+    auto box = [&](double x, double y, double w, double hh) { cairo_rectangle(cr, x, y, w, hh); };
+    switch (p.kind) {
+        case K::Rect:
+        case K::RoundRect: {
+            if (!(p.w > 0 && p.h > 0)) return false;
+            const double r = p.kind == K::Rect ? 0.0
+                                               : std::clamp(finite(p.radius) ? p.radius : 0.0, 0.0, std::min(p.w, p.h) / 2);
+            if (r > 0)
+                roundRectPath(cr, p.x - h, p.y - h, p.w + 2 * h, p.h + 2 * h, r + h);
+            else
+                box(p.x - h, p.y - h, p.w + 2 * h, p.h + 2 * h);
+            if (p.w > 2 * h && p.h > 2 * h) {
+                if (r > h)
+                    roundRectPath(cr, p.x + h, p.y + h, p.w - 2 * h, p.h - 2 * h, r - h);
+                else
+                    box(p.x + h, p.y + h, p.w - 2 * h, p.h - 2 * h);
+            }
+            return true;
+        }
+        case K::Ellipse: {
+            // Half a pen in and out of a long ellipse is not quite its
+            // outline's edge: only round ones have a ring.
+            if (!(p.w > 0 && p.h > 0) || std::max(p.w, p.h) > 1.1 * std::min(p.w, p.h)) return false;
+            ellipsePath(cr, p.x - h, p.y - h, p.w + 2 * h, p.h + 2 * h);
+            if (p.w > 2 * h && p.h > 2 * h) ellipsePath(cr, p.x + h, p.y + h, p.w - 2 * h, p.h - 2 * h);
+            return true;
+        }
+        case K::Line: {
+            if (p.points.size() != 2) return false;
+            const Point a = p.points[0], b = p.points[1];
+            const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+            if (!(len > 0) || !finite(len)) return false;
+            const double nx = -dy / len * h, ny = dx / len * h;  // butt ends: the pen's width across
+            cairo_move_to(cr, a.x + nx, a.y + ny);
+            cairo_line_to(cr, b.x + nx, b.y + ny);
+            cairo_line_to(cr, b.x - nx, b.y - ny);
+            cairo_line_to(cr, a.x - nx, a.y - ny);
+            cairo_close_path(cr);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A radial gradient over many pixels, painted from an image of its colours
+// made here: pixman works out a general two-circle gradient for every pixel,
+// which is most of a redraw's time where a large soft light or shadow
+// covers the view. The colour at each pixel centre is the same function of
+// the distance from the centre as cairo's (each channel interpolated between
+// stops, then multiplied by the alpha; padded past the ends), looked up in a
+// fine table. False when the path is small or off the target, for cairo's
+// own pattern.
+bool fillRadialFromImage(cairo_t* cr, const Gradient& g, double alpha) {
+    constexpr double kWorthIt = 4096;  // device pixels
+    constexpr int kSteps = 1024;
+    if (g.stops.empty() || !(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry)) return false;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    double ux0, uy0, ux1, uy1;
+    cairo_fill_extents(cr, &ux0, &uy0, &ux1, &uy1);
+    double xs[4] = {ux0, ux1, ux0, ux1}, ys[4] = {uy0, uy0, uy1, uy1};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]);
+        y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
+    }
+    double cx0, cy0, cx1, cy1;
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_set_matrix(cr, &ctm);
+    x0 = std::max(std::floor(x0), std::floor(cx0)), y0 = std::max(std::floor(y0), std::floor(cy0));
+    x1 = std::min(std::ceil(x1), std::ceil(cx1)), y1 = std::min(std::ceil(y1), std::ceil(cy1));
+    if (!finite(x0) || !finite(y0) || !finite(x1) || !finite(y1)) return false;
+    if (x1 <= x0 || y1 <= y0) return true;  // nothing of it shows
+    if ((x1 - x0) * (y1 - y0) < kWorthIt || (x1 - x0) > 16384 || (y1 - y0) > 16384) return false;
+
+    // The table: premultiplied ARGB at kSteps + 1 distances from 0 to 1.
+    std::vector<Gradient::Stop> stops = g.stops;
+    for (auto& st : stops) st.offset = std::clamp(finite(st.offset) ? st.offset : 0.0, 0.0, 1.0);
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    std::vector<uint32_t> table(kSteps + 1);
+    size_t k = 0;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        while (k + 1 < stops.size() && stops[k + 1].offset <= t) ++k;
+        const Gradient::Stop& a = stops[k];
+        const Gradient::Stop& b = k + 1 < stops.size() ? stops[k + 1] : a;
+        const double f = t <= a.offset || b.offset <= a.offset ? 0.0 : std::min((t - a.offset) / (b.offset - a.offset), 1.0);
+        auto ch = [&](int shift) {
+            const double ca = ((a.color >> shift) & 0xFF) / 255.0, cb = ((b.color >> shift) & 0xFF) / 255.0;
+            return ca + (cb - ca) * f;
+        };
+        const double aa = std::clamp(a.alpha * alpha, 0.0, 1.0), ab = std::clamp(b.alpha * alpha, 0.0, 1.0);
+        const double al = aa + (ab - aa) * f;
+        auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+        table[static_cast<size_t>(i)] = byte(al) << 24 | byte(ch(16) * al) << 16 | byte(ch(8) * al) << 8 | byte(ch(0) * al);
+    }
+
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return false;
+    }
+    cairo_matrix_t inv = ctm;
+    cairo_matrix_invert(&inv);
+    cairo_surface_flush(img);
+    unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    // Device pixel centre to the gradient's unit circle: linear in both.
+    const double sx = 1 / g.rx, sy = 1 / g.ry;
+    const double dux = inv.xx * sx, duy = inv.yx * sy;  // one pixel right
+    for (int j = 0; j < h; ++j) {
+        const double px = x0 + 0.5, py = y0 + j + 0.5;
+        double u = ((inv.xx * px + inv.xy * py + inv.x0) - g.x0) * sx;
+        double v = ((inv.yx * px + inv.yy * py + inv.y0) - g.y0) * sy;
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(j) * stride);
+        for (int i = 0; i < w; ++i) {
+            const double t = std::sqrt(u * u + v * v);
+            row[i] = table[t >= 1 ? kSteps : static_cast<size_t>(t * kSteps + 0.5)];
+            u += dux;
+            v += duy;
+        }
+    }
+    cairo_surface_mark_dirty(img);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, img, x0, y0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_set_matrix(cr, &ctm);
+    cairo_fill_preserve(cr);
+    cairo_surface_destroy(img);
+    return true;
+}
+
+}  // namespace
+
+// `fade` is the alpha of a faded shape drawn without a group of its own
+// (see plainBox below).
+void drawShape(cairo_t* cr, const Shape& s, double fade) {
+    for (const auto& p : s.prims) {
+        if (!(p.alpha > 0)) continue;
+        cairo_new_path(cr);
+        if (!primPath(cr, p)) continue;
+        bool isLine = p.kind == Primitive::Kind::Line;
+        if (p.fill && !isLine) {
+            setColor(cr, *p.fill, p.alpha * fade);
+            cairo_fill_preserve(cr);
+        } else if (p.gradient && !isLine) {
+            if (p.gradient->kind == Gradient::Kind::Radial && fillRadialFromImage(cr, *p.gradient, p.alpha * fade)) {
+                // painted from its own image
+            } else if (cairo_pattern_t* pat = gradientPattern(*p.gradient, p.alpha * fade)) {
+                cairo_set_source(cr, pat);
+                cairo_fill_preserve(cr);
+                cairo_pattern_destroy(pat);
+            }
+        }
+        std::optional<uint32_t> sc = isLine ? lineColor(p) : p.stroke;
+        if (sc && p.strokeWidth > 0 && finite(p.strokeWidth)) {
+            setColor(cr, *sc, p.alpha * fade);
+            cairo_new_path(cr);
+            if (outlineRing(cr, p)) {
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                cairo_fill(cr);
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                continue;
+            }
+            primPath(cr, p);
+            cairo_set_line_width(cr, p.strokeWidth);
+            // A curved outline turns its corners round; the others keep
+            // the sharp joins their bounds allow for.
+            const bool round = p.kind == Primitive::Kind::Path;
+            if (round) cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+            if (round) cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        }
+        cairo_new_path(cr);
+    }
+}
+
+}  // namespace pf::render_detail

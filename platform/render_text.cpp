@@ -1,0 +1,262 @@
+#include "platform/render_parts.h"
+
+namespace pf::render_detail {
+
+// cairo refuses invalid UTF-8 with a sticky error, so text from code is
+// cleaned first: each byte that does not start a valid sequence becomes '?'.
+std::string cleanUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + len <= s.size();
+        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (ok && len > 1) {
+            // Reject overlong forms, surrogates and values past U+10FFFF.
+            uint32_t cp = c & (0x7F >> len);
+            for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            static constexpr uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+            ok = cp >= kMin[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        }
+        if (ok && c == 0) ok = false;
+        if (ok) {
+            out.append(s.substr(i, len));
+            i += len;
+        } else {
+            out.push_back('?');
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool selectFont(cairo_t* cr, const TextField& t) {
+    if (!(t.fontSize > 0) || !finite(t.fontSize)) return false;
+    // Made once: looking the family up for every field is the dearest part
+    // of drawing a short text.
+    static cairo_font_face_t* const faces[2] = {
+        cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
+        cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
+    cairo_set_font_face(cr, faces[t.bold ? 1 : 0]);
+    cairo_set_font_size(cr, t.fontSize);
+    return true;
+}
+
+namespace {
+
+double advance(cairo_t* cr, const std::string& s) {
+    if (s.empty()) return 0;
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    return e.x_advance;
+}
+
+size_t utf8Len(const std::string& s, size_t i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    return std::min(len, s.size() - i);
+}
+
+// Greedy word wrap of one paragraph into lines no wider than `avail` (no
+// limit when avail <= 0). Spaces where a line breaks are dropped; leading
+// and trailing ones stay (an input field's caret follows typed spaces). A
+// word wider than a line is broken between characters. The toy text API
+// does not kern, so advances simply add up.
+void wrapParagraph(cairo_t* cr, const std::string& para, double avail, std::vector<TextLine>& out) {
+    if (avail <= 0) {
+        out.push_back({para, advance(cr, para)});
+        return;
+    }
+    const double spaceW = advance(cr, " ");
+    TextLine line;
+    bool wrapped = false;  // the current line follows a break
+    size_t spaces = 0;     // spaces seen since the last word
+    auto flush = [&] {
+        out.push_back(std::move(line));
+        line = {};
+        wrapped = true;
+    };
+    auto addSpaces = [&] {
+        if (spaces > 0 && !(wrapped && line.text.empty())) {
+            line.text.append(spaces, ' ');
+            line.width += static_cast<double>(spaces) * spaceW;
+        }
+        spaces = 0;
+    };
+    size_t i = 0;
+    while (i < para.size()) {
+        if (para[i] == ' ') {
+            ++spaces;
+            ++i;
+            continue;
+        }
+        size_t j = std::min(para.find(' ', i), para.size());
+        std::string word = para.substr(i, j - i);
+        i = j;
+        const double w = advance(cr, word);
+        const double lead = wrapped && line.text.empty() ? 0 : static_cast<double>(spaces) * spaceW;
+        if (line.width + lead + w <= avail) {
+            addSpaces();
+            line.text += word;
+            line.width += w;
+            continue;
+        }
+        if (!line.text.empty()) {
+            spaces = 0;
+            flush();
+        }
+        addSpaces();
+        if (line.width + w <= avail) {
+            line.text += word;
+            line.width += w;
+            continue;
+        }
+        // Too long for any line: as many characters as fit, at least one.
+        for (size_t k = 0; k < word.size();) {
+            size_t n = utf8Len(word, k);
+            std::string ch = word.substr(k, n);
+            double cw = advance(cr, ch);
+            if (!line.text.empty() && line.width + cw > avail) flush();
+            line.text += ch;
+            line.width += cw;
+            k += n;
+        }
+    }
+    addSpaces();
+    out.push_back(std::move(line));
+}
+
+// Glyphs land on whole pixels; rounding here, in the picture's own pixels,
+// puts them on the same pixel whether the text is drawn in place or into a
+// kept picture at some offset (a position exactly between two pixels would
+// otherwise round either way).
+void moveToWholePixel(cairo_t* cr, double x, double y) {
+    cairo_user_to_device(cr, &x, &y);
+    x = std::floor(x + g_originX + 0.5) - g_originX;
+    y = std::floor(y + g_originY + 0.5) - g_originY;
+    cairo_device_to_user(cr, &x, &y);
+    cairo_move_to(cr, x, y);
+}
+
+}  // namespace
+
+const TextLayout& layoutText(cairo_t* cr, const TextField& t) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    auto* c = static_cast<TextCache*>(t.renderCache.get());
+    if (c && c->text == t.text() && c->width == t.width && c->size == t.fontSize && c->bold == t.bold &&
+        c->xx == m.xx && c->yx == m.yx && c->xy == m.xy && c->yy == m.yy)
+        return c->layout;
+    if (!c) {
+        t.renderCache = std::make_unique<TextCache>();
+        c = static_cast<TextCache*>(t.renderCache.get());
+        c->text = t.text() + "?";  // differs: laid out below
+    }
+    c->layout = computeLayout(cr, t);
+    c->text = t.text();
+    c->width = t.width;
+    c->size = t.fontSize;
+    c->bold = t.bold;
+    c->xx = m.xx, c->yx = m.yx, c->xy = m.xy, c->yy = m.yy;
+    return c->layout;
+}
+
+TextLayout computeLayout(cairo_t* cr, const TextField& t) {
+    TextLayout lay;
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    lay.ascent = fe.ascent;
+    lay.descent = fe.descent;
+    lay.lineHeight = fe.height > 0 ? fe.height : fe.ascent + fe.descent;
+    std::string text = cleanUtf8(t.text());
+    const double avail = t.width - 2 * kGutter;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        size_t end = nl == std::string::npos ? text.size() : nl;
+        std::string para = text.substr(start, end - start);
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        size_t before = lay.lines.size();
+        wrapParagraph(cr, para, avail, lay.lines);
+        if (lay.lines.size() == before) lay.lines.push_back({});
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lay;
+}
+
+double lineX(const TextField& t, double lineWidth) {
+    if (t.align == "center" || t.align == "centre") return (t.width - lineWidth) / 2;
+    if (t.align == "right") return t.width - kGutter - lineWidth;
+    return kGutter;
+}
+
+bool focused(const TextField& t) {
+    const Stage* s = t.stage();
+    return s && t.input && s->focus().get() == &t;
+}
+
+void drawText(cairo_t* cr, const TextField& t) {
+    if (!(t.width > 0 && t.height > 0)) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, t.width, t.height);
+    cairo_clip(cr);
+    if (t.background) {
+        setColor(cr, *t.background, 1);
+        cairo_paint(cr);
+    }
+    if (selectFont(cr, t)) {
+        const TextLayout& lay = layoutText(cr, t);
+        setColor(cr, t.color, 1);
+        double base = kGutter + lay.ascent;
+        for (const auto& line : lay.lines) {
+            if (base - lay.ascent > t.height) break;
+            if (!line.text.empty()) {
+                moveToWholePixel(cr, lineX(t, line.width), base);
+                cairo_show_text(cr, line.text.c_str());
+            }
+            base += lay.lineHeight;
+        }
+        if (focused(t)) {
+            const TextLine& last = lay.lines.back();
+            double cx = std::round(lineX(t, last.width) + last.width) + 0.5;
+            double lastBase = kGutter + lay.ascent + lay.lineHeight * static_cast<double>(lay.lines.size() - 1);
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx, lastBase - lay.ascent);
+            cairo_line_to(cr, cx, lastBase + lay.descent);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
+    if (t.border) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0.5, 0.5, std::max(t.width - 1, 0.0), std::max(t.height - 1, 0.0));
+        setColor(cr, *t.border, 1);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace pf::render_detail
+
+namespace pf {
+
+using namespace render_detail;
+
+double textHeight(const TextField& t) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surf);
+    double h = 0;
+    if (selectFont(cr, t)) {
+        const TextLayout lay = computeLayout(cr, t);
+        h = 2 * kGutter + lay.ascent + lay.descent + lay.lineHeight * static_cast<double>(lay.lines.size() - 1);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+    return h;
+}
+
+}  // namespace pf
