@@ -123,4 +123,4 @@ def build(lv):
                     "its code is written somewhere", "the safe is open", button="look at the dials", tap="ClickMc",
                     dials="d", count=3)
     forms.item_target(lv, 19, 8, [(19, 0)], "a lever socket:\nsomething to raise it", "a lamp stand stuck low",
-                      "the stand rises; something falls from its foot")
+                      "the stand rises; something falls from its foot", inside=None)

@@ -4,7 +4,7 @@ zoom spots of its five views. The puzzle answers are in
 levels/level4/level.json, which the level's locks read too."""
 
 from kit import answers, items
-from kit.doc import shade
+from kit.doc import place, shade, shape
 from kit.level import CELL_H, CELL_W, Level, _moved
 
 from . import places, things
@@ -99,7 +99,14 @@ class House(Level):
         """The thing drawn large in its close-up, in the proportions it has
         on the view, centred in `box` (by default the whole space between
         the title and the hint line)."""
-        return super().furniture(n, frm, to, self.fit(n, box), tone)
+        box = self.fit(n, box)
+        start = self.open_from(n)
+        if start is None or (to is not None and to < start) or frm >= start:
+            if start is not None and frm >= start:
+                return [place(shape(*things.OPEN[n][0](*box, shade(self.spots[n][3], tone))), None, frm, to)]
+            return super().furniture(n, frm, to, box, tone)
+        return (super().furniture(n, frm, start - 1, box, tone)
+                + [place(shape(*things.OPEN[n][0](*box, shade(self.spots[n][3], tone))), None, start, to)])
 
     def fit(self, n, box=None):
         # the kit's forms pass their own default box: take the larger one
@@ -114,12 +121,42 @@ class House(Level):
 
     def closed_picture(self, n, states, tone=1.0):
         """As the kit's, with the state marks (laid out for a grid cell)
-        centred on the spot's own box."""
+        centred on the spot's own box. A thing drawn open from a label on
+        (things.OPEN) shows that drawing instead of a badge and a dark patch."""
         _, _, bw, bh = self.box(n)
         dx, dy = (bw - CELL_W) / 2, (bh - CELL_H) / 2
-        return super().closed_picture(n, [(lab, lambda f, make=make: _inside([_moved(p, dx, dy) for p in make(f)]))
-                                          for lab, make in states], tone)
+        if n not in things.OPEN:
+            return super().closed_picture(n, [(lab, lambda f, make=make: _inside([_moved(p, dx, dy) for p in make(f)]))
+                                              for lab, make in states], tone)
+        drawing, label, _ = things.OPEN[n]
+        k = [lab for lab, _ in states].index(label) + 1
+        frames = len(states)
+        marks = []
+        for f, (_, make) in enumerate(states, 1):
+            made = [p for p in make(f) if f < k or not _state_mark(p)]
+            marks += _inside([_moved(p, dx, dy) for p in made])
+        col = shade(self.spots[n][3], tone)
+        return self.closed(n, [[place(shape(*self.look(n, 0, 0, bw, bh, tone)), None, 1, k - 1),
+                                place(shape(*drawing(0, 0, bw, bh, col)), None, k, frames)], marks],
+                           {lab: i + 1 for i, (lab, _) in enumerate(states)}, frames)
 
+    def open_from(self, n):
+        """The close-up frame from which spot n's thing is drawn open (where
+        its tap or hit lands), or None."""
+        return things.OPEN[n][2] if n in things.OPEN else None
+
+
+def _state_mark(p):
+    """A badge (its plate and word, above the cell's top edge) or the kit's
+    dark patch standing for an opened inside."""
+    sym = p.get("symbol")
+    if not isinstance(sym, dict):
+        return False
+    prims = sym.get("prims", [])
+    if p.get("props", {}).get("y", 0) + min([q.get("y", 0) for q in prims] + [0]) < 0:
+        return True
+    return (len(prims) == 1 and prims[0].get("type") == "roundrect" and "name" not in p
+            and abs(prims[0].get("w", 0) - CELL_W * 0.5) < 0.01 and abs(prims[0].get("h", 0) - CELL_H * 0.5) < 0.01)
 
 def level():
     """A fresh assembler for level 4."""
