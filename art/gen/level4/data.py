@@ -6,6 +6,7 @@ levels/level4/level.json, which the level's locks read too."""
 from kit import answers, items
 from kit.doc import place, shade, shape
 from kit.level import CELL_H, CELL_W, Level, _moved
+from kit.parts import VIEW_H, VIEW_W
 
 from . import places, things
 
@@ -121,29 +122,80 @@ class House(Level):
 
     def closed_picture(self, n, states, tone=1.0):
         """As the kit's, with the state marks (laid out for a grid cell)
-        centred on the spot's own box. A thing drawn open from a label on
+        centred on the spot's own box and a state badge under the caption,
+        off the thing itself. A thing drawn open from a label on
         (things.OPEN) shows that drawing instead of a badge and a dark patch."""
         _, _, bw, bh = self.box(n)
         dx, dy = (bw - CELL_W) / 2, (bh - CELL_H) / 2
+
+        def marks(made):
+            badge = [p for p in made if _state_mark(p) and _top(p) < 0]
+            rest = [_moved(p, dx, dy) for p in made if not any(p is q for q in badge)]
+            return self.badge_beside(n, badge) + _inside(rest)
+
         if n not in things.OPEN:
-            return super().closed_picture(n, [(lab, lambda f, make=make: _inside([_moved(p, dx, dy) for p in make(f)]))
-                                              for lab, make in states], tone)
+            return super().closed_picture(n, [(lab, lambda f, make=make: marks(make(f))) for lab, make in states], tone)
         drawing, label, _ = things.OPEN[n]
         k = [lab for lab, _ in states].index(label) + 1
         frames = len(states)
-        marks = []
+        extra = []
         for f, (_, make) in enumerate(states, 1):
-            made = [p for p in make(f) if f < k or not _state_mark(p)]
-            marks += _inside([_moved(p, dx, dy) for p in made])
+            extra += marks([p for p in make(f) if f < k or not _state_mark(p)])
         col = shade(self.spots[n][3], tone)
         return self.closed(n, [[place(shape(*self.look(n, 0, 0, bw, bh, tone)), None, 1, k - 1),
-                                place(shape(*drawing(0, 0, bw, bh, col)), None, k, frames)], marks],
+                                place(shape(*drawing(0, 0, bw, bh, col)), None, k, frames)], extra],
                            {lab: i + 1 for i, (lab, _) in enumerate(states)}, frames)
+
+    def badge_beside(self, n, badge):
+        """A state badge (its plate and word) moved from the top of spot n
+        under its caption plate, else just above the thing, wherever it
+        covers no other spot, caption, loose item or badge."""
+        if not badge:
+            return []
+        plate = next(q for p in badge for q in p["symbol"].get("prims", []))
+        px, pw, ph = plate["x"], plate["w"], plate["h"]
+        sx, sy, _, _ = self.box(n)
+        cx, cy, cw, ch = self.caption_rect(self.spot_title(n), n)
+        cx, cy = cx + sx, cy + sy
+        ty = cy + (ch - ph) / 2
+        others = []
+        for m, spot in self.spots.items():
+            if m == n or spot[0] != self.spots[n][0]:
+                continue
+            mx, my, mw, mh = self.box(m)
+            ox, oy, ow, oh = self.caption_rect(self.spot_title(m), m)
+            others += [(mx, my, mw, mh), (ox + mx, oy + my, ow, oh)]
+        # a loose item with its caption under it
+        others += [(at["x"] - 32, at["y"] - 26, 64, 66) for _, at in LOOSE.get(self.spots[n][0], [])]
+        placed = self.__dict__.setdefault("_badges", {}).setdefault(self.spots[n][0], {})
+        others += [r for m, r in placed.items() if m != n]
+        _, _, bw, bh = self.box(n)
+        # Centred under the caption or over the thing, so that the middle
+        # of the picture's bounds, where a tap aims, stays on the thing.
+        for tx, ty in ((cx + (cw - pw) / 2, cy + ch + 2), (sx + (bw - pw) / 2, sy - ph - 2)):
+            r = (tx, ty, pw, ph)
+            top, foot = min(sy, ty), max(cy + ch, ty + ph)
+            if (2 <= tx and tx + pw <= VIEW_W - 2 and 42 <= ty and ty + ph <= VIEW_H - 2
+                    and sy + 8 <= (top + foot) / 2 <= sy + bh - 8
+                    and not any(_overlap(r, o) for o in others)):
+                placed[n] = r
+                return [_moved(p, tx - sx - px, ty - sy - plate["y"]) for p in badge]
+        return _inside([_moved(p, (self.box(n)[2] - CELL_W) / 2, (self.box(n)[3] - CELL_H) / 2) for p in badge])
 
     def open_from(self, n):
         """The close-up frame from which spot n's thing is drawn open (where
         its tap or hit lands), or None."""
         return things.OPEN[n][2] if n in things.OPEN else None
+
+
+def _top(p):
+    sym = p.get("symbol")
+    own = min([q.get("y", 0) for q in sym.get("prims", [])] + [0]) if isinstance(sym, dict) else 0
+    return p.get("props", {}).get("y", 0) + own
+
+
+def _overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
 def _state_mark(p):
