@@ -6,7 +6,7 @@ levels/level4/level.json, which the level's locks read too."""
 from kit import answers, items
 from kit.doc import place, shade, shape
 from kit.level import CELL_H, CELL_W, Level, _moved
-from kit.parts import VIEW_H, VIEW_W
+from kit.parts import CENTRE_X, CENTRE_Y, VIEW_H, VIEW_W
 
 from . import places, things
 
@@ -74,6 +74,10 @@ def hatch():
 # Where a close-up draws its thing: between the title plate and the hint line.
 CLOSE_UP = (90, 88, 500, 292)
 KIT_BOX = (150, 110, 380, 250)
+# Where the kit's item target puts its drop area (its top left corner, its
+# width) and how far across a close-up it may go.
+DROP_AT, DROP_W = (CENTRE_X - 100, CENTRE_Y - 55), 200
+CONTENT_X = (16, 664)
 
 
 def _inside(marks):
@@ -99,22 +103,54 @@ class House(Level):
     def furniture(self, n, frm, to=None, box=None, tone=1.0):
         """The thing drawn large in its close-up, in the proportions it has
         on the view, centred in `box` (by default the whole space between
-        the title and the hint line)."""
-        box = self.fit(n, box)
+        the title and the hint line). An item target's thing stands aside
+        for its drop area while that waits (frame 1) and back in the middle
+        once the item is in; a thing in things.OPEN is drawn open from the
+        frame its tap or hit lands on."""
+        last = frm if to is None else to
         start = self.open_from(n)
-        if start is None or (to is not None and to < start) or frm >= start:
-            if start is not None and frm >= start:
-                return [place(shape(*things.OPEN[n][0](*box, shade(self.spots[n][3], tone))), None, frm, to)]
-            return super().furniture(n, frm, to, box, tone)
-        return (super().furniture(n, frm, start - 1, box, tone)
-                + [place(shape(*things.OPEN[n][0](*box, shade(self.spots[n][3], tone))), None, start, to)])
+        aside = box == KIT_BOX and self.fit(n, KIT_BOX) != self.fit(n)
+        cuts = sorted({c for c in (2 if aside else None, start) if c is not None and frm < c <= last})
+        out = []
+        for a, b in zip([frm] + cuts, [c - 1 for c in cuts] + [last]):
+            where = self.fit(n, box if a == 1 else (None if box == KIT_BOX else box))
+            if start is not None and a >= start:
+                out.append(place(shape(*things.OPEN[n][0](*where, shade(self.spots[n][3], tone))), None, a, b))
+            else:
+                out += super().furniture(n, a, b, where, tone)
+        return out
 
     def fit(self, n, box=None):
-        # the kit's forms pass their own default box: take the larger one
+        # the kit's forms pass their own default box: take the larger one;
+        # an item target's (KIT_BOX) leaves room beside the thing for its
+        # drop area when the thing drawn in the whole space would fill it
+        if box == KIT_BOX:
+            x, _, w, _ = self.fit(n)
+            if max(CONTENT_X[1] - (x + w), x - CONTENT_X[0]) < DROP_W + 12:
+                return self.fit(n, (CONTENT_X[0] + 24, CLOSE_UP[1], CONTENT_X[1] - DROP_W - 36 - CONTENT_X[0] - 24,
+                                    CLOSE_UP[3]))
         x, y, w, h = CLOSE_UP if box in (None, KIT_BOX) else box
         _, _, bw, bh = self.box(n)
         k = min(w / bw, h / bh)
         return x + (w - bw * k) / 2, y + (h - bh * k) / 2, bw * k, bh * k
+
+    def content(self, n, layers, steps, origin=None):
+        """As the kit's, with an item target's drop area (which the kit puts
+        in the middle, over the thing) moved beside the thing where there
+        is room, so the thing itself stays in sight."""
+        x, _, w, _ = self.fit(n, KIT_BOX)
+        right, left = CONTENT_X[1] - (x + w), x - CONTENT_X[0]
+        out = []
+        for layer in layers:
+            moved = []
+            for p in layer or []:
+                pr = p.get("props", {})
+                if p.get("name") == "hitMc" and (pr.get("x"), pr.get("y")) == DROP_AT and max(right, left) >= DROP_W + 12:
+                    dx = (x + w + 12 - DROP_AT[0]) if right >= left else (x - 12 - DROP_W - DROP_AT[0])
+                    p = _moved(p, dx, 0)
+                moved.append(p)
+            out.append(moved)
+        return super().content(n, out, steps, origin)
 
     def backdrop(self, n, frames, surface=None, colour=None):
         kind = surface or SURFACES[n]
