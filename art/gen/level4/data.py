@@ -78,6 +78,9 @@ KIT_BOX = (150, 110, 380, 250)
 # width) and how far across a close-up it may go.
 DROP_AT, DROP_W = (CENTRE_X - 100, CENTRE_Y - 55), 200
 CONTENT_X = (16, 664)
+# Things with no inside to show once done (the orrery gives from its base,
+# the well from its bucket): what they gave lies on them, with no dark patch.
+NO_INSIDE = {11, 29}
 
 
 def _inside(marks):
@@ -166,7 +169,8 @@ class House(Level):
 
         def marks(made):
             badge = [p for p in made if _state_mark(p) and _top(p) < 0]
-            rest = [_moved(p, dx, dy) for p in made if not any(p is q for q in badge)]
+            rest = [_moved(p, dx, dy) for p in made if not any(p is q for q in badge)
+                    and not (n in NO_INSIDE and _state_mark(p))]
             return self.badge_beside(n, badge) + _inside(rest)
 
         if n not in things.OPEN:
