@@ -52,8 +52,8 @@ def m4(lv):
     t = Steps()
     a1, a2, a3, a4, a5, a6 = t.wait("a1"), t.wait("a2"), t.hit("a3"), t.settle("a4"), t.hit("a5"), t.settle("a6")
     a7, a8 = t.wait("a7"), t.settle("a8")
-    ingot = parts.drop_area(lv, "m4_1", 200, 110, "a hollow the\nshape of an ingot")
-    pinhole = parts.drop_area(lv, "m4_2", 200, 110, "a round hole\nfor a peg")
+    ingot = parts.drop_area(lv, "m4_1", 200, 110, "first: a hollow the\nshape of a gold bar")
+    pinhole = parts.drop_area(lv, "m4_2", 200, 110, "then: a round hole\nfor a peg")
     col = lv.spots[n][3]
     lock = [place(shape(rrect(170, 90, 340, 250, 16, fill=shade(col, 1.1), stroke=shade(col, 0.6), sw=3)), None, a2, a6)]
     lv.content(n, [
@@ -115,14 +115,14 @@ def build(lv):
     m1(lv)
     common.staged(lv, 2, [(6, "out of reach: a hook\ncould catch the box", "a box on the top shelf, out of reach",
                            "the hook catches the box..."),
-                          (26, "still too high:\na ladder to climb", "the hook holds the box; it is still too high",
+                          (26, "still too high:\nsomething to climb", "the hook holds the box; it is still too high",
                            "up the ladder...")],
                   [(2, 0)], "the box from the top shelf")
     m3(lv)
     m4(lv)
     common.staged(lv, 5, [(24, "the lid has no\nknob to pull it", "a chest; its lid has no handle", "the knob screws on..."),
-                          (28, "its hasp is missing:\na hinged strap", "the lid lifts a little; its hasp is missing", "the hasp clicks shut and springs...")],
+                          (28, "its clasp is missing:\na hinged strap", "the lid lifts a little; its hasp is missing", "the hasp clicks shut and springs...")],
                   [(5, 0)], "the chest is open")
     m6(lv)
-    forms.item_target(lv, 7, 38, [(3, 1)], "a slot that\ntakes a ticket", "a ticket gate with a slot",
+    forms.item_target(lv, 7, 38, [(3, 1)], "a narrow slot for\na paper pass", "a ticket gate with a slot",
                       "the gate turns", inside=None)

@@ -54,18 +54,18 @@ def build(lv):
                       "the page fits: something drops out of the book", inside=None)
     forms.item_target(lv, 9, 25, [(7, 0)], "a socket for\na small chip", "a strongbox with an empty chip socket",
                       "the strongbox unlocks")
-    forms.item_target(lv, 10, 1, [(6, 0)], "a drawer's keyhole:\na drawer key", "a catalogue drawer, locked", "the drawer opens")
-    common.staged(lv, 11, [(5, "a square socket:\na crank to turn it", "an orrery that will not turn",
+    forms.item_target(lv, 10, 1, [(6, 0)], "a drawer's keyhole:\na key with a round bow", "a catalogue drawer, locked", "the drawer opens")
+    common.staged(lv, 11, [(5, "a square socket:\na bent arm to wind it", "an orrery that will not turn",
                             "it fits the socket..."),
-                           (32, "an empty arm:\na red planet is missing", "the crank is in; the red planet is missing",
+                           (32, "an empty arm:\none planet is missing", "the crank is in; the red planet is missing",
                             "the planet sits on its arm..."),
                            (21, "a T-shaped slot:\na handle fits", "the planets are all there; a T-shaped slot is empty",
                             "the orrery turns...")],
                   [(8, 0)], "the orrery turned and opened its base")
-    common.staged(lv, 12, [(17, "its face has\nno clock hand", "a clock whose face has no hand", "the hand goes on..."),
-                           (18, "no pendulum\nhangs here", "the hand is on; the pendulum is missing",
+    common.staged(lv, 12, [(17, "its face has\nno hand on it", "a clock whose face has no hand", "the hand goes on..."),
+                           (18, "an empty hook:\na rod with a bob", "the hand is on; the pendulum is missing",
                             "the pendulum swings..."),
-                           (20, "its winding hole:\na clock key", "the pendulum hangs still: the clock needs winding",
+                           (20, "its winding hole:\na three-lobed key", "the pendulum hangs still: the clock needs winding",
                             "the clock ticks...")],
                   [(9, 0), (4, 3)], "the clock's case is open", drawn=False, shows=clock_parts,
                   tap=("open the clock's case", "the clock ticks; its case has a catch", "the case swings open..."))

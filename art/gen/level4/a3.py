@@ -122,5 +122,5 @@ def build(lv):
     forms.dial_lock(lv, 18, data.DIAL_POSITIONS[18], 16, "#7d8a96", "a safe with three number dials",
                     "its code is written somewhere", "the safe is open", button="look at the dials", tap="ClickMc",
                     dials="d", count=3)
-    forms.item_target(lv, 19, 8, [(19, 0)], "a lever socket:\nsomething to raise it", "a lamp stand stuck low",
-                      "the stand rises; something falls from its foot")
+    forms.item_target(lv, 19, 8, [(19, 0)], "a socket at its foot:\na bar to lever it up", "a lamp stand stuck low",
+                      "the stand rises; something falls from its foot", inside=None)

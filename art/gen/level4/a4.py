@@ -38,5 +38,6 @@ def build(lv):
     forms.item_target(lv, 22, 19, [(25, 0)], "a drawer with\nno bar to pull it", "a tool cabinet; a drawer has no pull bar",
                       "the drawer pulls out")
     forms.tap_reveal(lv, 23, [(21, 0)], "pull the drawer", "a workbench with a drawer", "the drawer is open")
-    forms.item_target(lv, 24, 27, [(23, 0)], "a reader for\na key card", "a locker with a card reader", "the locker opens")
+    forms.item_target(lv, 24, 27, [(23, 0)], "a swipe reader\nfor a plastic pass", "a locker with a card reader", "the locker opens",
+                      inside=None)
     m25(lv)

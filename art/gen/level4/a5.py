@@ -53,15 +53,15 @@ def m32(lv):
 
 
 def build(lv):
-    forms.item_target(lv, 26, 9, [(28, 0)], "a pad for\na key fob", "a gate box with a reader pad", "the gate box opens")
+    forms.item_target(lv, 26, 9, [(28, 0)], "a reader pad for a\ntag on a key ring", "a gate box with a reader pad", "the gate box opens")
     m27(lv)
-    forms.item_target(lv, 28, 37, [(34, 0)], "a bare drafting board:\na blueprint goes here", "a drafting desk, bare",
+    forms.item_target(lv, 28, 37, [(34, 0)], "a bare drafting board:\na drawn plan goes here", "a drafting desk, bare",
                       "the plan shows a hidden tray", pictured=False)
-    common.staged(lv, 29, [(35, "the rope hangs slack:\na weight to hang on it", "a well; its rope hangs slack", "the weight pulls the rope taut..."),
+    common.staged(lv, 29, [(35, "the rope hangs slack:\nsomething heavy to tie on", "a well; its rope hangs slack", "the weight pulls the rope taut..."),
                            (12, "the winch has\nno grip to turn it", "the rope is taut; the winch has no grip",
                             "the bucket comes up...")],
                   [(33, 0)], "the bucket came up")
     forms.tap_reveal(lv, 30, [(30, 0)], "lift the lid", "a flower box with a lid", "the box is open")
-    forms.item_target(lv, 31, 29, [(32, 0)], "a bare tap stem:\nits tap knob is missing", "a fountain, dry; its tap has no knob",
+    forms.item_target(lv, 31, 29, [(32, 0)], "a bare tap stem:\nits cross-shaped top\nis missing", "a fountain, dry; its tap has no knob",
                       "water runs; something washes out", inside="light")
     m32(lv)

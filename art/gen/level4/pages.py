@@ -10,10 +10,10 @@ from kit.steps import Steps
 
 # page: (opener, item it takes, what the drop area says, item it gives, captions of "a1", "a2", "a3")
 PAGES = {
-    1: (16, 15, "its winding hole:\na music box key", 35, ("The music box is silent: it needs winding.",
+    1: (16, 15, "its winding hole:\na key with a ring bow", 35, ("The music box is silent: it needs winding.",
                                        "It plays, and a little drawer springs open...", "In the music box's drawer")),
-    2: (2, 13, "the tin's keyhole:\na tin key", 36, ("The tin box is locked.", "The lid opens...", "Inside the tin box")),
-    3: (22, 7, "the lamp has\nno burner", 37, ("The lamp has nothing to burn.", "The lamp lights...",
+    2: (2, 13, "the tin's keyhole:\na square-bowed key", 36, ("The tin box is locked.", "The lid opens...", "Inside the tin box")),
+    3: (22, 7, "the lamp has nothing\nto hold its flame", 37, ("The lamp has nothing to burn.", "The lamp lights...",
                                                          "The light shows something rolled in its base")),
     4: (23, 30, "a loose sheet:\na pin to push in", 38, ("One sheet of the calendar hangs loose.",
                                                             "Pinned back, it shows what was behind it...",

@@ -276,6 +276,24 @@ def small_drawers(x, y, w, h, c):
             r(0.08, 0.78, 0.06, 0.22, fill=dark), r(0.86, 0.78, 0.06, 0.22, fill=dark)]
 
 
+def small_drawers_open(x, y, w, h, c):
+    """The chest of drawers with its top drawer pulled out, its dark inside
+    showing, where what it held lies."""
+    p, r, rr, el, pl, ln = _box(x, y, w, h)
+    sw = max(1.2, w / 80)
+    dark = shade(c, 0.6)
+    return [r(0, 0.1, 1, 0.08, fill=shade(c, 1.12), stroke=dark, sw=sw),
+            r(0.04, 0.18, 0.92, 0.6, fill=c, stroke=dark, sw=sw),
+            r(0.1, 0.22, 0.8, 0.12, fill=shade(c, 0.35)),
+            rr(0.1, 0.5, 0.8, 0.23, 2, fill=shade(c, 1.1), stroke=dark, sw=0.8),
+            el(0.46, 0.58, 0.08, 0.07, fill=BRASS),
+            # the drawer out in front, seen from above: its box and front
+            pl([(0.02, 0.3), (0.98, 0.3), (1.0, 0.5), (0.0, 0.5)], fill=shade(c, 0.5), stroke=dark, sw=sw),
+            rr(0.0, 0.48, 1.0, 0.12, 2, fill=shade(c, 1.1), stroke=dark, sw=0.8),
+            el(0.46, 0.5, 0.08, 0.07, fill=BRASS),
+            r(0.08, 0.78, 0.06, 0.22, fill=dark), r(0.86, 0.78, 0.06, 0.22, fill=dark)]
+
+
 def hatch(x, y, w, h, c):
     """The roof hatch seen from below: a square of boards in a heavy frame,
     four bars across it and a lock plate."""
@@ -306,6 +324,22 @@ def tall_cupboard(x, y, w, h, c):
             r(0.18, 0.94, 0.08, 0.06, fill=dark), r(0.74, 0.94, 0.08, 0.06, fill=dark)]
 
 
+def tall_cupboard_open(x, y, w, h, c):
+    """The cupboard with its door swung open to the left: the dark inside
+    with a shelf, where what it held lies."""
+    p, r, rr, el, pl, ln = _box(x, y, w, h)
+    sw = max(1.2, w / 80)
+    dark = shade(c, 0.6)
+    return [r(0.14, 0, 0.72, 0.08, fill=shade(c, 1.12), stroke=dark, sw=sw),
+            r(0.18, 0.08, 0.64, 0.86, fill=c, stroke=dark, sw=sw),
+            r(0.23, 0.12, 0.54, 0.78, fill=shade(c, 0.35)),
+            r(0.23, 0.5, 0.54, 0.03, fill=shade(c, 0.75)),
+            # the door, seen edge-on as it swings out
+            pl([(0.18, 0.08), (0.02, 0.03), (0.02, 0.99), (0.18, 0.94)], fill=shade(c, 1.05), stroke=dark, sw=sw),
+            el(0.05, 0.47, 0.04, 0.04, fill=BRASS),
+            r(0.18, 0.94, 0.08, 0.06, fill=dark), r(0.74, 0.94, 0.08, 0.06, fill=dark)]
+
+
 def dial_safe(x, y, w, h, c):
     """A squat iron safe on feet with three number wheels in a row."""
     p, r, rr, el, pl, ln = _box(x, y, w, h)
@@ -333,6 +367,51 @@ def lamp_stand(x, y, w, h, c):
             rr(0.6, 0.84, 0.12, 0.08, 2, fill=IRON)]
 
 
+def star_globe_open(x, y, w, h, c):
+    """The star globe opened at its seam: the top half tipped back on its
+    hinge, the dark hollow of the lower half showing."""
+    p, r, rr, el, pl, ln = _box(x, y, w, h)
+    sw = max(1.2, w / 80)
+    P = [pl([(0.3, 1), (0.7, 1), (0.58, 0.86), (0.42, 0.86)], fill="#8a6e55"),
+         r(0.47, 0.74, 0.06, 0.14, fill="#8a6e55"),
+         el(0.2, 0.2, 0.6, 0.6, fill=NIGHT, stroke=shade(BRASS, 0.6), sw=sw),
+         el(0.16, -0.03, 0.68, 0.86, stroke=BRASS, sw=sw * 1.4),
+         el(0.24, 0.3, 0.52, 0.2, fill=shade(NIGHT, 0.45), stroke=shade(STAR, 0.7), sw=max(0.8, sw * 0.6)),
+         # the top half, tipped back
+         pl([(0.22, 0.34), (0.3, 0.1), (0.5, 0.02), (0.7, 0.08), (0.78, 0.3)], fill=shade(NIGHT, 1.2),
+            stroke=shade(BRASS, 0.6), sw=sw)]
+    for u, v in ((0.4, 0.12), (0.58, 0.1), (0.66, 0.2), (0.35, 0.62), (0.62, 0.64)):
+        P.append(_star(x + u * w, y + v * h, max(2, w * 0.035), STAR))
+    return P
+
+
+def dial_safe_open(x, y, w, h, c):
+    """The attic safe with its door swung open to the right, the dark
+    inside showing."""
+    p, r, rr, el, pl, ln = _box(x, y, w, h)
+    sw = max(1.2, w / 80)
+    dark = shade(c, 0.5)
+    P = [rr(0.04, 0, 0.92, 0.9, 5, fill=c, stroke=dark, sw=sw),
+         rr(0.12, 0.1, 0.76, 0.7, 4, fill=shade(c, 0.3), stroke=dark, sw=sw * 0.8),
+         r(0.08, 0.9, 0.12, 0.1, fill=IRON), r(0.8, 0.9, 0.12, 0.1, fill=IRON),
+         pl([(0.88, 0.1), (1.0, 0.02), (1.0, 0.92), (0.88, 0.8)], fill=shade(c, 1.1), stroke=dark, sw=sw)]
+    for i in range(3):
+        P.append(el(0.925, 0.22 + i * 0.16, 0.05, 0.1, fill=PAPER, stroke=dark, sw=0.8))
+    return P
+
+
+def lamp_stand_open(x, y, w, h, c):
+    """The lamp stand raised on its pole, the shade up high, the lever in
+    its socket; what fell from its foot lies below."""
+    p, r, rr, el, pl, ln = _box(x, y, w, h)
+    sw = max(1.2, w / 60)
+    dark = shade(c, 0.55)
+    return [pl([(0.32, 0.0), (0.68, 0.0), (0.78, 0.24), (0.22, 0.24)], fill="#f3e6b8", stroke=shade("#e8d9a8", 0.6), sw=sw),
+            r(0.47, 0.24, 0.06, 0.68, fill=c, stroke=dark, sw=1),
+            el(0.26, 0.9, 0.48, 0.1, fill=c, stroke=dark, sw=sw),
+            rr(0.6, 0.84, 0.12, 0.08, 2, fill=IRON), ln([(0.66, 0.86), (0.8, 0.7)], "#7f8c94", max(2, w / 30))]
+
+
 def toolbox(x, y, w, h, c):
     """A red metal toolbox with its carrying handle and a latch plate."""
     p, r, rr, el, pl, ln = _box(x, y, w, h)
@@ -356,6 +435,18 @@ def wall_cupboard(x, y, w, h, c):
             r(0.52, 0.08, 0.42, 0.84, fill=shade(c, 1.1), stroke=dark, sw=0.8),
             ln([(0.06, 0.3), (0.48, 0.3)], shade(c, 0.85), 1), ln([(0.52, 0.3), (0.94, 0.3)], shade(c, 0.85), 1),
             r(0.42, 0.46, 0.04, 0.1, fill=IRON), r(0.54, 0.46, 0.04, 0.1, fill=IRON)]
+
+
+def wall_cupboard_open(x, y, w, h, c):
+    """The wall cupboard with both doors swung out, a shelf inside."""
+    p, r, rr, el, pl, ln = _box(x, y, w, h)
+    sw = max(1.2, w / 80)
+    dark = shade(c, 0.6)
+    return [r(0.1, 0, 0.8, 1, fill=c, stroke=dark, sw=sw),
+            r(0.15, 0.08, 0.7, 0.84, fill=shade(c, 0.35)),
+            r(0.15, 0.3, 0.7, 0.04, fill=shade(c, 0.75)),
+            pl([(0.1, 0.0), (0.0, 0.1), (0.0, 0.9), (0.1, 1.0)], fill=shade(c, 1.1), stroke=dark, sw=sw),
+            pl([(0.9, 0.0), (1.0, 0.1), (1.0, 0.9), (0.9, 1.0)], fill=shade(c, 1.1), stroke=dark, sw=sw)]
 
 
 def tool_cabinet(x, y, w, h, c):
@@ -403,6 +494,27 @@ def locker(x, y, w, h, c):
           r(0.54, 0.46, 0.08, 0.015, fill="#87a987"),
           r(0.36, 0.46, 0.04, 0.12, fill=IRON)]
     return P
+
+
+def workbench_open(x, y, w, h, c):
+    """The workbench with its drawer pulled out, its dark inside showing."""
+    return workbench(x, y, w, h, c)[:4] + [
+        rect(x + 0.3 * w, y + 0.42 * h, 0.4 * w, 0.2 * h, fill=shade(c, 0.35)),
+        poly([(x + 0.26 * w, y + 0.5 * h), (x + 0.74 * w, y + 0.5 * h), (x + 0.76 * w, y + 0.66 * h),
+              (x + 0.24 * w, y + 0.66 * h)], fill=shade(c, 0.5), stroke=shade(c, 0.6), sw=1),
+        rect(x + 0.24 * w, y + 0.66 * h, 0.52 * w, 0.1 * h, fill=c, stroke=shade(c, 0.6), sw=1),
+        rrect(x + 0.44 * w, y + 0.69 * h, 0.12 * w, 0.04 * h, 2, fill=BRASS)] + workbench(x, y, w, h, c)[6:]
+
+
+def locker_open(x, y, w, h, c):
+    """The locker with its door swung open to the left, a hook and shelf inside."""
+    p, r, rr, el, pl, ln = _box(x, y, w, h)
+    sw = max(1.2, w / 60)
+    dark = shade(c, 0.55)
+    return [r(0.26, 0, 0.48, 1, fill=c, stroke=dark, sw=sw), r(0.3, 0.03, 0.4, 0.94, fill=shade(c, 0.3)),
+            r(0.3, 0.24, 0.4, 0.02, fill=shade(c, 0.8)),
+            pl([(0.26, 0.0), (0.04, 0.06), (0.04, 0.94), (0.26, 1.0)], fill=shade(c, 1.08), stroke=dark, sw=sw),
+            rr(0.14, 0.44, 0.06, 0.1, 2, fill="#2d3a30")]
 
 
 def wall_dial(x, y, w, h, c):
@@ -527,6 +639,14 @@ DRAW = {1: star_chart, 2: high_shelf, 3: vase, 4: wall_safe, 5: chest, 6: switch
         14: star_globe, 15: small_drawers, 16: hatch, 17: tall_cupboard, 18: dial_safe, 19: lamp_stand,
         20: toolbox, 21: wall_cupboard, 22: tool_cabinet, 23: workbench, 24: locker, 25: wall_dial,
         26: gate_box, 27: notice_board, 28: drafting_desk, 29: well, 30: flower_box, 31: fountain, 32: star_box}
+
+
+# Things whose closed picture shows them open from a label on: the drawing
+# takes the place of the shut one, so no badge or dark patch is needed.
+# (drawing, the closed picture's label, the close-up's first frame or None).
+OPEN = {14: (star_globe_open, "a2", 2), 15: (small_drawers_open, "a2", 2), 17: (tall_cupboard_open, "a2", 2),
+        18: (dial_safe_open, "a2", None), 19: (lamp_stand_open, "a2", 2), 21: (wall_cupboard_open, "a2", 2),
+        23: (workbench_open, "a2", 2), 24: (locker_open, "a2", 2)}
 
 
 def draw(n, x, y, w, h, col):

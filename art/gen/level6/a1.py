@@ -17,7 +17,7 @@ from .shared import big_code, two_stages
 def m2(lv):
     """The glass cabinet: the small key opens it and the zoom closes by
     itself; the lever then lies in the closed cabinet, taken from the view."""
-    forms.item_target(lv, 2, 5, [], "a small keyhole\nin the glass door:\na small key", "a glass cabinet, locked",
+    forms.item_target(lv, 2, 5, [], "a small keyhole\nin the glass door:\na round-bowed key", "a glass cabinet, locked",
                       "the glass door swings open", pictured=[(2, 0)], inside=lv.inside(2))
 
 
@@ -25,7 +25,7 @@ def m3(lv):
     """The hall clock: the weight makes it go and its case opens on a hook.
     The closed picture never changes."""
     n = 3
-    forms.item_target(lv, n, 11, [(3, 0)], "an empty chain:\nthe clock's weight\nhangs here", "a hall clock, stopped",
+    forms.item_target(lv, n, 11, [(3, 0)], "an empty chain:\nsomething heavy\nhangs here", "a hall clock, stopped",
                       "the clock ticks; its case swings open", pictured=False, inside=lv.inside(3))
     del lv.S[lv.name("Closed", "m%d" % n)]
     lv.closed(n, [[place(shape(*lv.look(n, 0, 0, *lv.box(n)[2:])))]])
@@ -54,7 +54,7 @@ def astrolabe(lv, t):
 
 
 def m4(lv):
-    two_stages(lv, 4, ["first a pin for\nthe pivot hole;\nthe pointer after", "the pin is in:\nnow the pointer"],
+    two_stages(lv, 4, ["first a pin for\nthe pivot hole;\nthe hand after", "the pin is in:\nnow the hand"],
                ["an astrolabe without its pivot pin or its pointer", "the pin is in; the pointer is missing",
                 "the pointer swings round and points out four marks"],
                astrolabe, drop_at=(100, CY - 65), furniture=False)

@@ -35,7 +35,7 @@ def m10(lv):
     n = 10
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    drop = parts.drop_area(lv, "m10", 200, 110, "an empty square\nsocket: a crank\nturns the winch")
+    drop = parts.drop_area(lv, "m10", 200, 110, "an empty square\nsocket: a bent arm\nturns the winch")
     col = lv.spots[n][3]
     lv.content(n, [
         lv.backdrop(n, a4),
@@ -78,7 +78,7 @@ def m9(lv):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     col = lv.spots[n][3]
-    drop = parts.drop_area(lv, "m9", 180, 110, "the tube has\nno lens in it")
+    drop = parts.drop_area(lv, "m9", 180, 110, "the tube's end is\nempty: a big round\nglass goes in")
     lv.content(n, [
         lv.backdrop(n, a3),
         [place(shape(*lv.look(n, 120, 110, 280, 270)), None, 1, a1),

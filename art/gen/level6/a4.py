@@ -31,7 +31,7 @@ def m15(lv):
     the vent opens to a tap ("a2"); with its cover off the star token lies
     in it ("a3"). Inside, the T-wrench takes the cover off."""
     n = 15
-    forms.item_target(lv, n, 14, [(15, 0)], "four bolts\nhold the cover:\na wrench turns them", "an air vent; its cover is bolted on",
+    forms.item_target(lv, n, 14, [(15, 0)], "four bolts hold\nthe cover: a T-shaped\ntool turns them", "an air vent; its cover is bolted on",
                       "the cover comes off", pictured=False, inside=lv.inside(15))
     del lv.S[lv.name("Closed", "m%d" % n)]
     latch = lv.add(lv.name("Latch", "m15"), parts.button("unlatch", 70, 22, size=11))
@@ -53,7 +53,7 @@ def m15(lv):
 def build(lv):
     forms.item_target(lv, 11, 10, [], "one fuse holder\nstands empty", "the fuse box; one holder is empty",
                       "the lights come on all over the house", inside=lv.inside(11, "lit"))
-    forms.item_target(lv, 12, 2, [(12, 0)], "the press's screw\nhas no handle:\na lever fits", "an old press, its handle gone",
+    forms.item_target(lv, 12, 2, [(12, 0)], "the press's screw\nhas no handle:\na long bar fits", "an old press, its handle gone",
                       "the press lifts: a journal lay under it", inside=lv.inside(12, "done"))
     m13(lv)
     forms.pickup(lv, 14, 14, "a T-wrench lies on the tool shelf")
@@ -61,7 +61,7 @@ def build(lv):
     forms.dial_lock(lv, 16, data.DIAL_POSITIONS[16], 16, "#7b8790", "an archive safe with four dials",
                     "dials of 1 to 9; the code was on a wall", "the safe door swings open", button="look at the dials",
                     tap="ClickMc", dials="d")
-    forms.item_target(lv, 17, 3, [(17, 0)], "something glints\ndown there: a hook\ncould fish it up",
+    forms.item_target(lv, 17, 3, [(17, 0)], "something glints\ndown there: fish it\nup with a curved end",
                       "a floor grate; something glints below", "the hook brings up a key")
     forms.dial_lock(lv, 18, data.DIAL_POSITIONS[18], 18, "#8f6f52", "a map chest with four dials",
                     "dials of 1 to 10; the code is on the star chart", "the chest lid lifts", button="look at the dials",

@@ -91,5 +91,5 @@ def build(lv):
            code_at(18, "Map chest, dial by dial"))
     tapped(lv, 5, 12, "open the journal", {"a1": "A journal, shut.", "a2": "On its first page:"},
            code_at(7, "Wall safe, dial by dial"))
-    taker(lv, 6, 6, "the lens case's\nkeyhole", 21, {"a1": "A lens case, locked.", "a2": "The lock turns...",
+    taker(lv, 6, 6, "the lens case's\nkeyhole: a key\nwith a square bow", 21, {"a1": "A lens case, locked.", "a2": "The lock turns...",
                                           "a3": "The case is open."}, True)
