@@ -30,10 +30,15 @@ SpotRow oiled(int n, int flag, int gives, int returned) {
 // in the order of the three clues open it on ("a3") to the winding key.
 SpotRow puzzleBox() {
     constexpr int kOpened = 9, kSolved = 10;
-    SpotRow row = stagedTarget(15, {twoStep(item(kOpened, 2)), custom(kSolved, [](Ctx&) {
-                                        Level7::LEVEL7_FRAMEMC2_SUB15_M15_MoveFun1();
-                                    })},
-                               offering(items({18})), std::nullopt);
+    // The tiles start on frames 1, 2, 3 at every opening; a tile swaps with
+    // the one beside it, and the sampler m7, the chalk art m28 and the poster
+    // m32 (flags 6, 7, 8) must all have shown their order.
+    const Stage tiles = tileSwap({.start = {1, 2, 3},
+                                  .neighbours = {{}, {2}, {1, 3}, {2}},
+                                  .goal = answerTable(kLevel, "m15", "goal"),
+                                  .clueFlags = {6, 7, 8},
+                                  .solvedFlag = kSolved});
+    SpotRow row = stagedTarget(15, {twoStep(item(kOpened, 2)), tiles}, offering(items({18})), std::nullopt);
     row.closed = [](Ctx& c) {
         Ref<Clip> pic = c.picture();
         if (flag(c.L, kSolved)) {

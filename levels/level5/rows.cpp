@@ -1,8 +1,8 @@
 // Level 5's zoom spots, inner-window pages and view props, one row each.
 // The numbers are the level's progress flags and item ids; what a row does is
-// its form's (levels/kit/Spots.h). The tile swaps, the keypad, the switch
-// bank and the frog hop are this level's own puzzles (puzzles.cpp); the gate,
-// the multi-item targets, the owl's two-item piece target and the ghost's
+// its form's (levels/kit/Spots.h). The three tile swaps are rows on the kit's
+// tile swap; the keypad, the switch bank and the frog hop are this level's
+// own puzzles (puzzles.cpp); the gate, the multi-item targets, the owl's two-item piece target and the ghost's
 // ending are written out below.
 #include "levels/level5/rows.h"
 
@@ -48,6 +48,21 @@ void armAnyOfList(Ctx& c) {
     MainClass::armTarget(Art::clipIn(*content, "hitMc"), content, kAnyOfList);
 }
 
+// A tile swap of the answers file's "tiles" (start frames, neighbours and
+// goal of spot n's tiles): m1's eleven on a cross, m2's four in a line, m12's six.
+TileSwap tilesOf(int n, int solvedFlag, std::vector<int> clues, const char* solvedLabel) {
+    const nlohmann::json& a = answers(kLevel).at("tiles").at("m" + std::to_string(n));
+    auto table = [](const nlohmann::json& list) {
+        Table t(static_cast<int>(list.size()));
+        for (size_t i = 0; i < list.size(); ++i) t.set(static_cast<int>(i) + 1, list[i].get<int>());
+        return t;
+    };
+    TileSwap t{.start = table(a.at("start")), .neighbours = {{}}, .goal = table(a.at("goal")),
+               .clueFlags = std::move(clues), .solvedFlag = solvedFlag, .solvedLabel = solvedLabel};
+    for (const auto& row : a.at("neighbours")) t.neighbours.push_back(row.get<std::vector<int>>());
+    return t;
+}
+
 // ---------------------------------------------------------------- view a1
 
 // m1: the gate tile, then the tiles; solved, the zoom closes once and the
@@ -79,7 +94,7 @@ void gateShut(Ctx& c) {
 }
 
 SpotRow gatePanel() {
-    Stage tiles = custom(kM1Solved, [](Ctx&) { Level10::tilesMoveFun1(1); });
+    const Stage tiles = tileSwap(tilesOf(1, kM1Solved, {}, "a3"));
     Rest r;
     r.closeUnless = kGateShown;
     SpotRow row = stagedTarget(1, {twoStep(item(1, 2)), tiles}, r, std::nullopt);
@@ -102,7 +117,7 @@ SpotRow gatePanel() {
 // tray's clue; solved, the seat slides and gives the coin.
 SpotRow stoneBench() {
     constexpr int kSolved = 51;
-    SpotRow row = stagedTarget(2, {nested(), custom(kSolved, [](Ctx&) { Level10::tilesMoveFun1(2); })}, offering(items({5})),
+    SpotRow row = stagedTarget(2, {nested(), tileSwap(tilesOf(2, kSolved, {50}, "a3"))}, offering(items({5})),
                                Picture{{{kSolved, "a2"}}, kSolved, items({5})});
     row.step("a3").run = [](Ctx& c) {
         lockStep(c.L, 0);
@@ -167,6 +182,7 @@ SpotRow porchClock() {
 // m12: the balance takes both weights (any order), then hides its lid of tiles.
 SpotRow balance() {
     constexpr int kWeighed = 31, kSolved = 32;
+    const TileSwap tiles = tilesOf(12, kSolved, {}, "a4");
     Steps steps;
     steps.push_back({"a1", [](Ctx& c) {
                          Ref<Clip> content = c.clip();
@@ -186,12 +202,12 @@ SpotRow balance() {
                          showMultiSlots(c.L, content, "MHitArr");
                          armAnyOfList(c);
                      }});
-    steps.push_back({"a3", [](Ctx& c) {
+    steps.push_back({"a3", [tiles](Ctx& c) {
                          set(c.L, kWeighed);
                          Ref<Clip> content = c.clip();
                          if (skipIf(c.L, content, kSolved, "a5")) return;
                          stopOn(content, "a3");
-                         Level10::tilesMoveFun1(12);
+                         setUpTiles(c, tiles);
                      }});
     steps.push_back({"a4", [](Ctx& c) {
                          lockStep(c.L, 0);
