@@ -13,13 +13,6 @@ public:
     KIT_LEVEL_CLASS(7)
     static kit::Desc descriptor();
 
-    // The frame's other fields, by the names the level's scripts use.
-    static inline std::vector<Ref<Clip>>& BtnMcArray = kit().state().buttons;
-    static inline Ref<Clip>& LEVEL7_FRAMEMC = kit().state().frameMC;
-    static inline Ref<Clip>& LEVEL7_INNERWINDOWMC = kit().state().innerWindow;
-    // LEVEL7_INNERWINDOWMC_IN<p> (pages 1 .. 10) and LEVEL7_FRAMEMC<v> (views 1 .. 4).
-    static inline std::vector<Ref<Clip>>& LEVEL7_INNERWINDOWMC_IN = kit().state().pages;
-    static inline std::vector<Ref<Clip>>& LEVEL7_FRAMEMC_V = kit().state().views;
     static const ArrowTable kDeclaredArrows;
 
     // The answers of the dial locks (from the level's answers file).

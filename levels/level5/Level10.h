@@ -30,9 +30,8 @@ public:
     static void LEVEL10_FRAMEMC1_SUB4_M4_Numberfun(pf::Event& e);
     static void checkfun();
 
-    // Dial answers and the switch bank's goal.
-    static inline Table LEVEL10_FRAMEMC2_SUB14_M14_FINARRAY, LEVEL10_FRAMEMC3_SUB18_M18_FINARRAY,
-        LEVEL10_FRAMEMC3_SUB23_M23_FINARRAY, LEVEL10_FRAMEMC3_SUB25_M25_FINARRAY, LEVEL10_FRAMEMC4_SUB30_M30_FINARRAY;
+    // m18: the switch bank's goal.
+    static inline Table LEVEL10_FRAMEMC3_SUB18_M18_FINARRAY;
     static void LEVEL10_FRAMEMC3_SUB18_M18_startfun();
     static void LEVEL10_FRAMEMC3_SUB18_M18_Numberfun(pf::Event& e);
 

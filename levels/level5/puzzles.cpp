@@ -106,14 +106,10 @@ void Level10::resetVariables() {
     LEVEL10_FRAMEMC1_SUB4_M4_str = "";
     LEVEL10_FRAMEMC1_SUB4_M4_str1 = answers(5)["m4"]["code"].get<std::string>();
     LEVEL10_FRAMEMC1_SUB4_M4_Clip = nullptr;
-    LEVEL10_FRAMEMC2_SUB14_M14_FINARRAY = answerTable(5, "dials", "m14");
     LEVEL10_FRAMEMC3_SUB18_M18_FINARRAY = answerTable(5, "m18", "goal");
     LEVEL10_FRAMEMC3_SUB20_M20_entry.clear();
     LEVEL10_FRAMEMC3_SUB20_M20_count = 0;
     LEVEL10_FRAMEMC3_SUB20_M20_Finstr = answers(5)["m20"]["path"].get<std::string>();
-    LEVEL10_FRAMEMC3_SUB23_M23_FINARRAY = answerTable(5, "dials", "m23");
-    LEVEL10_FRAMEMC3_SUB25_M25_FINARRAY = answerTable(5, "dials", "m25");
-    LEVEL10_FRAMEMC4_SUB30_M30_FINARRAY = answerTable(5, "dials", "m30");
 }
 
 // ---------------------------------------------------------------- keypad m4
