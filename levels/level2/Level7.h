@@ -5,6 +5,7 @@
 #pragma once
 
 #include "levels/kit/LevelClass.h"
+#include "levels/kit/TileSwap.h"
 
 namespace game {
 
@@ -21,6 +22,14 @@ public:
     static const Table& LEVEL7_FRAMEMC3_SUB19_M19_FINARRAY;
     static const Table& LEVEL7_FRAMEMC3_SUB29_M29_FINARRAY;
     static const Table& LEVEL7_FRAMEMC4_SUB34_M34_FINARRAY;
+
+    // m15: the puzzle box's tiles, a row on the kit's tile swap, which keeps
+    // their running state; these are its fields by the level's own names.
+    static inline kit::TileSwapState& m15 = kit::tileSwapState(kit(), 15);
+    static inline Ref<Clip>& LEVEL7_FRAMEMC2_SUB15_M15_temp = m15.temp;
+    static inline Ref<Clip>& LEVEL7_FRAMEMC2_SUB15_M15_secondclip = m15.secondclip;
+    static inline double& LEVEL7_FRAMEMC2_SUB15_M15_correctCount = m15.correctCount;
+    static inline double& LEVEL7_FRAMEMC2_SUB15_M15_GlowCount = m15.GlowCount;
 
     // m35: the shop door's code pad, the level's last lock.
     static inline Ref<Clip> LEVEL7_FRAMEMC4_SUB35_M35_Clip;   // the key pressed last

@@ -25,7 +25,6 @@ protected:
         tap(tile(b));
         wait(450);
     }
-    game::kit::TileSwapState& state() { return game::kit::tileSwapState(Level7::kit(), 15); }
     static const Table& goal() { return game::kit::answerTable(2, "m15", "goal"); }
     // The goal in swaps of neighbours from the start frames 1, 2, 3.
     void solve() {
@@ -73,7 +72,7 @@ TEST_F(Level7Tiles, ASecondTapSwapsOnlyWithANeighbour) {
         box();
         tap(tile(c.first));
         EXPECT_TRUE(glows(c.first));
-        EXPECT_EQ(state().GlowCount, 1);
+        EXPECT_EQ(Level7::LEVEL7_FRAMEMC2_SUB15_M15_GlowCount, 1);
         tap(tile(c.second));
         EXPECT_EQ(MainClass::inputLocked(), c.swaps);
         if (c.swaps) {
@@ -89,7 +88,7 @@ TEST_F(Level7Tiles, ASecondTapSwapsOnlyWithANeighbour) {
         EXPECT_FALSE(MainClass::inputLocked());
         EXPECT_EQ(shown(), c.after);
         EXPECT_FALSE(glows(1) || glows(2) || glows(3));
-        EXPECT_FALSE(state().temp);
+        EXPECT_FALSE(Level7::LEVEL7_FRAMEMC2_SUB15_M15_temp);
         // Every tile stands at its home place again.
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(tile(k)->x(), tile(k)->prop("dx").get<double>());
     }
