@@ -1,7 +1,7 @@
 // Level dispatch on the fake level: the order of the calls into the level
 // script, the level reset, count labels, multi-item targets with their
 // re-arm, and the timer-store helpers.
-#include "tests/fixtures/shell/play_fixture.h"
+#include "tests/kit/level_fixture.h"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +10,7 @@ using namespace playtest;
 
 namespace {
 
-using Dispatch = Play;
+using Dispatch = FakeLevelTest;
 using Log = std::vector<std::string>;
 
 TEST_F(Dispatch, EachOperationCallsTheLevelInItsOrder) {
@@ -48,7 +48,7 @@ TEST_F(Dispatch, EachOperationCallsTheLevelInItsOrder) {
 
 TEST_F(Dispatch, SavingCopiesTheRunningTimerAndWritesTheRecord) {
     start(1);
-    rec->setFlag(7);
+    rec().setFlag(7);
     TimerClass::TtimeCnt = 123;
     TimerClass::Tscore = 70;
     ResetClass::LEVELSSAVEFUNC();
@@ -57,9 +57,9 @@ TEST_F(Dispatch, SavingCopiesTheRunningTimerAndWritesTheRecord) {
     pf::Store::closeAll();
     EXPECT_TRUE(pf::Store::open("level6shared").get("HitProcessArr").has_value());
 
-    rec->setFlag(7, 0);
+    rec().setFlag(7, 0);
     ResetClass::LEVELSLOADFUNC();
-    EXPECT_EQ(rec->flag(7), 1);
+    EXPECT_EQ(rec().flag(7), 1);
 }
 
 TEST_F(Dispatch, TheLevelResetStartsTheLevelAfresh) {
@@ -70,7 +70,7 @@ TEST_F(Dispatch, TheLevelResetStartsTheLevelAfresh) {
     fake.score = 35;
     fake.gametimeStart = true;
     fake.arrows[1][1] = 1;
-    rec->setFlag(9);
+    rec().setFlag(9);
     hold({7});
     TimerClass::TIMERSTARTFUN();
     TimerClass::TIMERLOADFUN();
@@ -88,20 +88,20 @@ TEST_F(Dispatch, TheLevelResetStartsTheLevelAfresh) {
     EXPECT_EQ(fake.arrows, fake.declared);
     EXPECT_EQ(MainClass::FrameArr[1], FrameRow{});
     EXPECT_EQ(MainClass::FrameArr[2], (FrameRow{2, 0, 0, false}));
-    EXPECT_EQ(rec->flag(9), 0);
-    EXPECT_TRUE(rec->array.empty());
+    EXPECT_EQ(rec().flag(9), 0);
+    EXPECT_TRUE(rec().array.empty());
     EXPECT_TRUE(pf::Store::open("level6shared").empty());
 }
 
 TEST_F(Dispatch, CountLabelsComeBackForEveryCountedItemInHand) {
     start(3);
-    rec->setCounter("OBJECT4COUNT", 1);
-    rec->setCounter("OBJECT15COUNT", 3);
+    rec().setCounter("OBJECT4COUNT", 1);
+    rec().setCounter("OBJECT15COUNT", 3);
     slot(15)->text("stxt")->setText("old");
     ResetClass::SameObjectFun();
     EXPECT_EQ(slotText(4), "1");
     EXPECT_EQ(slotText(15), "3");
-    rec->setCounter("OBJECT15COUNT", 0);
+    rec().setCounter("OBJECT15COUNT", 0);
     ResetClass::SameObjectFun();
     EXPECT_EQ(slotText(15), "3");  // a count of 0 leaves the label
 }
@@ -112,8 +112,8 @@ TEST_F(Dispatch, AnyOtherTargetPlaysOnEvenWithoutALevel) {
         SetUp();
         start(k == 0 ? 1 : k);
         if (k == 0) levelButton->setProp("num", 9);
-        tap(spot(1, 1)->clip("m1_2"));
-        auto c = content(1, 1);
+        tap(spot(1)->clip("m1_2"));
+        auto c = content(1);
         MainClass::armTarget(c->child("hitMc"), c, 9);
         ResetClass::LevelPlayCheckFun(0);
         EXPECT_EQ(c->currentFrame(), 2) << k;
@@ -137,12 +137,12 @@ const MultiCase kMulti[] = {
     {5, "m13_1", 13, "MHitArr1", {4, 38}},
 };
 
-struct Multi : Play {
+struct Multi : FakeLevelTest {
     pf::Ref<pf::Clip> target;
     void arm(const MultiCase& c) {
         start(c.level);
-        tap(spot(1, 1)->clip("m1_2"));
-        target = content(1, 1);
+        tap(spot(1)->clip("m1_2"));
+        target = content(1);
         target->setName(c.parent);
         fake.contents[c.spot] = target;
         MainClass::armTarget(target->child("hitMc"), target, 100);
@@ -161,9 +161,9 @@ TEST_F(Multi, ItemsFillTheirSlotsInAnyOrderAndTheLastPlaysOn) {
         for (size_t i = c.ids.size(); i-- > 1;) {
             drop(c.ids[i]);
             const int k = static_cast<int>(i) + 1;
-            EXPECT_EQ(rec->table(c.slots).get(k), 1);
+            EXPECT_EQ(rec().table(c.slots).get(k), 1);
             EXPECT_EQ(target->clip("s" + std::to_string(k))->currentFrame(), 2);
-            EXPECT_FALSE(rec->holds(c.ids[i]));
+            EXPECT_FALSE(rec().holds(c.ids[i]));
             EXPECT_EQ(target->currentFrame(), 1);
             // A pause with input locked, then the target is armed again.
             EXPECT_TRUE(MainClass::inputLocked());
@@ -178,7 +178,7 @@ TEST_F(Multi, ItemsFillTheirSlotsInAnyOrderAndTheLastPlaysOn) {
         }
         drop(c.ids[0]);
         EXPECT_EQ(target->clip("s1")->currentFrame(), 2);
-        EXPECT_TRUE(rec->table(c.slots).allOnes());
+        EXPECT_TRUE(rec().table(c.slots).allOnes());
         EXPECT_EQ(target->currentFrame(), 2);  // at once, no pause
         EXPECT_FALSE(MainClass::inputLocked());
         EXPECT_EQ(MainClass::HIT_ID, 0);
@@ -191,19 +191,19 @@ TEST_F(Multi, UnlistedItemsAndNearMissesLeaveTheTargetArmed) {
     hold({10, 11, 12});
     drop(12);  // not in the list
     EXPECT_EQ(MainClass::HIT_ID, 100);
-    EXPECT_TRUE(rec->holds(12));
+    EXPECT_TRUE(rec().holds(12));
     dragTo(slot(10), {60, 60});  // listed, but beside the drop area
     EXPECT_EQ(MainClass::HIT_ID, 10);  // taken over by the release that missed
-    EXPECT_TRUE(rec->holds(10));
+    EXPECT_TRUE(rec().holds(10));
     drop(11);
-    EXPECT_EQ(rec->table("MHitArr").get(2), 1);
-    EXPECT_FALSE(rec->holds(11));
+    EXPECT_EQ(rec().table("MHitArr").get(2), 1);
+    EXPECT_FALSE(rec().holds(11));
 }
 
 TEST_F(Multi, APieceIsNotTakenOverByAPlainItemTarget) {
     arm(kMulti[2]);  // level 5's m12_1 takes plain items 18 and 19
     hold({3});
-    rec->setCounter("OBJECT3COUNT", 1);
+    rec().setCounter("OBJECT3COUNT", 1);
     MainClass::HIT_ID = 100;
     auto p = centre(slot(3));
     pf::Engine::stage().touchDown(p.x, p.y);

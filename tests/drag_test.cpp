@@ -1,16 +1,16 @@
 // Drag and drop on the fake level: opener or drag, hits and misses, pieces
 // of counted items, and the cancelled drag.
-#include "tests/fixtures/shell/play_fixture.h"
+#include "tests/kit/level_fixture.h"
 
 using namespace playtest;
 
 namespace {
 
-struct Drag : Play {
+struct Drag : FakeLevelTest {
     // Opens spot m1 of view a1 and arms its content as the target.
     pf::Ref<pf::Clip> openTarget(int id) {
-        tap(spot(1, 1)->clip("m1_2"));
-        auto c = content(1, 1);
+        tap(spot(1)->clip("m1_2"));
+        auto c = content(1);
         MainClass::armTarget(c->child("hitMc"), c, id);
         return c;
     }
@@ -63,7 +63,7 @@ TEST_F(Drag, APlainHitPlaysTheParentOnAndSpendsTheItem) {
     dragTo(slot(9), over(target->child("hitMc")));
     EXPECT_EQ(target->currentFrame(), 2);
     EXPECT_TRUE(target->playing());
-    EXPECT_FALSE(rec->holds(9));
+    EXPECT_FALSE(rec().holds(9));
     EXPECT_EQ(slot(9)->x(), 1500);
     EXPECT_TRUE(atMarker(5, 0));
     EXPECT_EQ(MainClass::HIT_ID, 0);
@@ -88,7 +88,7 @@ TEST_F(Drag, MissesChangeNothing) {
              return pf::Point{500, 60};
          }},
         {"no target",
-         [](Drag& t) { return over(t.content(1, 1)); }},
+         [](Drag& t) { return over(t.content(1)); }},
         {"view target while a page shows",
          [](Drag& t) {
              auto c = t.openTarget(9);
@@ -121,7 +121,7 @@ TEST_F(Drag, MissesChangeNothing) {
         pf::Point to = c.setUp(*this);
         const int idBefore = MainClass::HIT_ID;
         dragTo(slot(9), to);
-        EXPECT_TRUE(rec->holds(9));
+        EXPECT_TRUE(rec().holds(9));
         EXPECT_TRUE(slot(9)->visible());
         EXPECT_TRUE(atMarker(9, 0));
         EXPECT_EQ(MainClass::HIT_ID, idBefore);
@@ -144,7 +144,7 @@ TEST_F(Drag, TargetsCountOnlyWhileTheyHangOnTheStage) {
     MainClass::CloseBtnFun(e);
     ASSERT_TRUE(MainClass::HIT_MOVE_CLIP);  // kept alive here, as a script's field might
     dragTo(slot(9), where);
-    EXPECT_TRUE(rec->holds(9));
+    EXPECT_TRUE(rec().holds(9));
     EXPECT_EQ(MainClass::HIT_ID, 9);
     EXPECT_FALSE(dragging());
 
@@ -158,15 +158,15 @@ TEST_F(Drag, TargetsCountOnlyWhileTheyHangOnTheStage) {
     auto prop = view(2)->clip("prop").lock();
     MainClass::armTarget(prop->child("hitMc"), prop, 14);
     const pf::Point there = over(prop->child("hitMc"));
-    art->gotoAndStop(3);
+    art()->gotoAndStop(3);
     ASSERT_FALSE(prop->onStage());
     dragTo(slot(14), there);
-    EXPECT_TRUE(rec->holds(14));
-    art->gotoAndStop(2);
+    EXPECT_TRUE(rec().holds(14));
+    art()->gotoAndStop(2);
     prop = view(2)->clip("prop").lock();
     MainClass::armTarget(prop->child("hitMc"), prop, 14);
     dragTo(slot(14), there);
-    EXPECT_FALSE(rec->holds(14));
+    EXPECT_FALSE(rec().holds(14));
 }
 
 TEST_F(Drag, APageTargetIsHitWhileItsPageShows) {
@@ -177,26 +177,26 @@ TEST_F(Drag, APageTargetIsHitWhileItsPageShows) {
     pg->gotoAndStop(1);
     MainClass::armTarget(pg->child("hitMc"), pg, 9);
     dragTo(slot(9), over(pg->child("hitMc")));
-    EXPECT_FALSE(rec->holds(9));
+    EXPECT_FALSE(rec().holds(9));
     EXPECT_EQ(MainClass::HIT_ID, 0);
 }
 
 TEST_F(Drag, PiecesArePlacedOneAtATime) {
     start(1);
     hold({4});
-    rec->setCounter("OBJECT4COUNT", 2);
+    rec().setCounter("OBJECT4COUNT", 2);
     auto target = openTarget(4);
     const auto dropPoint = over(target->child("hitMc"));
 
     dragTo(slot(4), dropPoint);
-    EXPECT_EQ(rec->counter("OBJECT4COUNT"), 1);
+    EXPECT_EQ(rec().counter("OBJECT4COUNT"), 1);
     EXPECT_EQ(slotText(4), "1");
-    EXPECT_EQ(rec->counter("OBJECT4HITCOUNT"), 1);
-    EXPECT_EQ(rec->flag(23), 1);
+    EXPECT_EQ(rec().counter("OBJECT4HITCOUNT"), 1);
+    EXPECT_EQ(rec().flag(23), 1);
     EXPECT_EQ(target->clip("same1")->currentLabel(), "a2");
     EXPECT_EQ(target->currentFrame(), 1);
     EXPECT_EQ(MainClass::HIT_ID, 4);
-    EXPECT_TRUE(rec->holds(4));
+    EXPECT_TRUE(rec().holds(4));
 
     // With one piece left in hand the slot hides during the drag.
     auto p = centre(slot(4));
@@ -206,11 +206,11 @@ TEST_F(Drag, PiecesArePlacedOneAtATime) {
     EXPECT_FALSE(slot(4)->visible());
     pf::Engine::stage().touchUp(dropPoint.x, dropPoint.y);
 
-    EXPECT_EQ(rec->counter("OBJECT4COUNT"), 0);
-    EXPECT_EQ(rec->flag(24), 1);
+    EXPECT_EQ(rec().counter("OBJECT4COUNT"), 0);
+    EXPECT_EQ(rec().flag(24), 1);
     EXPECT_EQ(target->clip("same2")->currentLabel(), "a2");
-    EXPECT_EQ(rec->taken(4), 0);
-    EXPECT_FALSE(rec->holds(4));
+    EXPECT_EQ(rec().taken(4), 0);
+    EXPECT_FALSE(rec().holds(4));
     EXPECT_EQ(target->currentFrame(), 2);
     EXPECT_EQ(MainClass::HIT_ID, 0);
 }
@@ -218,7 +218,7 @@ TEST_F(Drag, PiecesArePlacedOneAtATime) {
 TEST_F(Drag, WithTwoPiecesInHandTheSlotStaysDuringTheDrag) {
     start(1);
     hold({4});
-    rec->setCounter("OBJECT4COUNT", 2);
+    rec().setCounter("OBJECT4COUNT", 2);
     auto p = centre(slot(4));
     pf::Engine::stage().touchDown(p.x, p.y);
     pf::Engine::stage().touchMove(300, 200);
@@ -230,12 +230,12 @@ TEST_F(Drag, WithTwoPiecesInHandTheSlotStaysDuringTheDrag) {
 TEST_F(Drag, ALonePieceIsPlacedAndTheTargetWaitsForTheNext) {
     start(1);
     hold({4});
-    rec->setCounter("OBJECT4COUNT", 1);
+    rec().setCounter("OBJECT4COUNT", 1);
     auto target = openTarget(4);
     dragTo(slot(4), over(target->child("hitMc")));
-    EXPECT_EQ(rec->counter("OBJECT4HITCOUNT"), 1);
-    EXPECT_FALSE(rec->holds(4));
-    EXPECT_EQ(rec->taken(4), 0);
+    EXPECT_EQ(rec().counter("OBJECT4HITCOUNT"), 1);
+    EXPECT_FALSE(rec().holds(4));
+    EXPECT_EQ(rec().taken(4), 0);
     EXPECT_EQ(MainClass::HIT_ID, 4);
     EXPECT_EQ(target->currentFrame(), 1);
 }
@@ -243,13 +243,13 @@ TEST_F(Drag, ALonePieceIsPlacedAndTheTargetWaitsForTheNext) {
 TEST_F(Drag, ACountedItemIsKnownFromThePress) {
     start(1);
     hold({4});
-    rec->setCounter("OBJECT4COUNT", 2);
+    rec().setCounter("OBJECT4COUNT", 2);
     // A drop area right under the slot, so press and release need no frame
     // in between.
     auto area = library().createAs<pf::Clip>("DropArea");
     const auto s = centre(slot(4));
     area->setPos(s.x - 50, s.y - 50);
-    art->addChild(area);
+    art()->addChild(area);
     openTarget(4);
     MainClass::HIT_MOVE_CLIP = area;
 
@@ -259,30 +259,30 @@ TEST_F(Drag, ACountedItemIsKnownFromThePress) {
     EXPECT_EQ(MainClass::SAME_OBJVALINT, 1);
     pf::Engine::stage().touchUp(s.x, s.y);
     // Placed as one piece, not spent as a whole item.
-    EXPECT_EQ(rec->counter("OBJECT4COUNT"), 1);
-    EXPECT_EQ(rec->counter("OBJECT4HITCOUNT"), 1);
-    EXPECT_TRUE(rec->holds(4));
+    EXPECT_EQ(rec().counter("OBJECT4COUNT"), 1);
+    EXPECT_EQ(rec().counter("OBJECT4HITCOUNT"), 1);
+    EXPECT_TRUE(rec().holds(4));
 }
 
 TEST_F(Drag, LevelFivesSharedPieceTargetWaitsForAllFourFlags) {
     start(5);
     hold({3, 8});
-    rec->setCounter("OBJECT3COUNT", 2);
-    rec->setCounter("OBJECT8COUNT", 2);
+    rec().setCounter("OBJECT3COUNT", 2);
+    rec().setCounter("OBJECT8COUNT", 2);
     auto target = openTarget(100);
     target->setName("m17_1");
     const auto at = over(target->child("hitMc"));
 
     for (int i = 0; i < 2; ++i) dragTo(slot(3), at);
-    EXPECT_EQ(rec->flag(41), 1);
-    EXPECT_EQ(rec->flag(42), 1);
+    EXPECT_EQ(rec().flag(41), 1);
+    EXPECT_EQ(rec().flag(42), 1);
     EXPECT_EQ(target->clip("same2")->currentLabel(), "a2");
     EXPECT_EQ(target->currentFrame(), 1);  // flags 43 and 44 still 0
     EXPECT_NE(MainClass::HIT_ID, 0);
 
     for (int i = 0; i < 2; ++i) dragTo(slot(8), at);
-    EXPECT_EQ(rec->flag(43), 1);
-    EXPECT_EQ(rec->flag(44), 1);
+    EXPECT_EQ(rec().flag(43), 1);
+    EXPECT_EQ(rec().flag(44), 1);
     EXPECT_EQ(target->clip("eye1")->currentLabel(), "a2");
     EXPECT_EQ(target->clip("eye2")->currentLabel(), "a2");
     EXPECT_EQ(target->currentFrame(), 2);
@@ -303,7 +303,7 @@ TEST_F(Drag, LeavingTheStageCancelsTheDrag) {
     EXPECT_EQ(MainClass::CalledParentClip->x(), 1500);
     const auto at = over(target->child("hitMc"));
     pf::Engine::stage().touchUp(at.x, at.y);  // no test after a cancel
-    EXPECT_TRUE(rec->holds(9));
+    EXPECT_TRUE(rec().holds(9));
     EXPECT_EQ(MainClass::HIT_ID, 9);
 }
 

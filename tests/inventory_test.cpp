@@ -1,12 +1,12 @@
 // Item pickup and the inventory panel on the fake level: the record, the
 // fly-in, the layout at the markers, spent items, openers and scrolling.
-#include "tests/fixtures/shell/play_fixture.h"
+#include "tests/kit/level_fixture.h"
 
 using namespace playtest;
 
 namespace {
 
-using Inventory = Play;
+using Inventory = FakeLevelTest;
 
 TEST_F(Inventory, APlainItemGoesToTheFrontAndFliesToThePanel) {
     start(1);
@@ -15,10 +15,10 @@ TEST_F(Inventory, APlainItemGoesToTheFrontAndFliesToThePanel) {
     tap(item);
 
     EXPECT_EQ(MainClass::CollectNum, 7);
-    EXPECT_EQ(rec->taken(7), 1);
-    EXPECT_EQ(rec->array, (std::vector<int>{7, 3, 5}));
+    EXPECT_EQ(rec().taken(7), 1);
+    EXPECT_EQ(rec().array, (std::vector<int>{7, 3, 5}));
     EXPECT_FALSE(item->visible());
-    EXPECT_FALSE(armedForTap(item, &MainClass::ObjectTakeClipFun));
+    EXPECT_FALSE(armed(item, &MainClass::ObjectTakeClipFun));
     EXPECT_TRUE(MainClass::inputLocked());
     EXPECT_EQ(MainClass::CalledClip->currentFrame(), 7);
 
@@ -26,7 +26,7 @@ TEST_F(Inventory, APlainItemGoesToTheFrontAndFliesToThePanel) {
     // the stage centre.
     pf::Engine::runFor(250);
     EXPECT_GT(MainClass::CalledParentClip->scaleX(), 1.2);
-    settle();
+    wait(1500);
     auto holder = MainClass::CalledParentClip;
     EXPECT_FALSE(MainClass::inputLocked());
     EXPECT_EQ(holder->x(), -500);
@@ -40,9 +40,9 @@ TEST_F(Inventory, APlainItemGoesToTheFrontAndFliesToThePanel) {
 TEST_F(Inventory, PiecesCountUpAndAreNotInsertedTwice) {
     start(1);
     tap(addItem(view(1), "obj4_1", 500, 300));
-    settle();
-    EXPECT_EQ(rec->counter("OBJECT4COUNT"), 1);
-    EXPECT_EQ(rec->counter("OBJECT4COUNT_1"), 1);
+    wait(1500);
+    EXPECT_EQ(rec().counter("OBJECT4COUNT"), 1);
+    EXPECT_EQ(rec().counter("OBJECT4COUNT_1"), 1);
     EXPECT_TRUE(atMarker(4, 0));
     EXPECT_EQ(slotText(4), "1");
     // A piece grows at the centre and is parked without flying to the panel.
@@ -51,12 +51,12 @@ TEST_F(Inventory, PiecesCountUpAndAreNotInsertedTwice) {
     EXPECT_EQ(MainClass::CalledParentClip->scaleX(), 1);
 
     tap(addItem(view(1), "obj9_0", 520, 200));
-    settle();
+    wait(1500);
     tap(addItem(view(1), "obj4_2", 560, 300));
-    settle();
-    EXPECT_EQ(rec->counter("OBJECT4COUNT"), 2);
-    EXPECT_EQ(rec->counter("OBJECT4COUNT_2"), 1);
-    EXPECT_EQ(rec->array, (std::vector<int>{9, 4}));
+    wait(1500);
+    EXPECT_EQ(rec().counter("OBJECT4COUNT"), 2);
+    EXPECT_EQ(rec().counter("OBJECT4COUNT_2"), 1);
+    EXPECT_EQ(rec().array, (std::vector<int>{9, 4}));
     EXPECT_TRUE(atMarker(4, 1));
     EXPECT_EQ(slotText(4), "2");
     EXPECT_FALSE(MainClass::inputLocked());
@@ -70,7 +70,7 @@ TEST_F(Inventory, OnlyStrictItemNamesAreTaken) {
         auto item = addItem(view(1), n, 500, 300);
         tap(item);
         EXPECT_FALSE(MainClass::inputLocked()) << n;
-        EXPECT_TRUE(rec->array.empty()) << n;
+        EXPECT_TRUE(rec().array.empty()) << n;
         EXPECT_TRUE(item->visible()) << n;
         item->parentPtr()->removeChild(item.get());
     }
@@ -83,19 +83,19 @@ TEST_F(Inventory, OnlyStrictItemNamesAreTaken) {
 TEST_F(Inventory, AnAlreadyTakenItemStillFliesButChangesNothing) {
     start(1);
     hold({7, 3});
-    rec->frontInsert(3);
+    rec().frontInsert(3);
     tap(addItem(view(1), "obj7_0", 500, 300));
-    settle();
-    EXPECT_EQ(rec->array, (std::vector<int>{3, 7}));
+    wait(1500);
+    EXPECT_EQ(rec().array, (std::vector<int>{3, 7}));
     EXPECT_FALSE(MainClass::inputLocked());
 }
 
 TEST_F(Inventory, TakingAnIdTheOrderAlreadyHoldsMovesIt) {
     start(1);
-    rec->array = {3, 7};  // granted by a script without its taken flag
+    rec().array = {3, 7};  // granted by a script without its taken flag
     tap(addItem(view(1), "obj7_0", 500, 300));
-    settle();
-    EXPECT_EQ(rec->array, (std::vector<int>{7, 3}));
+    wait(1500);
+    EXPECT_EQ(rec().array, (std::vector<int>{7, 3}));
     EXPECT_TRUE(atMarker(7, 0));
 }
 
@@ -103,18 +103,18 @@ TEST_F(Inventory, SplicingRemovesTheSlotAndClosesUp) {
     start(1);
     hold({7, 3, 5});
     MainClass::PannalSpliceFun(3);
-    EXPECT_EQ(rec->array, (std::vector<int>{7, 5}));
+    EXPECT_EQ(rec().array, (std::vector<int>{7, 5}));
     EXPECT_EQ(slot(3)->x(), 1500);
     EXPECT_TRUE(atMarker(5, 1));
     slot(5)->setX(900);
     MainClass::PannalSpliceFun(12);  // not held: only the layout
-    EXPECT_EQ(rec->array, (std::vector<int>{7, 5}));
+    EXPECT_EQ(rec().array, (std::vector<int>{7, 5}));
     EXPECT_TRUE(atMarker(5, 1));
 }
 
 TEST_F(Inventory, LayoutSkipsIdsWithoutASlot) {
     start(1);
-    rec->array = {7, 99, 3};
+    rec().array = {7, 99, 3};
     MainClass::funloop();
     EXPECT_TRUE(atMarker(7, 0));
     EXPECT_TRUE(atMarker(3, 2));
@@ -141,14 +141,14 @@ TEST_F(Inventory, AnOpenersPageSpendsItOnlyForItemsTakenInsideIt) {
         SetUp();
         start(c.level);
         hold({c.opener});
-        if (c.secondPieceOfFour) rec->setCounter("OBJECT4COUNT_2", 1);
+        if (c.secondPieceOfFour) rec().setCounter("OBJECT4COUNT_2", 1);
         MainClass::INWIND_INT = c.opener;  // as the opener's press leaves it
         if (c.pageOpen) MainClass::inWind()->gotoAndStop(c.page);
         auto item = c.itemOnPage ? addItem(page(c.page), "obj12_0", 20, 20) : addItem(view(1), "obj12_0", 20, 400);
         tap(item);
-        settle();
-        EXPECT_EQ(rec->holds(c.opener), !c.openerLeaves);
-        EXPECT_TRUE(rec->holds(12));
+        wait(1500);
+        EXPECT_EQ(rec().holds(c.opener), !c.openerLeaves);
+        EXPECT_TRUE(rec().holds(12));
     }
 }
 
@@ -169,15 +169,15 @@ TEST_F(Inventory, LevelThreesRodGoesWithItemNineteen) {
         TearDown();
         SetUp();
         start(3);
-        tap(spot(1, 1)->clip("m1_2"));
-        auto m15 = content(1, 1);
+        tap(spot(1)->clip("m1_2"));
+        auto m15 = content(1);
         if (c.contentKnown) fake.contents[15] = m15;
-        rec->setFlag(51, c.flagBefore);
+        rec().setFlag(51, c.flagBefore);
         tap(addItem(m15, "obj19_0", 100, 100));
-        settle();
+        wait(1500);
         EXPECT_EQ(!m15->child("rod")->visible(), c.rodHidden);
-        EXPECT_EQ(rec->flag(51), c.rodHidden ? 1 : c.flagBefore);
-        EXPECT_EQ(rec->taken(19), 1);
+        EXPECT_EQ(rec().flag(51), c.rodHidden ? 1 : c.flagBefore);
+        EXPECT_EQ(rec().taken(19), 1);
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(Inventory, ScrollingStopsAtBothEnds) {
         auto p = centre(b);
         pf::Engine::stage().touchDown(p.x, p.y);
         pf::Engine::stage().touchUp(p.x, p.y);
-        settle();
+        wait(1500);
     };
     for (int i = 1; i <= 8; ++i) {
         press(up);
@@ -216,7 +216,7 @@ TEST_F(Inventory, ScrollingLocksInputUntilItEnds) {
     EXPECT_TRUE(MainClass::inputLocked());
     pf::Engine::runFor(200);
     pf::Engine::stage().touchDown(p.x, p.y);  // ignored: input is locked
-    settle();
+    wait(1500);
     EXPECT_EQ(MainClass::ContentClip->y(), -399);
     EXPECT_FALSE(MainClass::inputLocked());
 }
@@ -224,11 +224,11 @@ TEST_F(Inventory, ScrollingLocksInputUntilItEnds) {
 TEST_F(Inventory, ALevelLeftMidwayIsLeftAlone) {
     struct Case {
         const char* name;
-        std::function<void(Play&)> begin;
+        std::function<void(FakeLevelTest&)> begin;
     };
     const Case cases[] = {
-        {"fly-in", [](Play& t) { tap(t.addItem(t.view(1), "obj7_0", 500, 300)); }},
-        {"scroll", [](Play&) {
+        {"fly-in", [](FakeLevelTest& t) { tap(t.addItem(t.view(1), "obj7_0", 500, 300)); }},
+        {"scroll", [](FakeLevelTest&) {
              auto p = centre(MainClass::child("pannals")->clip("Up_Arr"));
              pf::Engine::stage().touchDown(p.x, p.y);
          }},
@@ -242,10 +242,10 @@ TEST_F(Inventory, ALevelLeftMidwayIsLeftAlone) {
         ASSERT_TRUE(MainClass::inputLocked());
         // The level is replaced by a new game before the tweens end.
         auto replaced = fake.makeArtClip();
-        main->clip("MCClip")->removeChild(art.get());
+        main->clip("MCClip")->removeChild(art().get());
         main->clip("MCClip")->addChild(replaced);
         MainClass::currentArtClip = replaced;
-        settle();
+        wait(1500);
         EXPECT_TRUE(MainClass::inputLocked()) << "a stale callback unlocked the new level";
         EXPECT_NE(MainClass::CalledParentClip->x(), -500);
     }

@@ -9,6 +9,7 @@
 #include "app/runner/host.h"
 #include <stdexcept>
 #include "app/runner/runner.h"
+#include "Globe/LevelFile.h"
 #include "Globe/LevelRecord.h"
 #include "levels/kit/Kit.h"
 #include "platform/device.h"
@@ -254,7 +255,7 @@ protected:
             EXPECT_LE(id, played().items);
         }
         MainClass::MainLoadFun();
-        for (int k = 1; k <= 6; ++k) {
+        for (int k = 1; k <= game::levelCount(); ++k) {
             EXPECT_GE(MainClass::FrameArr[k].CurFrame, 0);
             EXPECT_GE(MainClass::FrameArr[k].TopCount, 0);
         }

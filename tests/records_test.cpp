@@ -1,5 +1,6 @@
 // The six level records: shapes, spot conditions, counters, and the record
 // store (round trips and what a damaged store reads as).
+#include "Globe/LevelFile.h"
 #include "Globe/LevelRecord.h"
 #include "platform/store.h"
 
@@ -16,6 +17,7 @@
 namespace fs = std::filesystem;
 using game::Cond;
 using game::LevelRecord;
+using game::levelCount;
 using game::recordOfLevel;
 using game::Table;
 using pf::Store;
@@ -30,7 +32,7 @@ protected:
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
         Store::setDirectory(dir_.string());
-        for (int k = 1; k <= 6; ++k) recordOfLevel(k)->reset_fun();
+        for (int k = 1; k <= levelCount(); ++k) recordOfLevel(k)->reset_fun();
     }
     void TearDown() override {
         Store::setDirectory("");
@@ -208,7 +210,7 @@ TEST_F(RecordsTest, ALockedSpotStaysLockedUntilZeroIsWrittenAndNothingWritesZero
 }
 
 TEST_F(RecordsTest, ResetRestoresStartValuesAsFreshTables) {
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= levelCount(); ++k) {
         SCOPED_TRACE("level " + std::to_string(k));
         LevelRecord& r = rec(k);
         const auto start = [&] {
@@ -270,7 +272,7 @@ TEST_F(RecordsTest, FrontInsertMovesAHeldIdToTheFront) {
 // ---------------------------------------------------------------- the record store
 
 TEST_F(RecordsTest, SaveAndLoadRoundTripEveryRecord) {
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= levelCount(); ++k) {
         SCOPED_TRACE("level " + std::to_string(k));
         LevelRecord& r = rec(k);
         r.CompleteArr.set(1, 1);
@@ -330,7 +332,7 @@ TEST_F(RecordsTest, NewGameLifecycleLeavesAFreshStoreAndClearInASaveIsOneReplace
 }
 
 TEST_F(RecordsTest, LoadingANeverWrittenStoreGivesStartValues) {
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= levelCount(); ++k) {
         SCOPED_TRACE("level " + std::to_string(k));
         LevelRecord& r = rec(k);
         std::vector<Value> start;

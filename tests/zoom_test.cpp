@@ -1,12 +1,12 @@
 // Views, arrows and zoom spots on the fake level: arming, the position row,
 // reopening a saved spot, nested zoom, the arrow chain and the close button.
-#include "tests/fixtures/shell/play_fixture.h"
+#include "tests/kit/level_fixture.h"
 
 using namespace playtest;
 
 namespace {
 
-using Zoom = Play;
+using Zoom = FakeLevelTest;
 
 TEST_F(Zoom, SpotsAreArmedExactlyWhenClosedAndNotFinished) {
     struct Case {
@@ -21,38 +21,38 @@ TEST_F(Zoom, SpotsAreArmedExactlyWhenClosedAndNotFinished) {
     };
     start(1);
     for (const auto& c : cases) {
-        for (int n = 1; n <= 3; ++n) rec->CompleteArr.set(n, c.completion[n]);
+        for (int n = 1; n <= 3; ++n) rec().CompleteArr.set(n, c.completion[n]);
         MainClass::ZoomCallFun(1, 3);
         for (int n = 1; n <= 3; ++n) {
-            EXPECT_EQ(armedForTap(spot(1, n), &MainClass::ZoomPressedFun), c.armed[n]) << c.name << " m" << n;
-            EXPECT_EQ(spot(1, n)->currentFrame(), 1) << c.name;
-            EXPECT_EQ(spot(1, n)->propInt("pid"), n);
+            EXPECT_EQ(armed(spot(n), &MainClass::ZoomPressedFun), c.armed[n]) << c.name << " m" << n;
+            EXPECT_EQ(spot(n)->currentFrame(), 1) << c.name;
+            EXPECT_EQ(spot(n)->propInt("pid"), n);
         }
     }
     // A finished spot does not react to a tap.
-    tap(spot(1, 2)->clip("m2_2"));
+    tap(spot(2)->clip("m2_2"));
     EXPECT_FALSE(MainClass::MClip);
     // Unlocking it and arming the view again makes it tappable at once.
-    rec->CompleteArr.set(2, 0);
+    rec().CompleteArr.set(2, 0);
     MainClass::ZoomCallFun(1, 3);
-    tap(spot(1, 2)->clip("m2_2"));
-    EXPECT_TRUE(MainClass::MClip.is(spot(1, 2).get()));
+    tap(spot(2)->clip("m2_2"));
+    EXPECT_TRUE(MainClass::MClip.is(spot(2).get()));
 }
 
 TEST_F(Zoom, TheRecordsConditionsFinishSpotsBeforeArming) {
     start(1);
-    rec->setFlag(52);  // m2's condition
+    rec().setFlag(52);  // m2's condition
     MainClass::ZoomCallFun(1, 3);
-    EXPECT_EQ(rec->CompleteArr.get(2), 1);
-    EXPECT_FALSE(armedForTap(spot(1, 2), &MainClass::ZoomPressedFun));
-    EXPECT_TRUE(armedForTap(spot(1, 1), &MainClass::ZoomPressedFun));
+    EXPECT_EQ(rec().CompleteArr.get(2), 1);
+    EXPECT_FALSE(armed(spot(2), &MainClass::ZoomPressedFun));
+    EXPECT_TRUE(armed(spot(1), &MainClass::ZoomPressedFun));
 }
 
 TEST_F(Zoom, TapStoresThePositionRowAndDownRestoresIt) {
     MainClass::FrameArr[1] = {2, 0, 0, false};
     start(1);
-    ASSERT_EQ(art->currentLabel(), "a2");
-    auto m5 = spot(2, 5);
+    ASSERT_EQ(art()->currentLabel(), "a2");
+    auto m5 = spot(5);
     const int index = view(2)->childIndex(m5.get());
     fake.log.clear();
     tap(m5->clip("m5_2"));
@@ -62,11 +62,11 @@ TEST_F(Zoom, TapStoresThePositionRowAndDownRestoresIt) {
     EXPECT_EQ(view(2)->childIndex(m5.get()), view(2)->numChildren() - 1);
     EXPECT_EQ(m5->currentFrame(), 2);
     EXPECT_TRUE(fake.logged("open5"));
-    EXPECT_FALSE(armedForTap(m5, &MainClass::ZoomPressedFun));
+    EXPECT_FALSE(armed(m5, &MainClass::ZoomPressedFun));
     for (auto* b : {"RightBtn", "LeftBtn", "UpBtn"}) EXPECT_FALSE(button(b)->visible()) << b;
     EXPECT_TRUE(button("DownBtn")->visible());
 
-    MainClass::armTarget(content(2, 5)->child("hitMc"), content(2, 5), 9);
+    MainClass::armTarget(content(5)->child("hitMc"), content(5), 9);
     fake.log.clear();
     tap(button("DownBtn"));
     EXPECT_EQ(MainClass::row(), (FrameRow{2, 0, 0, false}));
@@ -80,16 +80,16 @@ TEST_F(Zoom, TapStoresThePositionRowAndDownRestoresIt) {
     EXPECT_EQ(fake.log, closing);
     // The view's script runs at the next frame and arms the spot again.
     pf::Engine::stepFrame();
-    EXPECT_TRUE(armedForTap(m5, &MainClass::ZoomPressedFun));
+    EXPECT_TRUE(armed(m5, &MainClass::ZoomPressedFun));
     EXPECT_TRUE(button("RightBtn")->visible());
 }
 
 TEST_F(Zoom, ALevelOpensASpotByTheStepsOfATap) {
     MainClass::FrameArr[1] = {2, 0, 0, false};
     start(1);
-    auto m5 = spot(2, 5);
+    auto m5 = spot(5);
     const int index = view(2)->childIndex(m5.get());
-    ASSERT_TRUE(armedForTap(m5, &MainClass::ZoomPressedFun));
+    ASSERT_TRUE(armed(m5, &MainClass::ZoomPressedFun));
     fake.log.clear();
     MainClass::OpenSpotFun(m5);
 
@@ -98,7 +98,7 @@ TEST_F(Zoom, ALevelOpensASpotByTheStepsOfATap) {
     EXPECT_TRUE(MainClass::MClip.is(m5.get()));
     EXPECT_EQ(view(2)->childIndex(m5.get()), view(2)->numChildren() - 1);
     EXPECT_TRUE(fake.logged("open5"));
-    EXPECT_FALSE(armedForTap(m5, &MainClass::ZoomPressedFun));
+    EXPECT_FALSE(armed(m5, &MainClass::ZoomPressedFun));
     for (auto* b : {"RightBtn", "LeftBtn", "UpBtn"}) EXPECT_FALSE(button(b)->visible()) << b;
     EXPECT_TRUE(button("DownBtn")->visible());
     // Down closes it as it closes a tapped spot.
@@ -112,15 +112,15 @@ TEST_F(Zoom, ALevelOpensASpotByTheStepsOfATap) {
 
 TEST_F(Zoom, ScriptedCloseNeitherLaysOutNorResetsPuzzles) {
     start(1);
-    tap(spot(1, 1)->clip("m1_2"));
-    MainClass::DOWNPARENT_CLIP = content(1, 1);
+    tap(spot(1)->clip("m1_2"));
+    MainClass::DOWNPARENT_CLIP = content(1);
     MainClass::DOWNPARENT_PRESSED = true;
     hold({7});
     slot(7)->setX(2000);  // moved away: a layout would bring it back
     fake.log.clear();
     MainClass::ZoomResetFun();
     EXPECT_EQ(MainClass::row(), (FrameRow{1, 0, 0, false}));
-    EXPECT_EQ(spot(1, 1)->currentFrame(), 1);
+    EXPECT_EQ(spot(1)->currentFrame(), 1);
     EXPECT_FALSE(fake.logged("ResetVariableFun"));
     EXPECT_EQ(slot(7)->x(), 2000);
     EXPECT_TRUE(MainClass::DOWNPARENT_PRESSED);
@@ -132,13 +132,13 @@ TEST_F(Zoom, ScriptedCloseNeitherLaysOutNorResetsPuzzles) {
 TEST_F(Zoom, ASavedOpenSpotReopensOnTopWithOnlyDown) {
     MainClass::FrameArr[1] = {2, 0, 5, true};
     start(1);
-    auto m5 = spot(2, 5);
+    auto m5 = spot(5);
     EXPECT_TRUE(MainClass::MClip.is(m5.get()));
     EXPECT_EQ(m5->currentFrame(), 2);
     EXPECT_EQ(view(2)->childIndex(m5.get()), view(2)->numChildren() - 1);
     EXPECT_TRUE(button("DownBtn")->visible());
     EXPECT_FALSE(button("LeftBtn")->visible());
-    EXPECT_FALSE(armedForTap(spot(2, 4), &MainClass::ZoomPressedFun));
+    EXPECT_FALSE(armed(spot(4), &MainClass::ZoomPressedFun));
     // Down puts it back where the saved row says it stood.
     tap(button("DownBtn"));
     EXPECT_EQ(view(2)->childIndex(m5.get()), 0);
@@ -151,13 +151,13 @@ TEST_F(Zoom, ASavedSpotTheViewDoesNotHoldOpensNothing) {
     EXPECT_FALSE(MainClass::MClip);
     EXPECT_FALSE(MainClass::DOWNPRESSED);
     EXPECT_EQ(MainClass::row(), (FrameRow{2, 0, 0, false}));
-    EXPECT_TRUE(armedForTap(spot(2, 4), &MainClass::ZoomPressedFun));
+    EXPECT_TRUE(armed(spot(4), &MainClass::ZoomPressedFun));
 }
 
 TEST_F(Zoom, DownLeavesANestedZoomBeforeClosingTheSpot) {
     start(1);
-    tap(spot(1, 1)->clip("m1_2"));
-    auto inner = content(1, 1);
+    tap(spot(1)->clip("m1_2"));
+    auto inner = content(1);
     inner->gotoAndStop("a2");
     MainClass::DOWNPARENT_CLIP = inner;
     MainClass::DOWNPARENT_PRESSED = true;
@@ -169,13 +169,13 @@ TEST_F(Zoom, DownLeavesANestedZoomBeforeClosingTheSpot) {
     EXPECT_FALSE(MainClass::DOWNPARENT_CLIP);
     EXPECT_FALSE(MainClass::DOWNPARENT_PRESSED);
     EXPECT_TRUE(MainClass::DOWNPRESSED);
-    EXPECT_TRUE(MainClass::MClip.is(spot(1, 1).get()));
+    EXPECT_TRUE(MainClass::MClip.is(spot(1).get()));
     EXPECT_EQ(MainClass::HIT_ID, 9);
     EXPECT_EQ(fake.log, std::vector<std::string>{"ResetVariableFun"});
 
     tap(button("DownBtn"));
     EXPECT_FALSE(MainClass::DOWNPRESSED);
-    EXPECT_EQ(spot(1, 1)->currentFrame(), 1);
+    EXPECT_EQ(spot(1)->currentFrame(), 1);
 }
 
 TEST_F(Zoom, ArrowsStepAlongTheChainAndStopAtItsEnds) {
@@ -190,18 +190,18 @@ TEST_F(Zoom, ArrowsStepAlongTheChainAndStopAtItsEnds) {
     };
     start(2);  // level 2: four views
     for (const auto& c : cases) {
-        art->gotoAndStop(c.from);
+        art()->gotoAndStop(c.from);
         MainClass::IdNum = 3;  // left alone by the arrows
-        MainClass::armTarget(button("UpBtn"), art, 12);
+        MainClass::armTarget(button("UpBtn"), art(), 12);
         fake.log.clear();
         pf::Event e;
         if (std::string(c.arrow) == "RightBtn")
             MainClass::RightBtnFun(e);
         else
             MainClass::LeftBtnFun(e);
-        EXPECT_EQ(art->currentLabel(), c.to) << c.from << c.arrow;
-        EXPECT_EQ(MainClass::CurFrame, art->currentFrame());
-        EXPECT_EQ(MainClass::row().CurFrame, art->currentFrame());
+        EXPECT_EQ(art()->currentLabel(), c.to) << c.from << c.arrow;
+        EXPECT_EQ(MainClass::CurFrame, art()->currentFrame());
+        EXPECT_EQ(MainClass::row().CurFrame, art()->currentFrame());
         EXPECT_EQ(MainClass::IdNum, 3);
         EXPECT_EQ(MainClass::HIT_ID, 12);
         // A move runs the new view's script at once; either way the view is
@@ -221,7 +221,7 @@ TEST_F(Zoom, ArrowsFollowTheTableOrTheOpenSpot) {
     const Case cases[] = {{1, true, false}, {2, true, true}, {4, false, true}};
     start(2);
     for (const auto& c : cases) {
-        art->gotoAndStop(c.view);
+        art()->gotoAndStop(c.view);
         pf::Engine::stepFrame();
         EXPECT_EQ(button("RightBtn")->visible(), c.right) << c.view;
         EXPECT_EQ(button("LeftBtn")->visible(), c.left) << c.view;
@@ -233,7 +233,7 @@ TEST_F(Zoom, ArrowsFollowTheTableOrTheOpenSpot) {
     }
     // A level's own change to its table shows at the next refresh.
     fake.arrows[1][2] = 1;
-    art->gotoAndStop(1);
+    art()->gotoAndStop(1);
     pf::Engine::stepFrame();
     EXPECT_TRUE(button("LeftBtn")->visible());
 }
@@ -268,7 +268,7 @@ TEST_F(Zoom, CloseButtonRestoresTheSetAsideTargetOrKeepsThePagesOwn) {
 TEST_F(Zoom, AViewRefreshThatEmptiesThePageDropsThePageState) {
     start(2);
     hold({4});
-    MainClass::armTarget(button("UpBtn"), art, 9);  // a target that outlives the view
+    MainClass::armTarget(button("UpBtn"), art(), 9);  // a target that outlives the view
     tap(slot(4));  // opener of page 1 in level 2
     ASSERT_EQ(MainClass::INWIND_INT, 4);
     ASSERT_TRUE(MainClass::TEMP_HIT_MOVE_CLIP);

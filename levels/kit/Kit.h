@@ -13,3 +13,4 @@
 #include "levels/kit/Slots.h"
 #include "levels/kit/Spots.h"
 #include "levels/kit/Targets.h"
+#include "levels/kit/TileSwap.h"

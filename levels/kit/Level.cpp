@@ -9,6 +9,7 @@
 
 #include "levels/kit/Items.h"
 #include "levels/kit/Record.h"
+#include "levels/kit/TileSwap.h"
 #include "shell/Art.h"
 #include "shell/ResetClass.h"
 
@@ -514,6 +515,7 @@ void Level::LEVELLOADFUN() {
 void Level::LEVELCLEARFUN() { clearTimerStore(timerStore()); }
 
 void Level::ResetVariableFun() {
+    resetTileSwaps(*this);
     if (desc().resetVariables) desc().resetVariables();
 }
 

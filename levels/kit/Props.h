@@ -25,8 +25,8 @@ PropRow propTarget(int view, const std::string& name, const PropTarget& t);
 struct Reveal {
     int trigger = 0;
     int done = 0;
-    std::vector<Item> gives;
-    Action onRevealed;  // after the offer at "a3", at every run of it
+    std::vector<Item> gives{};
+    Action onRevealed{};  // after the offer at "a3", at every run of it
 };
 PropRow propReveal(int view, const std::string& name, const Reveal& r);
 

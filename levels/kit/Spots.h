@@ -89,7 +89,7 @@ SpotRow spot(int n, Action closed, Steps steps);
 struct ItemTarget {
     int flag = 0;
     int expect = 0;
-    std::vector<Item> gives;
+    std::vector<Item> gives{};
     Arm when = Arm::Now;
     bool drawn = true;
 };
@@ -103,7 +103,7 @@ SpotRow stagedTarget(int n, const std::vector<Stage>& stages, const Rest& rest, 
 // animation, or at once); the closed picture shows "a2" once done.
 struct TapReveal {
     int flag = 0;
-    std::vector<Item> gives;
+    std::vector<Item> gives{};
     bool animated = true;
 };
 SpotRow tapReveal(int n, const TapReveal& t);
@@ -140,9 +140,9 @@ SpotRow clueSpot(int n, int flag);
 // shell sets one flag per placed piece); once all are in, the rest.
 struct PieceTarget {
     int item = 0;              // the counted item
-    std::vector<int> flags;    // one per slot
+    std::vector<int> flags{};    // one per slot
     std::string prefix = "same";
-    std::vector<Item> gives;
+    std::vector<Item> gives{};
     Arm when = Arm::AfterDelay;
 };
 SpotRow pieceTarget(int n, const PieceTarget& t);
@@ -153,7 +153,7 @@ SpotRow pieceTarget(int n, const PieceTarget& t);
 struct MultiTarget {
     std::string slots = "MHitArr";
     int doneFlag = 0;          // set by the step after the last slot
-    std::vector<Item> gives;
+    std::vector<Item> gives{};
 };
 SpotRow multiTarget(int n, const MultiTarget& t);
 

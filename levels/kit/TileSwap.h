@@ -2,36 +2,33 @@
 // neighbours swaps the two pictures (both tiles slide to the other's place,
 // then stand at home again showing each other's frame), and the arrangement
 // is checked after every swap and after every second tap that swaps nothing.
-// The level passes its numbers in (tiles, start frames, neighbours, goal,
-// clue flags) and keeps the running state in its own variables.
+// A use is one row: the stage `tileSwap({...})` in its spot's chain (or
+// `setUpTiles` from a step of the level's own). The module owns the tap,
+// slide-end and check handlers and the running state of every use, keyed by
+// the level and the spot; the handlers' debug names are the spot's
+// (LEVEL<c>_FRAMEMC<v>_SUB<n>_M<n>_MoveFun1, _fun1, _endFun, _checkFun).
 #pragma once
 
 #include "levels/kit/Level.h"
+#include "levels/kit/Spots.h"
 
 namespace game::kit {
 
 struct TileSwap {
-    int tiles = 3;
-    std::string prefix = "m";                   // tile k is the content's <prefix><k>
-    Table start;                                // frame of tile k when set up, at [k]
+    Table start;                                // frame of tile k when set up, at [k]; its size is the tile count
     std::vector<std::vector<int>> neighbours;   // [k]: the tiles tile k swaps with, in the order tried
-    std::function<const Table&()> goal;         // the frame tile k must show, at [k]
-    std::vector<int> clueFlags;                 // all must be set for the goal to count
+    Table goal;                                 // the frame tile k must show, at [k]
+    std::vector<int> clueFlags{};               // all must be set for the goal to count
     int solvedFlag = 0;
+    std::string solvedLabel = "a3";             // once solved the content plays on from here
+    std::string prefix = "m";                   // tile k is the content's <prefix><k>
     double slideSeconds = 0.4;
     double deselectMs = 50;
-    std::function<const pf::GlowFilter&()> glow;  // the level's one glow
-    // The level's named handlers: the tile tap, a slide's end and the check
-    // (each calls the function of this module below).
-    pf::HandlerFn tap = nullptr;
-    std::function<void()> slideEnd, check;
-    // Once solved (flag set, tiles disarmed, input locked): what the content does.
-    std::function<void(Ctx&)> onSolved;
 };
 
-// The running state: the selected tile, the neighbour of a running swap,
-// the slides ended in it and the taps of the current selection; after a
-// miss, the number of the miss whose deselection is due (0: none).
+// The running state of a use: the selected tile, the neighbour of a running
+// swap, the slides ended in it and the taps of the current selection; after
+// a miss, the number of the miss whose deselection is due (0: none).
 struct TileSwapState {
     Ref<Clip> temp;
     Ref<Clip> secondclip;
@@ -41,14 +38,15 @@ struct TileSwapState {
     void reset() { *this = TileSwapState{}; }
 };
 
-// Every tile on its start frame at its home place, numbered and armed.
-void setUpTiles(Ctx& c, const TileSwap& t, TileSwapState& s);
-// A tap on a tile of the content. A tap while a miss's deselection is due
-// never swaps with the tile about to be deselected: it selects a new first tile.
-void tapTile(Ctx& c, const TileSwap& t, TileSwapState& s, const Ref<Clip>& tile);
-// One slide of the running swap ended.
-void slideEnded(Ctx& c, const TileSwap& t, TileSwapState& s);
-// Counts the tiles on their goal frames; solves when all are and the clues are in.
-void checkTiles(Ctx& c, const TileSwap& t, TileSwapState& s);
+// The stage of a chain that shows the tiles: done once `solvedFlag` is set.
+Stage tileSwap(TileSwap t);
+// Every tile of spot c.n's content on its start frame at its home place,
+// numbered and armed, with no tile selected.
+void setUpTiles(Ctx& c, const TileSwap& t);
+// The running state of spot n's tile swap (tests and traces).
+TileSwapState& tileSwapState(const Level& L, int n);
+// Every tile swap of the level forgets its selection and running swap (on
+// every Down, with the level's puzzle variables).
+void resetTileSwaps(const Level& L);
 
 }  // namespace game::kit

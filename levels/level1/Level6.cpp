@@ -10,11 +10,7 @@ namespace game {
 
 const ArrowTable Level6::kDeclaredArrows = kit::declaredArrows(1);
 
-const Table& Level6::LEVEL6_FRAMEMC1_SUB6_M6_FinArray = kit::answerTable(1, "dials", "m6");
-const Table& Level6::LEVEL6_FRAMEMC2_SUB16_M16_FinArray = kit::answerTable(1, "dials", "m16");
-const Table& Level6::LEVEL6_FRAMEMC3_SUB22_M22_FinArray = kit::answerTable(1, "dials", "m22");
 const Table& Level6::LEVEL6_FRAMEMC3_SUB23_M23_FinArray = kit::answerTable(1, "dials", "m23");
-const Table& Level6::LEVEL6_FRAMEMC5_SUB36_M36_FinArray = kit::answerTable(1, "dials", "m36");
 
 namespace {
 

@@ -21,11 +21,7 @@ public:
     static int viewOfSpot(int n);         // 0 outside spots 1 .. 41
 
     // The answers of the dial locks (from the level's answers file).
-    static const Table& LEVEL6_FRAMEMC1_SUB6_M6_FinArray;
-    static const Table& LEVEL6_FRAMEMC2_SUB16_M16_FinArray;
-    static const Table& LEVEL6_FRAMEMC3_SUB22_M22_FinArray;
     static const Table& LEVEL6_FRAMEMC3_SUB23_M23_FinArray;
-    static const Table& LEVEL6_FRAMEMC5_SUB36_M36_FinArray;
 
     // m7: four taps open the way out of view a1.
     static void LEVEL6_FRAMEMC1_SUB7_M7_startfun();

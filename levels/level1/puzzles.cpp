@@ -123,7 +123,7 @@ kit::SpotRow level1::fourTaps() {
     return withPictureReveal(
         stagedTarget(7, {custom(kM7Solved, [](Ctx&) { Level6::LEVEL6_FRAMEMC1_SUB7_M7_startfun(); })}, Rest{},
                      std::nullopt),
-        Reveal{kM7Solved, 60, {}, {}}, [](Ctx&) { Level6::resetVariablesM7(); });
+        Reveal{.trigger = kM7Solved, .done = 60}, [](Ctx&) { Level6::resetVariablesM7(); });
 }
 
 // The count starts from zero with every arming: taps of an earlier opening,
@@ -175,7 +175,8 @@ void Level6::LEVEL6_FRAMEMC1_SUB7_M7_checkfun() {
 kit::SpotRow level1::tokenSlide() {
     return stagedTarget(26,
                         {nested(), custom(kPuzzleSolved, [](Ctx&) { Level6::LEVEL6_FRAMEMC4_SUB26_M26_MoveFun1(); })},
-                        offering(items({9})), Picture{{{kPuzzleSolved, "a2"}}, kPuzzleSolved, items({9})});
+                        offering(items({9})),
+                        Picture{.rules = {{kPuzzleSolved, "a2"}}, .drawnWhen = kPuzzleSolved, .drawn = items({9})});
 }
 
 // The start arrangement, whatever was moved before; every node numbered

@@ -75,60 +75,63 @@ std::vector<SpotRow> spots() {
 
     return {
         // view a1: the hall
-        itemTarget(1, {10, 2, items({1})}),
+        itemTarget(1, {.flag = 10, .expect = 2, .gives = items({1})}),
         stagedTarget(2, {twoStep(item(2, 6, Arm::AfterDelay)), tap(3)}, {}, Picture{.rules = {{3, "a3"}, {2, "a2"}}}),
-        itemTarget(3, {11, 12, items({3})}),
+        itemTarget(3, {.flag = 11, .expect = 12, .gives = items({3})}),
         stagedTarget(4, {twoStep(item(55, 39, Arm::AfterDelay)), item(56, 33, Arm::AfterDelay, "hitMc1")},
                      offering(items({40})), std::nullopt),
-        withPictureReveal(itemTarget(5, {20, 17, {}, Arm::Now, false}), item18),
+        withPictureReveal(itemTarget(5, {.flag = 20, .expect = 17, .drawn = false}), item18),
         dialLock(6, {.solved = 39, .lock = answerLock(kLevel, 6, {.clueFlags = {38}, .clueItem = 31}), .rest = offering(items({32}))}),
         fourTaps(),
         // view a2: the study
-        tapReveal(8, {32, items({25}), false}),
-        itemTarget(9, {22, 18, pieces(4, 2)}),
+        tapReveal(8, {.flag = 32, .gives = items({25}), .animated = false}),
+        itemTarget(9, {.flag = 22, .expect = 18, .gives = pieces(4, 2)}),
         stagedTarget(10, {twoStep(item(34, 27, Arm::AfterDelay)), item(35, 26, Arm::AfterDelay, "hitMc1")},
-                     offering(items({29})), Picture{{{35, "a3"}, {34, "a2"}}, 35, items({29})}),
-        itemTarget(11, {12, 3, items({13})}),
-        itemTarget(12, {40, 32, items({33}), Arm::Now, false}),
+                     offering(items({29})),
+                     Picture{.rules = {{35, "a3"}, {34, "a2"}}, .drawnWhen = 35, .drawn = items({29})}),
+        itemTarget(11, {.flag = 12, .expect = 3, .gives = items({13})}),
+        itemTarget(12, {.flag = 40, .expect = 32, .gives = items({33}), .drawn = false}),
         drawer(),
         cupboard(),
         [] {
             Stage s = item(54, 38);
             s.clearsNested = true;
-            return stagedTarget(15, {nested(), s}, offering(items({39})), Picture{{{54, "a2"}}, 54, items({39})});
+            return stagedTarget(15, {nested(), s}, offering(items({39})),
+                                Picture{.rules = {{54, "a2"}}, .drawnWhen = 54, .drawn = items({39})});
         }(),
         dialLock(16, {.solved = 4, .lock = answerLock(kLevel, 16, {.clueFlags = {3}}), .rest = offering(items({7}))}),
         stagedTarget(17, {twoStep(item(49, 1, Arm::AfterDelay)), twoStep(tap(50)), tap(51, 1)}, offering(items({36})),
-                     Picture{{{51, "a3"}, {49, "a2"}}, 51, items({36})}),
+                     Picture{.rules = {{51, "a3"}, {49, "a2"}}, .drawnWhen = 51, .drawn = items({36})}),
         // view a3: the courtyard
-        itemTarget(18, {29, 23, items({24})}),
-        itemTarget(19, {13, 13, items({14})}),
-        itemTarget(20, {52, 36, items({37})}),
-        itemTarget(21, {5, 7, items({8})}),
+        itemTarget(18, {.flag = 29, .expect = 23, .gives = items({24})}),
+        itemTarget(19, {.flag = 13, .expect = 13, .gives = items({14})}),
+        itemTarget(20, {.flag = 52, .expect = 36, .gives = items({37})}),
+        itemTarget(21, {.flag = 5, .expect = 7, .gives = items({8})}),
         dialLock(22, gateLock),
         dialLock(23, {.solved = 19, .lock = answerLock(kLevel, 23, {.clueFlags = {18}}), .rest = offering(items({17}))}),
         // view a4: the workshop
         chart(),
-        itemTarget(25, {36, 29, items({30})}),
+        itemTarget(25, {.flag = 36, .expect = 29, .gives = items({30})}),
         tokenSlide(),
-        itemTarget(27, {53, 37, items({38}), Arm::Now, false}),
+        itemTarget(27, {.flag = 53, .expect = 37, .gives = items({38}), .drawn = false}),
         pickup(28, 15),
-        pieceTarget(29, {4, {23, 24}, "same", items({19})}),
-        withPictureReveal(itemTarget(30, {44, 34, {}, Arm::Now, false}), hatch),
+        pieceTarget(29, {.item = 4, .flags = {23, 24}, .prefix = "same", .gives = items({19})}),
+        withPictureReveal(itemTarget(30, {.flag = 44, .expect = 34, .drawn = false}), hatch),
         clueSpot(31, 46),
         // view a5: the kitchen
         stagedTarget(32, {item(15, 15), item(16, 5, Arm::Now, "hitMc1")}, offering(items({16})),
-                     Picture{{{16, "a3"}, {15, "a2"}}, 16, items({16})}),
-        itemTarget(33, {9, 11, items({12})}),
+                     Picture{.rules = {{16, "a3"}, {15, "a2"}}, .drawnWhen = 16, .drawn = items({16})}),
+        itemTarget(33, {.flag = 9, .expect = 11, .gives = items({12})}),
         // the sink also hands over page 3's opener, once
-        stagedTarget(34, {item(26, 20)}, givesBack(items({21}), {.item = 22, .guard = 27}), Picture{{{26, "a2"}}, 26, items({21})}),
-        itemTarget(35, {37, 30, items({31})}),
+        stagedTarget(34, {item(26, 20)}, givesBack(items({21}), {.item = 22, .guard = 27}),
+                     Picture{.rules = {{26, "a2"}}, .drawnWhen = 26, .drawn = items({21})}),
+        itemTarget(35, {.flag = 37, .expect = 30, .gives = items({31})}),
         dialLock(36, {.solved = 47, .lock = answerLock(kLevel, 36, {.clueFlags = {46}}), .rest = offering(items({35}))}),
         // view a6: the exit hall
-        itemTarget(37, {48, 35, items({2})}),
-        tapReveal(38, {1, items({6})}),
-        endingSpot(39, {40, 57, 58}),
-        itemTarget(40, {25, 19, items({20})}),
+        itemTarget(37, {.flag = 48, .expect = 35, .gives = items({2})}),
+        tapReveal(38, {.flag = 1, .gives = items({6})}),
+        endingSpot(39, {.item = 40, .opened = 57, .last = 58}),
+        itemTarget(40, {.flag = 25, .expect = 19, .gives = items({20})}),
         stagedTarget(41, {item(17, 16), twoStep(tap(18))}, {}, Picture{.rules = {{18, "a3"}, {17, "a2"}}}),
     };
 }
@@ -148,9 +151,9 @@ std::vector<PageRow> pages() {
 std::vector<PropRow> props() {
     return {
         // The gate of view a3 opens once m22's lock is solved and offers item 26.
-        propReveal(3, "gate", {31, 33, items({26}), {}}),
+        propReveal(3, "gate", {.trigger = 31, .done = 33, .gives = items({26}), .onRevealed = {}}),
         // The ladder of view a4 takes item 14 and unlocks the top shelf m28.
-        propTarget(4, "ladder", {14, 14, "hitMc", 28, false}),
+        propTarget(4, "ladder", {.flag = 14, .item = 14, .area = "hitMc", .unlocks = 28, .animated = false}),
     };
 }
 

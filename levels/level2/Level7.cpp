@@ -15,17 +15,11 @@ using namespace kit;
 
 const ArrowTable Level7::kDeclaredArrows = kit::declaredArrows(2);
 
-// Colour 0x99FF00, alpha 1, blur 15 by 15, medium quality.
-const pf::GlowFilter Level7::glow{0x99FF00, 1.0, 15, 15, 2, 2};
-
 const Table& Level7::LEVEL7_FRAMEMC1_SUB1_M1_FINARRAY = answerTable(2, "dials", "m1");
 const Table& Level7::LEVEL7_FRAMEMC2_SUB12_M12_FINARRAY = answerTable(2, "dials", "m12");
 const Table& Level7::LEVEL7_FRAMEMC3_SUB19_M19_FINARRAY = answerTable(2, "dials", "m19");
 const Table& Level7::LEVEL7_FRAMEMC3_SUB29_M29_FINARRAY = answerTable(2, "dials", "m29");
 const Table& Level7::LEVEL7_FRAMEMC4_SUB34_M34_FINARRAY = answerTable(2, "dials", "m34");
-const Table& Level7::LEVEL7_FRAMEMC2_SUB15_M15_FINARRAY = answerTable(2, "m15", "goal");
-const Table Level7::LEVEL7_FRAMEMC2_SUB15_M15_frmArr1 = {1, 2, 3};
-const std::vector<std::vector<int>> Level7::LEVEL7_FRAMEMC2_SUB15_M15_nextArr1 = {{}, {2}, {1, 3}, {2}};
 const std::string& Level7::LEVEL7_FRAMEMC4_SUB35_M35_str1 = answerText(2, "m35", "code");
 
 namespace {
@@ -39,30 +33,6 @@ const Level& L() { return Level7::kit(); }
 
 // The step context of spot n, for the puzzles' handlers and timers.
 Ctx at(int n) { return Ctx{.L = Level7::kit(), .n = n}; }
-
-// ---------------------------------------------------------------- m15
-constexpr int kM15 = 15;
-
-const TileSwap& tiles() {
-    static const TileSwap t = [] {
-        TileSwap d;
-        d.tiles = 3;
-        d.start = Level7::LEVEL7_FRAMEMC2_SUB15_M15_frmArr1;
-        d.neighbours = Level7::LEVEL7_FRAMEMC2_SUB15_M15_nextArr1;
-        d.goal = []() -> const Table& { return Level7::LEVEL7_FRAMEMC2_SUB15_M15_FINARRAY; };
-        d.clueFlags = {6, 7, 8};  // the sampler m7, the chalk art m28, the poster m32
-        d.solvedFlag = 10;
-        d.glow = []() -> const pf::GlowFilter& { return Level7::glow; };
-        d.tap = &Level7::LEVEL7_FRAMEMC2_SUB15_M15_fun1;
-        d.slideEnd = &Level7::LEVEL7_FRAMEMC2_SUB15_M15_endFun;
-        d.check = &Level7::LEVEL7_FRAMEMC2_SUB15_M15_checkFun;
-        d.onSolved = [](Ctx& c) { playFrom(c.clip(), "a3"); };
-        return d;
-    }();
-    return t;
-}
-
-std::string m15Name(const char* fun) { return L().handlerName(kM15, fun); }
 
 // ---------------------------------------------------------------- m35
 constexpr int kM35 = 35, kPadKeys = 10;
@@ -129,41 +99,10 @@ kit::Desc Level7::descriptor() {
     d.pages = level2::pages();
     d.props = level2::props();
     d.resetVariables = [] {
-        m15.reset();
         LEVEL7_FRAMEMC4_SUB35_M35_str.clear();
         LEVEL7_FRAMEMC4_SUB35_M35_Clip = nullptr;
     };
     return d;
-}
-
-// ---------------------------------------------------------------- m15: the puzzle box's tiles
-
-void Level7::LEVEL7_FRAMEMC2_SUB15_M15_MoveFun1() {
-    runNamed(m15Name("MoveFun1"), [] {
-        Ctx c = at(kM15);
-        setUpTiles(c, tiles(), m15);
-    });
-}
-
-void Level7::LEVEL7_FRAMEMC2_SUB15_M15_fun1(pf::Event& e) {
-    runNamed(m15Name("fun1"), [&] {
-        Ctx c = at(kM15);
-        tapTile(c, tiles(), m15, e.currentTarget.as<Clip>());
-    });
-}
-
-void Level7::LEVEL7_FRAMEMC2_SUB15_M15_endFun() {
-    runNamed(m15Name("endFun"), [] {
-        Ctx c = at(kM15);
-        slideEnded(c, tiles(), m15);
-    });
-}
-
-void Level7::LEVEL7_FRAMEMC2_SUB15_M15_checkFun() {
-    runNamed(m15Name("checkFun"), [] {
-        Ctx c = at(kM15);
-        checkTiles(c, tiles(), m15);
-    });
 }
 
 // ---------------------------------------------------------------- m35: the door's code pad

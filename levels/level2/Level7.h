@@ -1,7 +1,7 @@
 // Level 2's scripts (class number 7), the toymaker's house: the level's
 // descriptor on the level kit, the named operations the shell reaches, and
-// the puzzles only this level has: the puzzle box's three tiles (m15), the
-// till's typed code (m37) and the shop door's code pad with the ending (m35).
+// the puzzles only this level has: the till's typed code (m37) and the shop
+// door's code pad with the ending (m35).
 #pragma once
 
 #include "levels/kit/LevelClass.h"
@@ -14,17 +14,7 @@ public:
     KIT_LEVEL_CLASS(7)
     static kit::Desc descriptor();
 
-    // The frame's other fields, by the names the level's scripts use.
-    static inline std::vector<Ref<Clip>>& BtnMcArray = kit().state().buttons;
-    static inline Ref<Clip>& LEVEL7_FRAMEMC = kit().state().frameMC;
-    static inline Ref<Clip>& LEVEL7_INNERWINDOWMC = kit().state().innerWindow;
-    // LEVEL7_INNERWINDOWMC_IN<p> (pages 1 .. 10) and LEVEL7_FRAMEMC<v> (views 1 .. 4).
-    static inline std::vector<Ref<Clip>>& LEVEL7_INNERWINDOWMC_IN = kit().state().pages;
-    static inline std::vector<Ref<Clip>>& LEVEL7_FRAMEMC_V = kit().state().views;
     static const ArrowTable kDeclaredArrows;
-
-    // The level's one glow: only the puzzle box's tiles wear it.
-    static const pf::GlowFilter glow;
 
     // The answers of the dial locks (from the level's answers file).
     static const Table& LEVEL7_FRAMEMC1_SUB1_M1_FINARRAY;
@@ -33,19 +23,13 @@ public:
     static const Table& LEVEL7_FRAMEMC3_SUB29_M29_FINARRAY;
     static const Table& LEVEL7_FRAMEMC4_SUB34_M34_FINARRAY;
 
-    // m15: the puzzle box's three tiles; a tile swaps with a neighbour.
-    static const Table& LEVEL7_FRAMEMC2_SUB15_M15_FINARRAY;  // the goal frame of tile k
-    static const Table LEVEL7_FRAMEMC2_SUB15_M15_frmArr1;    // the start frame of tile k
-    static const std::vector<std::vector<int>> LEVEL7_FRAMEMC2_SUB15_M15_nextArr1;  // neighbours of tile k
-    static inline kit::TileSwapState m15;  // _temp, _secondclip, _correctCount, _GlowCount
+    // m15: the puzzle box's tiles, a row on the kit's tile swap, which keeps
+    // their running state; these are its fields by the level's own names.
+    static inline kit::TileSwapState& m15 = kit::tileSwapState(kit(), 15);
     static inline Ref<Clip>& LEVEL7_FRAMEMC2_SUB15_M15_temp = m15.temp;
     static inline Ref<Clip>& LEVEL7_FRAMEMC2_SUB15_M15_secondclip = m15.secondclip;
     static inline double& LEVEL7_FRAMEMC2_SUB15_M15_correctCount = m15.correctCount;
     static inline double& LEVEL7_FRAMEMC2_SUB15_M15_GlowCount = m15.GlowCount;
-    static void LEVEL7_FRAMEMC2_SUB15_M15_MoveFun1();
-    static void LEVEL7_FRAMEMC2_SUB15_M15_fun1(pf::Event& e);
-    static void LEVEL7_FRAMEMC2_SUB15_M15_endFun();
-    static void LEVEL7_FRAMEMC2_SUB15_M15_checkFun();
 
     // m35: the shop door's code pad, the level's last lock.
     static inline Ref<Clip> LEVEL7_FRAMEMC4_SUB35_M35_Clip;   // the key pressed last

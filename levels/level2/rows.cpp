@@ -23,17 +23,22 @@ constexpr int kOil = 5, kChestOiled = 13, kScopeOiled = 12;
 SpotRow oiled(int n, int flag, int gives, int returned) {
     return stagedTarget(n, {item(flag, kOil)},
                         givesBack(items({gives}), {.item = kOil, .guard = returned, .uses = {kChestOiled, kScopeOiled}}),
-                        Picture{{{flag, "a2"}}, flag, items({gives})});
+                        Picture{.rules = {{flag, "a2"}}, .drawnWhen = flag, .drawn = items({gives})});
 }
 
 // m15: item 2 opens the puzzle box ("a2" shows the tiles at once); the tiles
 // in the order of the three clues open it on ("a3") to the winding key.
 SpotRow puzzleBox() {
     constexpr int kOpened = 9, kSolved = 10;
-    SpotRow row = stagedTarget(15, {twoStep(item(kOpened, 2)), custom(kSolved, [](Ctx&) {
-                                        Level7::LEVEL7_FRAMEMC2_SUB15_M15_MoveFun1();
-                                    })},
-                               offering(items({18})), std::nullopt);
+    // The tiles start on frames 1, 2, 3 at every opening; a tile swaps with
+    // the one beside it, and the sampler m7, the chalk art m28 and the poster
+    // m32 (flags 6, 7, 8) must all have shown their order.
+    const Stage tiles = tileSwap({.start = {1, 2, 3},
+                                  .neighbours = {{}, {2}, {1, 3}, {2}},
+                                  .goal = answerTable(kLevel, "m15", "goal"),
+                                  .clueFlags = {6, 7, 8},
+                                  .solvedFlag = kSolved});
+    SpotRow row = stagedTarget(15, {twoStep(item(kOpened, 2)), tiles}, offering(items({18})), std::nullopt);
     row.closed = [](Ctx& c) {
         Ref<Clip> pic = c.picture();
         if (flag(c.L, kSolved)) {
@@ -110,7 +115,7 @@ SpotRow till() {
 
 SpotRow twoTaps(int n, int first, int second, int gives) {
     return stagedTarget(n, {tap(first), tap(second, 1)}, offering(items({gives})),
-                        Picture{{{second, "a3"}, {first, "a2"}}, second, items({gives})});
+                        Picture{.rules = {{second, "a3"}, {first, "a2"}}, .drawnWhen = second, .drawn = items({gives})});
 }
 
 }  // namespace
@@ -119,20 +124,20 @@ std::vector<SpotRow> spots() {
     return {
         // view a1: the front room
         dialLock(1, {.solved = 5, .lock = answerLock(kLevel, 1, {.clueFlags = {27}, .clueItem = 6}), .rest = offering(items({2}))}),
-        tapReveal(2, {39, items({3}), false}),
-        tapReveal(3, {1, items({1})}),
-        tapReveal(4, {42, items({7}), false}),
-        tapReveal(5, {41, items({9})}),
-        tapReveal(6, {43, items({4})}),
+        tapReveal(2, {.flag = 39, .gives = items({3}), .animated = false}),
+        tapReveal(3, {.flag = 1, .gives = items({1})}),
+        tapReveal(4, {.flag = 42, .gives = items({7}), .animated = false}),
+        tapReveal(5, {.flag = 41, .gives = items({9})}),
+        tapReveal(6, {.flag = 43, .gives = items({4})}),
         clueSpot(7, 6),
-        tapReveal(8, {16, items({10})}),
+        tapReveal(8, {.flag = 16, .gives = items({10})}),
         // view a2: the workshop
-        itemTarget(9, {50, 46, items({43})}),
-        itemTarget(10, {2, 1, items({13, 42})}),
-        itemTarget(11, {20, 26, items({15})}),
+        itemTarget(9, {.flag = 50, .expect = 46, .gives = items({43})}),
+        itemTarget(10, {.flag = 2, .expect = 1, .gives = items({13, 42})}),
+        itemTarget(11, {.flag = 20, .expect = 26, .gives = items({15})}),
         dialLock(12, {.solved = 37, .lock = answerLock(kLevel, 12, {.clueFlags = {36}, .clueItem = 24}), .rest = offering(items({16}))}),
-        tapReveal(13, {44, items({17})}),
-        tapReveal(14, {45, items({19}), false}),
+        tapReveal(13, {.flag = 44, .gives = items({17})}),
+        tapReveal(14, {.flag = 45, .gives = items({19}), .animated = false}),
         puzzleBox(),
         twoTaps(16, 46, 47, 20),
         pickup(17, 11),
@@ -140,23 +145,23 @@ std::vector<SpotRow> spots() {
         // view a3: the attic
         dialLock(19, {.solved = 56, .lock = answerLock(kLevel, 19, {.clueFlags = {55}, .clueItem = 8}), .rest = offering(items({21}))}),
         pickup(20, 22),
-        tapReveal(21, {51, items({44})}),
+        tapReveal(21, {.flag = 51, .gives = items({44})}),
         toyShelf(),
-        itemTarget(23, {38, 16, items({25})}),
+        itemTarget(23, {.flag = 38, .expect = 16, .gives = items({25})}),
         oiled(24, kScopeOiled, 30, 14),
-        itemTarget(25, {35, 39, items({24})}),
+        itemTarget(25, {.flag = 35, .expect = 39, .gives = items({24})}),
         clueSpot(26, 28),
-        itemTarget(27, {19, 38, items({26})}),
+        itemTarget(27, {.flag = 19, .expect = 38, .gives = items({26})}),
         clueSpot(28, 7),
         dialLock(29, {.solved = 11, .lock = answerLock(kLevel, 29, {.clueFlags = {4}, .clueItem = 13}), .rest = offering(items({27}))}),
         // view a4: the toy shop
-        itemTarget(30, {40, 3, items({31})}),
-        itemTarget(31, {22, 37, items({32, 33})}),
+        itemTarget(30, {.flag = 40, .expect = 3, .gives = items({31})}),
+        itemTarget(31, {.flag = 22, .expect = 37, .gives = items({32, 33})}),
         clueSpot(32, 8),
-        itemTarget(33, {17, 12, items({35})}),
+        itemTarget(33, {.flag = 17, .expect = 12, .gives = items({35})}),
         dialLock(34, {.solved = 29, .lock = answerLock(kLevel, 34, {.clueFlags = {28}}), .rest = offering(items({34}))}),
         shopDoor(),
-        itemTarget(36, {57, 21, items({36})}),
+        itemTarget(36, {.flag = 57, .expect = 21, .gives = items({36})}),
         till(),
         twoTaps(38, 52, 53, 45),
     };
@@ -186,7 +191,7 @@ std::vector<PageRow> pages() {
 std::vector<PropRow> props() {
     // The attic's ladder takes its missing rung (item 20) and unlocks the
     // high shelf m20 at every visit.
-    return {propTarget(3, "leddermc", {48, 20, "hitMc", 20, true})};
+    return {propTarget(3, "leddermc", {.flag = 48, .item = 20, .area = "hitMc", .unlocks = 20, .animated = true})};
 }
 
 }  // namespace game::level2

@@ -10,11 +10,6 @@ namespace game {
 
 const ArrowTable Level8::kDeclaredArrows = kit::declaredArrows(3);
 
-const Table& Level8::LEVEL8_FRAMEMC1_SUB1_M1_FinArray = kit::answerTable(3, "dials", "m1");
-const Table& Level8::LEVEL8_FRAMEMC1_SUB2_M2_FinArray = kit::answerTable(3, "dials", "m2");
-const Table& Level8::LEVEL8_FRAMEMC3_SUB12_M12_FinArray = kit::answerTable(3, "dials", "m12");
-const Table& Level8::LEVEL8_FRAMEMC4_SUB17_M17_FinArray = kit::answerTable(3, "dials", "m17");
-const Table& Level8::LEVEL8_FRAMEMC6_SUB22_M22_FinArray = kit::answerTable(3, "m22", "taps");
 
 kit::Desc Level8::descriptor() {
     kit::Desc d = kit::described(3);  // views, openers, arrows, timer store ... from level.json

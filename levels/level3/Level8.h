@@ -14,18 +14,11 @@ public:
     static kit::Desc descriptor();
     static const ArrowTable kDeclaredArrows;
 
-    static inline std::vector<Ref<Clip>>& BtnMcArray = kit().state().buttons;  // "", Right, Left, Up, Down
     static pf::Store& SUBLEVEL_SO();  // "sublevel8shared"
     // m15's zoom content as its open script last kept it (null before it
     // first opened): taking item 19 hides its rod.
     static Ref<Clip> LEVEL8_FRAMEMC4_SUB15_M15();
 
-    // The answers of the locks (from the level's answers file).
-    static const Table& LEVEL8_FRAMEMC1_SUB1_M1_FinArray;
-    static const Table& LEVEL8_FRAMEMC1_SUB2_M2_FinArray;
-    static const Table& LEVEL8_FRAMEMC3_SUB12_M12_FinArray;
-    static const Table& LEVEL8_FRAMEMC4_SUB17_M17_FinArray;
-    static const Table& LEVEL8_FRAMEMC6_SUB22_M22_FinArray;  // the rings of c1 and c2
     // The flags the piece targets' slots show.
     static inline const Table LEVEL8_FRAMEMC3_SUB11_M11_ARR{20, 21};
     static inline const Table LEVEL8_FRAMEMC3_SUB14_M14_ARR{43, 44, 45, 46};

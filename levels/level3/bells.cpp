@@ -79,7 +79,7 @@ SpotRow bells() {
     rung.flagOnHit = true;  // "a3" records the solution while input stays locked
     Rest r;
     r.then = &backToShore;
-    SpotRow row = stagedTarget(kSpot, {nested(), rung, twoStep(tap(kWent, 1))}, r, Picture{{{kRung, "a2"}}, 0, {}});
+    SpotRow row = stagedTarget(kSpot, {nested(), rung, twoStep(tap(kWent, 1))}, r, Picture{.rules = {{kRung, "a2"}}});
     // Solved already: straight to the button (a game saved before it was used).
     Action first = row.step("a1").run;
     row.step("a1").run = [first](Ctx& c) {

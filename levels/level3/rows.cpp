@@ -32,7 +32,7 @@ SpotRow piecePickup(int n, int id, int k, bool pictured) {
 SpotRow hatch() {
     Stage open = custom(49, [](Ctx& c) { playFrom(c.clip(), "a2"); });
     open.flagOnHit = true;
-    return stagedTarget(3, {open}, offering({Item{kPrism, 4}, Item{26, 0}}), Picture{{{48, "a2"}}});
+    return stagedTarget(3, {open}, offering({Item{kPrism, 4}, Item{26, 0}}), Picture{.rules = {{48, "a2"}}});
 }
 
 // A piece target that waits 300 ms before it takes the pieces.
@@ -114,28 +114,32 @@ std::vector<SpotRow> spots() {
         piecePickup(4, kPrism, 1, true),
         piecePickup(5, kPrism, 3, false),
         // view a2: the keeper's room
-        itemTarget(6, {29, 20, {}, Arm::Now, false}),  // the tide board: the bells' counts
-        itemTarget(7, {14, 10, items({11})}),
-        itemTarget(8, {1, 1, items({2})}),
-        itemTarget(9, {26, 16, items({18}), Arm::Now, false}),
-        sharedItem(10, 4, {Item{kCog, 1}, Item{5, 0}}, {.item = 3, .guard = 6, .uses = {4, 5}}, Picture{{{4, "a2"}}, 4, items({5})}),
+        itemTarget(6, {.flag = 29, .expect = 20, .drawn = false}),  // the tide board: the bells' counts
+        itemTarget(7, {.flag = 14, .expect = 10, .gives = items({11})}),
+        itemTarget(8, {.flag = 1, .expect = 1, .gives = items({2})}),
+        itemTarget(9, {.flag = 26, .expect = 16, .gives = items({18}), .drawn = false}),
+        sharedItem(10, 4, {Item{kCog, 1}, Item{5, 0}}, {.item = 3, .guard = 6, .uses = {4, 5}},
+                   Picture{.rules = {{4, "a2"}}, .drawnWhen = 4, .drawn = items({5})}),
         // view a3: the lamp room
         winch(),
         dialLock(12, {.solved = 3, .lock = answerLock(kLevel, 12, {.clueFlags = {2}, .clueItem = 2}), .rest = offering(items({3}))}),
         stagedTarget(13, {twoStep(item(27, 19, Arm::AfterDelay)), item(17, 12, Arm::AfterDelay, "hitMc1")},
-                     givesBack(items({20}), {.item = 12, .guard = 19, .uses = {16, 17}}), Picture{{{17, "a2"}}, 17, items({20})}),
+                     givesBack(items({20}), {.item = 12, .guard = 19, .uses = {16, 17}}),
+                     Picture{.rules = {{17, "a2"}}, .drawnWhen = 17, .drawn = items({20})}),
         greatLamp(),
         // view a4: the workshop
         stagedTarget(15, {item(28, 21)}, offering(items({19})), std::nullopt),
-        sharedItem(16, 9, items({9}), {.item = 6, .guard = 11, .uses = {8, 9}}, Picture{{{9, "a2"}}, 0, {}}),
+        sharedItem(16, 9, items({9}), {.item = 6, .guard = 11, .uses = {8, 9}}, Picture{.rules = {{9, "a2"}}}),
         dialLock(17, {.solved = 25, .lock = answerLock(kLevel, 17, {.clueFlags = {23}, .clueItem = 13}), .rest = offering(items({16, 17}))}),
         // view a5: the cellar
-        sharedItem(18, 5, items({6}), {.item = 3, .guard = 7, .uses = {4, 5}}, Picture{{{5, "a2"}}, 5, items({6})}),
+        sharedItem(18, 5, items({6}), {.item = 3, .guard = 7, .uses = {4, 5}},
+                   Picture{.rules = {{5, "a2"}}, .drawnWhen = 5, .drawn = items({6})}),
         stagedTarget(19, {twoStep(item(32, 18, Arm::AfterDelay)), item(33, 17, Arm::AfterDelay, "hitMc1")},
-                     givesBack(items({22}), {.item = 17, .guard = 35, .uses = {33, 34}}), Picture{{{33, "a3"}, {32, "a2"}}, 33, items({22})}),
-        itemTarget(20, {39, 24, {Item{kPrism, 2}}}),
+                     givesBack(items({22}), {.item = 17, .guard = 35, .uses = {33, 34}}),
+                     Picture{.rules = {{33, "a3"}, {32, "a2"}}, .drawnWhen = 33, .drawn = items({22})}),
+        itemTarget(20, {.flag = 39, .expect = 24, .gives = {Item{kPrism, 2}}}),
         // view a6: the boathouse
-        sharedItem(21, 8, items({7, 8}), {.item = 6, .guard = 10, .uses = {8, 9}}, Picture{{{8, "a2"}}, 0, {}}),
+        sharedItem(21, 8, items({7, 8}), {.item = 6, .guard = 10, .uses = {8, 9}}, Picture{.rules = {{8, "a2"}}}),
         bells(),
     };
 }
@@ -164,9 +168,9 @@ std::vector<PageRow> pages() {
 std::vector<PropRow> props() {
     return {
         // The ladder of the shore takes the rung (item 14) and unlocks m4 at its top.
-        propTarget(1, "ladder", {24, 14, "hitMc", 4, false}),
+        propTarget(1, "ladder", {.flag = 24, .item = 14, .area = "hitMc", .unlocks = 4, .animated = false}),
         // The gate opens once the panel's switches are set and unlocks m5 behind it.
-        propReveal(1, "gate", {40, 41, {}, [](Ctx& c) { unlock(c.L, 5); }}),
+        propReveal(1, "gate", {.trigger = 40, .done = 41, .gives = {}, .onRevealed = [](Ctx& c) { unlock(c.L, 5); }}),
     };
 }
 

@@ -62,7 +62,6 @@ void Level9::resetPuzzleVariables() {
     LEVEL9_FRAMEMC3_SUB16_M16_clip = nullptr;
     LEVEL9_FRAMEMC3_SUB16_M16_count = 0;
     LEVEL9_FRAMEMC4_SUB25_M25_clip = nullptr;
-    LEVEL9_FRAMEMC5_SUB32_M32_clip = nullptr;
 }
 
 // ---------------------------------------------------------------- m6

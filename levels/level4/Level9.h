@@ -15,7 +15,6 @@ public:
     static kit::Desc descriptor();
     static const ArrowTable kDeclaredArrows;
 
-    static inline std::vector<Ref<Clip>>& BtnMcArray = kit().state().buttons;  // "", Right, Left, Up, Down
     static pf::Store& SUBLEVEL_SO();  // "subLEVEL9shared"
 
     // The answers (from the level's answers file) and the flags the piece
@@ -34,7 +33,6 @@ public:
     static inline Ref<Clip> LEVEL9_FRAMEMC3_SUB16_M16_clip;  // m16's bar, tapped last
     static inline int LEVEL9_FRAMEMC3_SUB16_M16_count = 0;   // m16's bars out so far
     static inline Ref<Clip> LEVEL9_FRAMEMC4_SUB25_M25_clip;  // m25's dial, tapped last
-    static inline Ref<Clip> LEVEL9_FRAMEMC5_SUB32_M32_clip;  // never read; cleared with the others
     static void resetPuzzleVariables();
 
     // m6: the switch panel's keys.

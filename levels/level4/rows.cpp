@@ -18,7 +18,7 @@ namespace {
 constexpr int kLevel = 4;
 
 Picture stagesPicture(std::vector<std::pair<int, std::string>> rules, int drawnWhen = 0, std::vector<Item> drawn = {}) {
-    return Picture{std::move(rules), drawnWhen, std::move(drawn)};
+    return Picture{.rules = std::move(rules), .drawnWhen = drawnWhen, .drawn = std::move(drawn)};
 }
 
 // m4 and m25: the dial `a1` of the content; solved, the content plays on
@@ -245,38 +245,38 @@ std::vector<SpotRow> spots() {
         stagedTarget(5, {item(32, 24), item(33, 28, Arm::Now, "hitMc1")}, offering(items({5})),
                      stagesPicture({{33, "a3"}, {32, "a2"}}, 33, items({5}))),
         switchPanel(),
-        itemTarget(7, {20, 38, {Item{3, 1}}}),
+        itemTarget(7, {.flag = 20, .expect = 38, .gives = {Item{3, 1}}}),
         // view a2: the library
-        itemTarget(8, {16, 39, {Item{3, 2}}}),
-        itemTarget(9, {41, 25, items({7})}),
-        itemTarget(10, {1, 1, items({6})}),
+        itemTarget(8, {.flag = 16, .expect = 39, .gives = {Item{3, 2}}}),
+        itemTarget(9, {.flag = 41, .expect = 25, .gives = items({7})}),
+        itemTarget(10, {.flag = 1, .expect = 1, .gives = items({6})}),
         stagedTarget(11, {item(36, 5), item(37, 32, Arm::Now, "hitMc1"), item(38, 21, Arm::Now, "hitMc2")},
                      offering(items({8})), stagesPicture({{38, "a4"}, {37, "a3"}, {36, "a2"}}, 38, items({8}))),
         stagedTarget(12, {item(27, 17), item(28, 18, Arm::Now, "hitMc1"), item(29, 20, Arm::Now, "hitMc2"), tap(30)},
                      offering({Item{9, 0}, Item{4, 3}}), stagesPicture({{29, "a4"}, {28, "a3"}, {27, "a2"}})),
         moonPlaque(),
         // view a3: the attic
-        tapReveal(14, {5, items({13})}),
+        tapReveal(14, {.flag = 5, .gives = items({13})}),
         notPictured(stagedTarget(15, {twoStep(tap(0))}, offering(items({14, 15})), std::nullopt)),
         hatch(),
-        notPictured(tapReveal(17, {55, items({18})})),
+        notPictured(tapReveal(17, {.flag = 55, .gives = items({18})})),
         dialLock(18, atticSafe()),
-        itemTarget(19, {39, 8, items({19})}),
+        itemTarget(19, {.flag = 39, .expect = 8, .gives = items({19})}),
         // view a4: the workshop
-        itemTarget(20, {26, 31, items({20})}),
-        tapReveal(21, {42, items({22})}),
-        itemTarget(22, {40, 19, items({25})}),
-        tapReveal(23, {35, items({21})}),
-        itemTarget(24, {17, 27, items({23})}),
+        itemTarget(20, {.flag = 26, .expect = 31, .gives = items({20})}),
+        tapReveal(21, {.flag = 42, .gives = items({22})}),
+        itemTarget(22, {.flag = 40, .expect = 19, .gives = items({25})}),
+        tapReveal(23, {.flag = 35, .gives = items({21})}),
+        itemTarget(24, {.flag = 17, .expect = 27, .gives = items({23})}),
         wallDial(),
         // view a5: the terrace
-        itemTarget(26, {31, 9, items({28})}),
+        itemTarget(26, {.flag = 31, .expect = 9, .gives = items({28})}),
         stagedTarget(27, {item(7, 36)}, clue, stagesPicture({{7, "a2"}})),
-        itemTarget(28, {44, 37, items({34}), Arm::Now, false}),
+        itemTarget(28, {.flag = 44, .expect = 37, .gives = items({34}), .drawn = false}),
         stagedTarget(29, {item(11, 35), item(12, 12, Arm::Now, "hitMc1")}, offering(items({33})),
                      stagesPicture({{12, "a3"}, {11, "a2"}}, 12, items({33}))),
-        tapReveal(30, {18, items({30})}),
-        itemTarget(31, {34, 29, items({32})}),
+        tapReveal(30, {.flag = 18, .gives = items({30})}),
+        itemTarget(31, {.flag = 34, .expect = 29, .gives = items({32})}),
         starBox(),
     };
 }

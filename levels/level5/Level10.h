@@ -1,11 +1,10 @@
 // Level 5's scripts (class number 10), the haunted manor: the level's
 // descriptor on the level kit, the named operations the shell reaches, and
-// the puzzles only this level has: its three tile swaps, the keypad m4, the
-// switch bank m18, the frog hop m20, the garden gate and the ghost's ending.
+// the puzzles only this level has: the keypad m4, the switch bank m18, the
+// frog hop m20, the garden gate and the ghost's ending.
 #pragma once
 
 #include "levels/kit/LevelClass.h"
-#include "levels/kit/TileSwap.h"
 
 #include <string>
 
@@ -23,17 +22,6 @@ public:
     // The level's one glow: on a selected tile and on a pressed keypad key.
     static const pf::GlowFilter glow;
 
-    // The three tile swaps, by spot (1, 2 and 12): their running state, and
-    // the set-up, the tap on a tile, a slide's end and the solved test.
-    static inline kit::TileSwapState LEVEL10_FRAMEMC1_SUB1_M1, LEVEL10_FRAMEMC1_SUB2_M2, LEVEL10_FRAMEMC2_SUB12_M12;
-    static kit::TileSwapState& tileState(int spot);
-    static void tilesMoveFun1(int spot);
-    static void LEVEL10_FRAMEMC1_SUB1_M1_fun1(pf::Event& e);
-    static void LEVEL10_FRAMEMC1_SUB2_M2_fun1(pf::Event& e);
-    static void LEVEL10_FRAMEMC2_SUB12_M12_fun1(pf::Event& e);
-    static void tilesEndFun(int spot);
-    static void tilesCheckFun(int spot);
-
     // m4: the keypad.
     static inline std::string LEVEL10_FRAMEMC1_SUB4_M4_str;   // the entry
     static inline std::string LEVEL10_FRAMEMC1_SUB4_M4_str1;  // the answer
@@ -42,9 +30,8 @@ public:
     static void LEVEL10_FRAMEMC1_SUB4_M4_Numberfun(pf::Event& e);
     static void checkfun();
 
-    // Dial answers and the switch bank's goal.
-    static inline Table LEVEL10_FRAMEMC2_SUB14_M14_FINARRAY, LEVEL10_FRAMEMC3_SUB18_M18_FINARRAY,
-        LEVEL10_FRAMEMC3_SUB23_M23_FINARRAY, LEVEL10_FRAMEMC3_SUB25_M25_FINARRAY, LEVEL10_FRAMEMC4_SUB30_M30_FINARRAY;
+    // m18: the switch bank's goal.
+    static inline Table LEVEL10_FRAMEMC3_SUB18_M18_FINARRAY;
     static void LEVEL10_FRAMEMC3_SUB18_M18_startfun();
     static void LEVEL10_FRAMEMC3_SUB18_M18_Numberfun(pf::Event& e);
 

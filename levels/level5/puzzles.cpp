@@ -1,11 +1,10 @@
-// Level 5's own puzzles: the three tile swaps (m1, m2, m12), the keypad m4,
-// the switch bank m18 and the frog hop m20. Their answers come from the
-// level's answers file; their running state lives in Level10's fields and is
-// put back on every Down.
+// Level 5's own puzzles: the keypad m4, the switch bank m18 and the frog
+// hop m20 (its three tile swaps are rows, in rows.cpp). Their answers come
+// from the level's answers file; their running state lives in Level10's
+// fields and is put back on every Down.
 #include "levels/kit/Kit.h"
 #include "levels/level5/Level10.h"
 #include "levels/kit/SequenceLock.h"
-#include "levels/kit/TileSwap.h"
 #include "shell/Art.h"
 
 #include <string>
@@ -20,55 +19,7 @@ const Level& L() { return Level10::kit(); }
 
 constexpr double kPressMs = 300;
 
-// ---------------------------------------------------------------- tile swaps
-
-std::string spotKey(int spot) { return "m" + std::to_string(spot); }
-
-// A list of numbers of the answers file as a one-based table.
-Table tableOf(const nlohmann::json& list) {
-    Table t(static_cast<int>(list.size()));
-    for (size_t i = 0; i < list.size(); ++i) t.set(static_cast<int>(i) + 1, list[i].get<int>());
-    return t;
-}
-
-const nlohmann::json& tileAnswers(int spot) { return answers(5).at("tiles").at(spotKey(spot)); }
-
-// Each tile swap with its numbers: m1's eleven tiles on a cross, m2's four
-// in a line (counted only once the seed tray has shown them), m12's six.
-TileSwap makeSwap(int spot, int solvedFlag, std::vector<int> clues, const char* onSolved, pf::HandlerFn tap) {
-    TileSwap t;
-    const nlohmann::json& a = tileAnswers(spot);
-    t.start = tableOf(a.at("start"));
-    t.tiles = t.start.size();
-    t.neighbours = {{}};
-    for (const auto& row : a.at("neighbours")) t.neighbours.push_back(row.get<std::vector<int>>());
-    const Table goal = tableOf(a.at("goal"));
-    t.goal = [goal]() -> const Table& { return goal; };
-    t.clueFlags = std::move(clues);
-    t.solvedFlag = solvedFlag;
-    t.glow = []() -> const pf::GlowFilter& { return Level10::glow; };
-    t.tap = tap;
-    t.slideEnd = [spot] { Level10::tilesEndFun(spot); };
-    const std::string label = onSolved;
-    t.onSolved = [label](Ctx& c) { playFrom(c.clip(), label); };
-    return t;
-}
-
-const TileSwap& swapOf(int spot) {
-    static const TileSwap m1 = makeSwap(1, 2, {}, "a3", &Level10::LEVEL10_FRAMEMC1_SUB1_M1_fun1);
-    static const TileSwap m2 = makeSwap(2, 51, {50}, "a3", &Level10::LEVEL10_FRAMEMC1_SUB2_M2_fun1);
-    static const TileSwap m12 = makeSwap(12, 32, {}, "a4", &Level10::LEVEL10_FRAMEMC2_SUB12_M12_fun1);
-    return spot == 1 ? m1 : spot == 2 ? m2 : m12;
-}
-
 Ctx at(int spot) { return Ctx{.L = Level10::kit(), .n = spot}; }
-
-void tapped(int spot, pf::Event& e) {
-    runNamed(L().handlerName(spot, "fun1"), [&] {
-        Ctx c = at(spot);
-        tapTile(c, swapOf(spot), Level10::tileState(spot), e.currentTarget.as<Clip>());
-    });
-}
 
 // ---------------------------------------------------------------- keypad
 
@@ -151,50 +102,14 @@ const SequenceLock& frogLock() {
 
 }  // namespace
 
-kit::TileSwapState& Level10::tileState(int spot) {
-    return spot == 1 ? LEVEL10_FRAMEMC1_SUB1_M1 : spot == 2 ? LEVEL10_FRAMEMC1_SUB2_M2 : LEVEL10_FRAMEMC2_SUB12_M12;
-}
-
 void Level10::resetVariables() {
-    for (int spot : {1, 2, 12}) tileState(spot).reset();
     LEVEL10_FRAMEMC1_SUB4_M4_str = "";
     LEVEL10_FRAMEMC1_SUB4_M4_str1 = answers(5)["m4"]["code"].get<std::string>();
     LEVEL10_FRAMEMC1_SUB4_M4_Clip = nullptr;
-    LEVEL10_FRAMEMC2_SUB14_M14_FINARRAY = answerTable(5, "dials", "m14");
     LEVEL10_FRAMEMC3_SUB18_M18_FINARRAY = answerTable(5, "m18", "goal");
     LEVEL10_FRAMEMC3_SUB20_M20_entry.clear();
     LEVEL10_FRAMEMC3_SUB20_M20_count = 0;
     LEVEL10_FRAMEMC3_SUB20_M20_Finstr = answers(5)["m20"]["path"].get<std::string>();
-    LEVEL10_FRAMEMC3_SUB23_M23_FINARRAY = answerTable(5, "dials", "m23");
-    LEVEL10_FRAMEMC3_SUB25_M25_FINARRAY = answerTable(5, "dials", "m25");
-    LEVEL10_FRAMEMC4_SUB30_M30_FINARRAY = answerTable(5, "dials", "m30");
-}
-
-// The tiles start from their start frames at every showing, with no tile
-// selected (a selection left from a content no longer shown is dropped).
-void Level10::tilesMoveFun1(int spot) {
-    runNamed(L().handlerName(spot, "MoveFun1"), [spot] {
-        Ctx c = at(spot);
-        setUpTiles(c, swapOf(spot), tileState(spot));
-    });
-}
-
-void Level10::LEVEL10_FRAMEMC1_SUB1_M1_fun1(pf::Event& e) { tapped(1, e); }
-void Level10::LEVEL10_FRAMEMC1_SUB2_M2_fun1(pf::Event& e) { tapped(2, e); }
-void Level10::LEVEL10_FRAMEMC2_SUB12_M12_fun1(pf::Event& e) { tapped(12, e); }
-
-void Level10::tilesEndFun(int spot) {
-    runNamed(L().handlerName(spot, "endFun"), [spot] {
-        Ctx c = at(spot);
-        slideEnded(c, swapOf(spot), tileState(spot));
-    });
-}
-
-void Level10::tilesCheckFun(int spot) {
-    runNamed(L().handlerName(spot, "checkFun"), [spot] {
-        Ctx c = at(spot);
-        checkTiles(c, swapOf(spot), tileState(spot));
-    });
 }
 
 // ---------------------------------------------------------------- keypad m4

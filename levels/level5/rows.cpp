@@ -1,8 +1,8 @@
 // Level 5's zoom spots, inner-window pages and view props, one row each.
 // The numbers are the level's progress flags and item ids; what a row does is
-// its form's (levels/kit/Spots.h). The tile swaps, the keypad, the switch
-// bank and the frog hop are this level's own puzzles (puzzles.cpp); the gate,
-// the multi-item targets, the owl's two-item piece target and the ghost's
+// its form's (levels/kit/Spots.h). The three tile swaps are rows on the kit's
+// tile swap; the keypad, the switch bank and the frog hop are this level's
+// own puzzles (puzzles.cpp); the gate, the multi-item targets, the owl's two-item piece target and the ghost's
 // ending are written out below.
 #include "levels/level5/rows.h"
 
@@ -48,6 +48,21 @@ void armAnyOfList(Ctx& c) {
     MainClass::armTarget(Art::clipIn(*content, "hitMc"), content, kAnyOfList);
 }
 
+// A tile swap of the answers file's "tiles" (start frames, neighbours and
+// goal of spot n's tiles): m1's eleven on a cross, m2's four in a line, m12's six.
+TileSwap tilesOf(int n, int solvedFlag, std::vector<int> clues, const char* solvedLabel) {
+    const nlohmann::json& a = answers(kLevel).at("tiles").at("m" + std::to_string(n));
+    auto table = [](const nlohmann::json& list) {
+        Table t(static_cast<int>(list.size()));
+        for (size_t i = 0; i < list.size(); ++i) t.set(static_cast<int>(i) + 1, list[i].get<int>());
+        return t;
+    };
+    TileSwap t{.start = table(a.at("start")), .neighbours = {{}}, .goal = table(a.at("goal")),
+               .clueFlags = std::move(clues), .solvedFlag = solvedFlag, .solvedLabel = solvedLabel};
+    for (const auto& row : a.at("neighbours")) t.neighbours.push_back(row.get<std::vector<int>>());
+    return t;
+}
+
 // ---------------------------------------------------------------- view a1
 
 // m1: the gate tile, then the tiles; solved, the zoom closes once and the
@@ -79,7 +94,7 @@ void gateShut(Ctx& c) {
 }
 
 SpotRow gatePanel() {
-    Stage tiles = custom(kM1Solved, [](Ctx&) { Level10::tilesMoveFun1(1); });
+    const Stage tiles = tileSwap(tilesOf(1, kM1Solved, {}, "a3"));
     Rest r;
     r.closeUnless = kGateShown;
     SpotRow row = stagedTarget(1, {twoStep(item(1, 2)), tiles}, r, std::nullopt);
@@ -102,8 +117,8 @@ SpotRow gatePanel() {
 // tray's clue; solved, the seat slides and gives the coin.
 SpotRow stoneBench() {
     constexpr int kSolved = 51;
-    SpotRow row = stagedTarget(2, {nested(), custom(kSolved, [](Ctx&) { Level10::tilesMoveFun1(2); })}, offering(items({5})),
-                               Picture{{{kSolved, "a2"}}, kSolved, items({5})});
+    SpotRow row = stagedTarget(2, {nested(), tileSwap(tilesOf(2, kSolved, {50}, "a3"))}, offering(items({5})),
+                               Picture{.rules = {{kSolved, "a2"}}, .drawnWhen = kSolved, .drawn = items({5})});
     row.step("a3").run = [](Ctx& c) {
         lockStep(c.L, 0);
         clearNested();
@@ -130,7 +145,8 @@ SpotRow crate() {
 SpotRow keypad() {
     constexpr int kSolved = 29;
     return stagedTarget(4, {custom(kSolved, [](Ctx&) { Level10::LEVEL10_FRAMEMC1_SUB4_M4_startfun(); })},
-                        offering(items({11})), Picture{{{kSolved, "a2"}}, kSolved, items({11})});
+                        offering(items({11})),
+                        Picture{.rules = {{kSolved, "a2"}}, .drawnWhen = kSolved, .drawn = items({11})});
 }
 
 // m6: the clock key opens the porch clock; a piece of the owl's eye lies on
@@ -167,6 +183,7 @@ SpotRow porchClock() {
 // m12: the balance takes both weights (any order), then hides its lid of tiles.
 SpotRow balance() {
     constexpr int kWeighed = 31, kSolved = 32;
+    const TileSwap tiles = tilesOf(12, kSolved, {}, "a4");
     Steps steps;
     steps.push_back({"a1", [](Ctx& c) {
                          Ref<Clip> content = c.clip();
@@ -186,12 +203,12 @@ SpotRow balance() {
                          showMultiSlots(c.L, content, "MHitArr");
                          armAnyOfList(c);
                      }});
-    steps.push_back({"a3", [](Ctx& c) {
+    steps.push_back({"a3", [tiles](Ctx& c) {
                          set(c.L, kWeighed);
                          Ref<Clip> content = c.clip();
                          if (skipIf(c.L, content, kSolved, "a5")) return;
                          stopOn(content, "a3");
-                         Level10::tilesMoveFun1(12);
+                         setUpTiles(c, tiles);
                      }});
     steps.push_back({"a4", [](Ctx& c) {
                          lockStep(c.L, 0);
@@ -286,13 +303,14 @@ SpotRow owl() {
 SpotRow fuseBox() {
     constexpr int kFused = 30, kSolved = 65;
     return stagedTarget(18, {item(kFused, 11), custom(kSolved, [](Ctx&) { Level10::LEVEL10_FRAMEMC3_SUB18_M18_startfun(); })},
-                        offering(items({18, 19})), Picture{{{kFused, "a2"}}});
+                        offering(items({18, 19})), Picture{.rules = {{kFused, "a2"}}});
 }
 
 SpotRow frogPond() {
     constexpr int kFilled = 19, kSolved = 20;
     return stagedTarget(20, {item(kFilled, 9), custom(kSolved, [](Ctx&) { Level10::LEVEL10_FRAMEMC3_SUB20_M20_startfun(); })},
-                        offering(items({37})), Picture{{{kSolved, "a3"}, {kFilled, "a2"}}, kSolved, items({37})});
+                        offering(items({37})),
+                        Picture{.rules = {{kSolved, "a3"}, {kFilled, "a2"}}, .drawnWhen = kSolved, .drawn = items({37})});
 }
 
 // ---------------------------------------------------------------- view a4
@@ -300,18 +318,20 @@ SpotRow frogPond() {
 SpotRow machine() {
     Stage lever = item(39, 16);
     lever.clearsNested = true;
-    return stagedTarget(27, {nested(), lever}, offering({Item{8, 2}}), Picture{{{39, "a2"}}, 39, {Item{8, 2}}});
+    return stagedTarget(27, {nested(), lever}, offering({Item{8, 2}}),
+                        Picture{.rules = {{39, "a2"}}, .drawnWhen = 39, .drawn = {Item{8, 2}}});
 }
 
 SpotRow seedTray() {
     // The stone bench's clue, at every opening once sown.
-    return stagedTarget(28, {item(49, 6)}, setting({50}), Picture{{{49, "a2"}}});
+    return stagedTarget(28, {item(49, 6)}, setting({50}), Picture{.rules = {{49, "a2"}}});
 }
 
 SpotRow mapTable() {
     Rest r;
     r.then = jumpOnce(47, 1);  // once: back to the garden, where the tree gives its last things
-    return stagedTarget(32, {item(45, 34), item(46, 17, Arm::Now, "hitMc1")}, r, Picture{{{46, "a3"}, {45, "a2"}}});
+    return stagedTarget(32, {item(45, 34), item(46, 17, Arm::Now, "hitMc1")}, r,
+                        Picture{.rules = {{46, "a3"}, {45, "a2"}}});
 }
 
 // ---------------------------------------------------------------- props
@@ -404,37 +424,37 @@ std::vector<SpotRow> spots() {
         stoneBench(),
         crate(),
         keypad(),
-        itemTarget(5, {63, 13, items({7})}),
+        itemTarget(5, {.flag = 63, .expect = 13, .gives = items({7})}),
         porchClock(),
         clueSpot(7, 4),
-        itemTarget(8, {16, 32, items({9})}),
-        itemTarget(9, {21, 37, items({12})}),
+        itemTarget(8, {.flag = 16, .expect = 32, .gives = items({9})}),
+        itemTarget(9, {.flag = 21, .expect = 37, .gives = items({12})}),
         stagedTarget(10, {item(60, 25), item(61, 26, Arm::Now, "hitMc1"), item(62, 31, Arm::Now, "hitMc2")},
-                     offering(items({13})), Picture{{{62, "a2"}}, 62, items({13})}),
+                     offering(items({13})), Picture{.rules = {{62, "a2"}}, .drawnWhen = 62, .drawn = items({13})}),
         stagedTarget(11, {item(37, 20), item(38, 27, Arm::Now, "hitMc1")}, offering({{16, 0}, {3, 1}, {3, 2}}),
-                     Picture{{{38, "a3"}, {37, "a2"}}, 38, {{16, 0}, {3, 1}, {3, 2}}}),
+                     Picture{.rules = {{38, "a3"}, {37, "a2"}}, .drawnWhen = 38, .drawn = {{16, 0}, {3, 1}, {3, 2}}}),
         balance(),
         candles(),
         dialLock(14, {.solved = 54, .lock = answerLock(kLevel, 14), .rest = offering(items({15}))}),
         stagedTarget(15, {item(25, 23), twoStep(tap(26)), twoStep(tap(27, 1))}, setting({28}),
-                     Picture{{{26, "a3"}, {25, "a2"}}}),
+                     Picture{.rules = {{26, "a3"}, {25, "a2"}}}),
         clueSpot(16, 5),
         owl(),
         fuseBox(),
         stagedTarget(19, {item(34, 14), item(35, 21, Arm::Now, "hitMc1")}, offering(items({20})),
-                     Picture{{{35, "a3"}, {34, "a2"}}, 35, items({20})}),
+                     Picture{.rules = {{35, "a3"}, {34, "a2"}}, .drawnWhen = 35, .drawn = items({20})}),
         frogPond(),
-        tapReveal(21, {33, items({21, 4}), true}),
-        itemTarget(22, {53, 29, items({24})}),
+        tapReveal(21, {.flag = 33, .gives = items({21, 4}), .animated = true}),
+        itemTarget(22, {.flag = 53, .expect = 29, .gives = items({24})}),
         dialLock(23, {.solved = 24, .lock = answerLock(kLevel, 23, {.clueFlags = {23}}), .rest = offering(items({23}))}),
         clueSpot(24, 6),
         dialLock(25, {.solved = 59, .lock = answerLock(kLevel, 25, {.clueFlags = {58}}), .rest = offering(items({25, 26}))}),
-        tapReveal(26, {36, items({27}), true}),
+        tapReveal(26, {.flag = 36, .gives = items({27}), .animated = true}),
         machine(),
         seedTray(),
-        itemTarget(29, {56, 30, items({38}), Arm::Now, false}),
+        itemTarget(29, {.flag = 56, .expect = 30, .gives = items({38}), .drawn = false}),
         dialLock(30, {.solved = 7, .lock = answerLock(kLevel, 30, {.clueFlags = {4, 5, 6}}), .rest = offering(items({28}))}),
-        itemTarget(31, {52, 5, items({29})}),
+        itemTarget(31, {.flag = 52, .expect = 5, .gives = items({29})}),
         mapTable(),
     };
 }

@@ -10,11 +10,6 @@ namespace game {
 
 const ArrowTable Level11::kDeclaredArrows = kit::declaredArrows(6);
 
-const Table& Level11::LEVEL11_FRAMEMC2_SUB6_M6_FINARRAY = kit::answerTable(6, "dials", "m6");
-const Table& Level11::LEVEL11_FRAMEMC2_SUB7_M7_FINARRAY = kit::answerTable(6, "dials", "m7");
-const Table& Level11::LEVEL11_FRAMEMC3_SUB8_M8_FINARRAY = kit::answerTable(6, "dials", "m8");
-const Table& Level11::LEVEL11_FRAMEMC5_SUB16_M16_FINARRAY = kit::answerTable(6, "dials", "m16");
-const Table& Level11::LEVEL11_FRAMEMC5_SUB18_M18_FINARRAY = kit::answerTable(6, "dials", "m18");
 
 namespace {
 

@@ -13,13 +13,6 @@ public:
     KIT_LEVEL_CLASS(11)
     static kit::Desc descriptor();
     static const ArrowTable kDeclaredArrows;
-
-    // The answers of the dial locks (from the level's answers file).
-    static const Table& LEVEL11_FRAMEMC2_SUB6_M6_FINARRAY;
-    static const Table& LEVEL11_FRAMEMC2_SUB7_M7_FINARRAY;
-    static const Table& LEVEL11_FRAMEMC3_SUB8_M8_FINARRAY;
-    static const Table& LEVEL11_FRAMEMC5_SUB16_M16_FINARRAY;
-    static const Table& LEVEL11_FRAMEMC5_SUB18_M18_FINARRAY;
 };
 
 // Registers level 6 in the level-script table.

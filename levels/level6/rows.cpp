@@ -84,7 +84,7 @@ SpotRow projector() {
 // still locked, and the ending clip unlocks it at its end.
 SpotRow telescope() {
     constexpr int kLast = 37;
-    SpotRow row = endingSpot(9, {21, 36, kLast, true});
+    SpotRow row = endingSpot(9, {.item = 21, .opened = 36, .last = kLast, .hideArrows = true});
     row.step("a3").run = [](Ctx& c) {
         stopOn(c.clip(), "a3");
         if (flag(c.L, kLast)) return MainClass::EnabledFunc();
@@ -118,7 +118,7 @@ SpotRow fuseBox() {
 // off and the star token lies there.
 SpotRow airVent() {
     constexpr int kFree = 15, kCoverOff = 16, kToken = 15, kArchive = 5;
-    SpotRow row = itemTarget(15, {kCoverOff, 14, items({kToken})});
+    SpotRow row = itemTarget(15, {.flag = kCoverOff, .expect = 14, .gives = items({kToken})});
     row.closed = {};
     row.picture = {
         {"a1",
@@ -158,7 +158,7 @@ std::vector<SpotRow> spots() {
         pickup(1, 1),
         glassCabinet(),
         [] {
-            SpotRow row = itemTarget(3, {32, 11, items({3})});
+            SpotRow row = itemTarget(3, {.flag = 32, .expect = 11, .gives = items({3})});
             row.closed = {};  // the hall clock looks the same before and after
             return row;
         }(),
@@ -172,17 +172,17 @@ std::vector<SpotRow> spots() {
         dialLock(8, {.solved = 8, .lock = answerLock(kLevel, 8, {.clueFlags = {7}, .clueItem = 9}), .rest = offering(items({10}))}),
         telescope(),
         stagedTarget(10, {twoStep(item(30, 7)), tap(31)}, offering(items({11})),
-                     Picture{{{31, "a3"}, {30, "a2"}}, 31, items({11})}),
+                     Picture{.rules = {{31, "a3"}, {30, "a2"}}, .drawnWhen = 31, .drawn = items({11})}),
         // view a4: the workshop
         fuseBox(),
-        itemTarget(12, {26, 2, items({12})}),
+        itemTarget(12, {.flag = 26, .expect = 2, .gives = items({12})}),
         stagedTarget(13, {item(17, 15), item(18, 16, Arm::Now, "hitMc1")}, offering(items({13})),
-                     Picture{{{18, "a3"}, {17, "a2"}}, 18, items({13})}),
+                     Picture{.rules = {{18, "a3"}, {17, "a2"}}, .drawnWhen = 18, .drawn = items({13})}),
         pickup(14, 14),
         // view a5: the archive
         airVent(),
         dialLock(16, {.solved = 14, .lock = answerLock(kLevel, 16, {.clueFlags = {13}}), .rest = offering(items({16}))}),
-        itemTarget(17, {34, 3, items({17})}),
+        itemTarget(17, {.flag = 34, .expect = 3, .gives = items({17})}),
         dialLock(18, {.solved = 3, .lock = answerLock(kLevel, 18, {.clueFlags = {2}, .clueItem = 1}), .rest = offering(items({18}))}),
     };
 }

@@ -3,6 +3,7 @@
 // record's spots, its pages against the shell's opener table, its arrow rows.
 #include "tests/kit/level_fixture.h"
 
+#include "Globe/LevelFile.h"
 #include "Globe/LevelRecord.h"
 #include "levels/Levels.h"
 #include "levels/kit/Level.h"
@@ -10,23 +11,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using game::kit::Level;
 
-// Letter case is part of a timer store's name.
-const char* const kTimerStores[] = {"",
-                                    "sublevel6shared",
-                                    "subLEVEL7shared",
-                                    "sublevel8shared",
-                                    "subLEVEL9shared",
-                                    "subLEVEL10shared",
-                                    "subLEVEL11shared"};
+// A timer store is "sub", "level" in the level's own letter case, the class
+// number and "shared"; the exact name (case and all) is the level file's.
+std::string timerStoreOf(int k) { return game::levelFile(k).at("descriptor").at("timerStore").get<std::string>(); }
+bool isTimerStoreName(const std::string& name, int classNumber) {
+    const std::string tail = std::to_string(classNumber) + "shared";
+    return name == "sublevel" + tail || name == "subLEVEL" + tail;
+}
 
 TEST(KitLevels, EveryRegisteredLevelAgreesWithTheShellAndItsRecord) {
     game::registerLevels();
     int served = 0;
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= game::levelCount(); ++k) {
         Level* L = game::kit::levelServing(k);
         if (!L) continue;
         ++served;
@@ -34,7 +36,8 @@ TEST(KitLevels, EveryRegisteredLevelAgreesWithTheShellAndItsRecord) {
         const game::kit::Desc& d = L->desc();
         EXPECT_EQ(d.level, k);
         EXPECT_EQ(d.classNumber, k + 5);
-        EXPECT_EQ(d.timerStore, kTimerStores[k]);
+        EXPECT_EQ(d.timerStore, timerStoreOf(k));
+        EXPECT_TRUE(isTimerStoreName(d.timerStore, k + 5)) << d.timerStore;
         const game::LevelRecord& rec = *game::recordOfLevel(k);
 
         // The views cover the record's spots 1 .. S in order, each once.

@@ -2,6 +2,8 @@
 // neighbour, and the order the three clue spots show opens it.
 #include "tests/level2/fixture.h"
 
+#include "levels/kit/Kit.h"
+
 namespace {
 
 class Level7Tiles : public Level7Test {
@@ -16,16 +18,17 @@ protected:
     }
     Ref<pf::Clip> tile(int k) { return content(15)->clip("m" + std::to_string(k)); }
     std::vector<int> shown() { return {tile(1)->currentFrame(), tile(2)->currentFrame(), tile(3)->currentFrame()}; }
-    bool glows(int k) { return tile(k)->filters() == std::vector<pf::GlowFilter>{Level7::glow}; }
+    bool glows(int k) { return tile(k)->filters() == std::vector<pf::GlowFilter>{game::kit::glow()}; }
     // Swaps two neighbours and lets both slides end.
     void swap(int a, int b) {
         tap(tile(a));
         tap(tile(b));
         wait(450);
     }
+    static const Table& goal() { return game::kit::answerTable(2, "m15", "goal"); }
     // The goal in swaps of neighbours from the start frames 1, 2, 3.
     void solve() {
-        const Table& goal = Level7::LEVEL7_FRAMEMC2_SUB15_M15_FINARRAY;
+        const Table& goal = Level7Tiles::goal();
         for (int k = 1; k < 3; ++k) {
             int j = k;
             while (j <= 3 && tile(j)->currentFrame() != goal.get(k)) ++j;
@@ -40,7 +43,7 @@ TEST_F(Level7Tiles, ItemTwoOpensTheBoxOnItsTilesAtTheirStartFrames) {
     EXPECT_FALSE(rec().holds(2));
     EXPECT_EQ(c->currentLabel(), "a2");
     EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3}));
-    EXPECT_NE(Level7::LEVEL7_FRAMEMC2_SUB15_M15_FINARRAY, (game::Table{1, 2, 3}));  // the goal takes play
+    EXPECT_NE(goal(), (game::Table{1, 2, 3}));  // the goal takes play
     down();
     EXPECT_EQ(picture(15)->clip("d1")->currentLabel(), "a2");  // the lid lies open
     // Opened again: the tiles at once, no target armed.
@@ -95,7 +98,7 @@ TEST_F(Level7Tiles, TheGoalCountsOnlyWithTheThreeCluesAndEveryOpeningStartsAgain
     setFlags({6, 7});
     box();
     solve();
-    ASSERT_EQ(shown()[0], Level7::LEVEL7_FRAMEMC2_SUB15_M15_FINARRAY.get(1));
+    ASSERT_EQ(shown()[0], goal().get(1));
     EXPECT_EQ(flag(10), 0);
     EXPECT_EQ(content(15)->currentLabel(), "a2");
 
