@@ -291,30 +291,31 @@ Script parseScript(std::string_view text, const std::string& file) {
     return s;
 }
 
+namespace {
+
+// From the hub: level k's button, then continue where it was left.
+std::string pickAndContinue(int level) {
+    return "tap main.LevelSelectMc.l" + std::to_string(level) + "\n"
+           "idle\n"
+           "expect main.SelectionMc.loadbtn frame == 2\n"
+           "tap main.SelectionMc.loadbtn\n"
+           "idle\n";
+}
+
+}  // namespace
+
 Script continueScript(int level, const std::string& file) {
-    const std::string k = std::to_string(level);
     return parseScript("idle\n"
                        "tap main.play_btn\n"
                        "tap main.next_btns\n"
-                       "idle\n"
-                       "tap main.LevelSelectMc.l" + k + "\n"
-                       "idle\n"
-                       "expect main.SelectionMc.loadbtn frame == 2\n"
-                       "tap main.SelectionMc.loadbtn\n"
-                       "idle\n",
+                       "idle\n" + pickAndContinue(level),
                        file);
 }
 
 Script homeContinueScript(int level, const std::string& file) {
-    const std::string k = std::to_string(level);
     return parseScript("tap main.SelectionMc.hm_btn\n"
                        "tap main.HomeMc.hmeYesBtn\n"
-                       "idle\n"
-                       "tap main.LevelSelectMc.l" + k + "\n"
-                       "idle\n"
-                       "expect main.SelectionMc.loadbtn frame == 2\n"
-                       "tap main.SelectionMc.loadbtn\n"
-                       "idle\n",
+                       "idle\n" + pickAndContinue(level),
                        file);
 }
 

@@ -7,6 +7,7 @@ does.
 """
 
 import json
+import math
 
 # ------------------------------------------------------------------ palette
 # A calm, light palette: muted blue-greys, sage and sand, dark slate text.
@@ -194,6 +195,15 @@ def text_width(s, size, bold=False):
     renderer takes (its hinting rounds advances at small sizes)."""
     table = _ADVANCE_BOLD if bold else _ADVANCE
     return 1.04 * size * sum(table.get(ch, 1.0) for ch in s)
+
+
+def pixel_width(s, size, scale=1.0, bold=False):
+    """The width of one line of s at this size as the renderer lays it out
+    when the text is drawn at `scale`, in the text's own units: each
+    glyph's advance rounds to whole pixels there, so small text takes
+    relatively more room."""
+    table = _ADVANCE_BOLD if bold else _ADVANCE
+    return sum(math.floor(table.get(ch, 1.0) * size * scale + 0.5) for ch in s) / scale
 
 
 # ------------------------------------------------------------------ clips

@@ -8,7 +8,6 @@ that may already be taken), so the words stay true at every label.
 
 from . import parts
 from .doc import GOLD, SAND_DARK, at, ellipse, place, rect, rrect, shade, shape, tween
-from .level import CELL_H, CELL_W
 from .steps import Steps, nested
 
 CX, CY = parts.CENTRE_X, parts.CENTRE_Y
@@ -32,15 +31,31 @@ def opening(lv, n, frm, to=None, box=(CX - 100, CY - 62, 200, 124), depth=0.42):
                  None, frm, to)
 
 
-def closed_gives(lv, gives, frame, n=None, word="open"):
+def lying_at(lv, count, spot=None):
+    """Where `count` items lie in a closed picture: [(x, y)] around the
+    middle of the spot's box (spot, or the closed picture being drawn),
+    side by side, or one above the other in a box too narrow for a row."""
+    w, h, _ = lv.state_area(spot)
+    if count < 2:
+        return [(w / 2, h / 2 - 4)]
+    step = min(40, (w - 28) / (count - 1))
+    if step < 36 and h >= 40 * count:     # an item at 0.7 takes about 36 x 38 with its caption
+        return [(w / 2, h / 2 - 4 + (i - (count - 1) / 2) * 40) for i in range(count)]
+    return [(w / 2 + (i - (count - 1) / 2) * step, h / 2 - 4) for i in range(count)]
+
+
+def closed_gives(lv, gives, frame, n=None, word="open", spot=None):
     """The closed picture's done state: the furniture's inside (when n is
-    given), the items lying in it and a badge saying `word`."""
+    given), the items lying in it and a badge saying `word`, all within
+    the spot's box (spot, else n, else the closed picture being drawn)."""
+    spot = n if spot is None else spot
+    w, h, _ = lv.state_area(spot)
     inside = []
     if n is not None:
-        inside = [opening(lv, n, frame, frame, (CELL_W * 0.25, CELL_H * 0.25, CELL_W * 0.5, CELL_H * 0.5), 0.6)]
-    return inside + parts.badge(word, frame) + \
-        [lv.small_item(gid, frame, k=k, x=CELL_W / 2 + (i - (len(gives) - 1) / 2) * 40, y=CELL_H / 2 - 4)
-         for i, (gid, k) in enumerate(gives)]
+        inside = [opening(lv, n, frame, frame, (w * 0.25, h * 0.25, w * 0.5, h * 0.5), 0.6)]
+    return inside + lv.badge(word, frame, n=spot) + \
+        [lv.small_item(gid, frame, k=k, x=x, y=y)
+         for (gid, k), (x, y) in zip(gives, lying_at(lv, len(gives), spot))]
 
 
 def light(frm, to, x=CX, y=CY - 40):
@@ -86,16 +101,24 @@ def item_target(lv, n, expect, gives, kind, waiting, done, box=(150, 110, 380, 2
     ], t)
     lv.closed_picture(n, [("a1", nothing),
                           ("a2", lambda f: closed_gives(lv, drawn, f, *((n, "open") if inside == "open"
-                                                                         else (None, "done"))))])
+                                                                         else (None, "done")), spot=n))])
     return t
 
 
 def dial_lock(lv, n, positions, give, box_colour, waiting, clue, opened, button="look at the lock", tap="clickmc",
-              dials="c", count=4):
+              dials="c", count=4, drawing=None, box=(150, 110, 380, 250)):
     """A dial lock in a nested close-up: "a1" a tap on the button `tap` opens
     it, "a2" holds the dials <dials>1..<count> (on that frame only), "a3" (the
     solved dials' frame) starts the opening and "a4" shows item `give` (or
-    the items of a list of ids)."""
+    the items of a list of ids). From "a3" on the thing stands open:
+    drawing(x, y, w, h) gives its primitives in `box` (the level's own
+    picture of the spot, open: a drawer pulled out, a door swung wide); by
+    default a plain open box of `box_colour`."""
+    if drawing is None:
+        opened_thing = shape(rrect(170, 130, 340, 200, 14, fill=box_colour, stroke=shade(box_colour, 0.7), sw=3),
+                             rect(190, 150, 300, 160, fill=shade(box_colour, 0.7)))
+    else:
+        opened_thing = shape(*drawing(*box))
     gives = [(g, 0) for g in give] if isinstance(give, (list, tuple)) else [(give, 0)]
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
@@ -106,8 +129,7 @@ def dial_lock(lv, n, positions, give, box_colour, waiting, clue, opened, button=
         nested(parts.dial_row(lv, positions, a2, note=clue, prefix=dials, count=count)
                + parts.hint("tap a dial to turn it on by one", a2),
                t, "a2"),
-        [place(shape(rrect(170, 130, 340, 200, 14, fill=box_colour, stroke=shade(box_colour, 0.7), sw=3),
-                     rect(190, 150, 300, 160, fill=shade(box_colour, 0.7))), None, a3, a4),
+        [place(opened_thing, None, a3, a4),
          parts.cover_lifts(a3, a4 - 1, (170, 130, 340, 200), shade(box_colour, 1.15)), parts.glow_ring(a3, a4 - 1)],
         (gives_row(lv, gives, a4) if len(gives) > 1 else [lv.item_at(gives[0][0], CX, CY, a4)]) + parts.hint(opened, a3, a4),
     ], t)
@@ -116,6 +138,7 @@ def dial_lock(lv, n, positions, give, box_colour, waiting, clue, opened, button=
 
 
 def two_stage_badge(frame):
+    """The "1 of 2" tag of a grid cell; Level.badge places one in a spot's own box."""
     return parts.badge("1 of 2", frame, SAND_DARK)
 
 
@@ -139,7 +162,7 @@ def tap_reveal(lv, n, gives, button, waiting, done, animated=True, tap="ClickMc"
         opening,
         gives_row(lv, gives, last),
     ], t)
-    lv.closed_picture(n, [("a1", nothing), ("a2", lambda f: closed_gives(lv, gives, f))])
+    lv.closed_picture(n, [("a1", nothing), ("a2", lambda f: closed_gives(lv, gives, f, spot=n))])
     return t
 
 
@@ -161,8 +184,8 @@ def two_taps(lv, n, give, buttons, hints, tap="ClickMc", tap2="ClickMc1"):
         [parts.cover_lifts(a4, a5 - 1, (CX - 120, CY - 40, 240, 110), shade(col, 0.65)), parts.glow_ring(a4, a5 - 1)],
         [lv.item_at(give, CX, CY, a5)] + parts.hint(hints[2], a5),
     ], t)
-    lv.closed_picture(n, [("a1", nothing), ("a2", lambda f: parts.badge("1 of 2", f, SAND_DARK)),
-                          ("a3", lambda f: closed_gives(lv, [(give, 0)], f))])
+    lv.closed_picture(n, [("a1", nothing), ("a2", lambda f: lv.badge("1 of 2", f, SAND_DARK, n)),
+                          ("a3", lambda f: closed_gives(lv, [(give, 0)], f, spot=n))])
     return t
 
 

@@ -11,7 +11,7 @@ shadowed niche) and the whole of it fits an inventory slot (54 x 64 from
 import math
 
 from .doc import (INK, PAPER, WHITE, at, clip, ellipse, hit_area, line, linear, path, place, poly, radial, rect, rrect,
-                  shade, shape, text, text_width)
+                  pixel_width, shade, shape, text, text_width)
 
 W, H = 44, 30                 # the drawing's box
 CAPTION_Y, CAPTION_H = 17, 14
@@ -21,43 +21,86 @@ GUTTER = 2                    # the renderer's space between a field's box and i
 ONE_LINE_LEAST = 8.5          # below this a caption takes two lines instead
 LEAST = 7.5                   # smaller than this no caption is legible
 LINE = 1.164                  # DejaVu Sans' line height, in ems
+SPARE = 1.0                   # room a caption leaves free in its field, so one at the limit never wraps
+SPARE_H = 1.0                 # and below its last line: small sizes round the line height up
+# The scales an item is drawn at besides its slot, unless its level says
+# which (Level.item_pictures): lying in a closed picture (Level.small_item)
+# and picked up or placed in a close-up (Level.item_at).
+SCALES = (1.0, 0.7, 1.3, 1.4)
+# The window draws the stage at its own size or larger: at 800 x 480 or a
+# common step up.
+WINDOW = (1.0, 1.25, 1.5, 2.0)
 
 
 class CaptionError(ValueError):
     """An item caption that cannot be read whole in its inventory slot."""
 
 
-def _wrap(s, size, avail):
-    """The lines the renderer's greedy wrap makes of s in a field avail wide."""
+def _wrap(s, size, avail, width=text_width):
+    """The lines the renderer's greedy wrap makes of s in a field avail
+    wide, a line's width(line, size) measuring it."""
     lines = []
     for word in s.split(" "):
-        if lines and text_width(lines[-1] + " " + word, size) <= avail:
+        if lines and width(lines[-1] + " " + word, size) <= avail:
             lines[-1] += " " + word
         else:
             lines.append(word)
     return lines
 
 
-def caption_fit(s, width=SLOT_W, largest=10.0):
-    """(size, lines) at which s reads whole in a field `width` wide: one
-    line when it fits at ONE_LINE_LEAST or more, else two lines broken at
-    a space. Raises CaptionError when neither fits."""
+def drawn_width(s, size, scales=SCALES):
+    """The widest s takes at this size when the item is drawn at any of
+    `scales`, plus the spare room. The renderer rounds each glyph's advance
+    to whole pixels of the scale it draws at, so a caption drawn small
+    takes more of its field than its unscaled width says."""
+    return max(pixel_width(s, size, k * d) for k in scales for d in WINDOW) + SPARE
+
+
+def _field_width(lines, size, scales):
+    """The width of a caption field for these lines: just wide enough for
+    the longest as drawn, so the renderer breaks where they break."""
+    return min(SLOT_W, math.ceil(max(drawn_width(l, size, scales) for l in lines)) + 2 * GUTTER + 1)
+
+
+def _two_lines(s, size, scales, width):
+    """s broken at a space into two lines that fit `width` at this size
+    and that the renderer's own wrap makes again in their field, the
+    longer as short as can be; None when no break does."""
+    words = s.split(" ")
+    best = None
+    for i in range(1, len(words)):
+        lines = [" ".join(words[:i]), " ".join(words[i:])]
+        if any(drawn_width(l, size, scales) > width - 2 * GUTTER for l in lines):
+            continue
+        avail = _field_width(lines, size, scales) - 2 * GUTTER
+        if _wrap(s, size, avail, lambda l, z: drawn_width(l, z, scales)) != lines:
+            continue
+        if best is None or max(map(len, lines)) < max(map(len, best)):
+            best = lines
+    return best
+
+
+def caption_fit(s, width=SLOT_W, largest=10.0, scales=SCALES):
+    """(size, lines) at which s reads whole in a field `width` wide, drawn
+    at any of `scales`, with room to spare: one line when it fits at
+    ONE_LINE_LEAST or more, else two lines broken at a space. Raises
+    CaptionError when neither fits."""
     avail = width - 2 * GUTTER
-    size = round(min(largest, avail / max(text_width(s, 1), 1e-9)), 1)
-    while text_width(s, size) > avail:
+    size = min(largest, math.floor(10 * avail / max(text_width(s, 1), 1e-9)) / 10)
+    while size >= LEAST and drawn_width(s, size, scales) > avail:
         size = round(size - 0.1, 1)
     if size >= ONE_LINE_LEAST or " " not in s:
         if size < LEAST:
-            raise CaptionError("caption %r needs size %.1f to fit an inventory slot (%g units); shorten it"
-                               % (s, size, width))
+            raise CaptionError("caption %r needs a size under %.1f to read whole in an inventory slot (%g units) "
+                               "and drawn at %s; shorten it" % (s, LEAST, width, "/".join("%g" % k for k in scales)))
         return size, 1
     size = ONE_LINE_LEAST
     while size >= LEAST:
-        lines = _wrap(s, size, avail)
-        if len(lines) == 2 and all(text_width(l, size) <= avail for l in lines):
+        if _two_lines(s, size, scales, width):
             return size, 2
         size = round(size - 0.1, 1)
-    raise CaptionError("caption %r does not fit an inventory slot (%g units) in two lines; shorten it" % (s, width))
+    raise CaptionError("caption %r does not read whole in an inventory slot (%g units) in two lines; shorten it"
+                       % (s, width))
 
 
 # ------------------------------------------------------------------ drawings
@@ -773,22 +816,24 @@ DRAWINGS = {f.__name__: f for f in (
     dollhouse, music_box, watch, bell, rope, battery, scroll, star, feather)}
 
 
-def picture(iid, drawing, colour, caption):
+def picture(iid, drawing, colour, caption, scales=SCALES):
     """The clip of item iid: its drawing, its caption on a plate, and the
     pad. The caption reads whole in an inventory slot (one line, or two for
-    a long name), or the build stops."""
+    a long name) and at each of `scales` the item is drawn at, or the build
+    stops."""
     try:
-        size, lines = caption_fit(caption)
+        size, lines = caption_fit(caption, scales=scales)
     except CaptionError as e:
         raise CaptionError("item %d: %s" % (iid, e)) from None
-    field_h = round(lines * LINE * size + 2 * GUTTER, 1)
+    field_h = round(lines * LINE * size + 2 * GUTTER + SPARE_H, 1)
     top = CAPTION_Y if lines == 1 else SLOT_BOTTOM - field_h
     plate_h = max(CAPTION_H, field_h)
-    widest = max(text_width(l, size) for l in _wrap(caption, size, SLOT_W - 2 * GUTTER))
+    rows = [caption] if lines == 1 else _two_lines(caption, size, scales, SLOT_W)
+    widest = max(text_width(l, size) for l in rows)
     plate_w = min(SLOT_W, round(widest + 8))
-    # Two lines: a field just wide enough for the longer one, so the
-    # renderer's own wrap breaks where this one did.
-    field_w = SLOT_W if lines == 1 else min(SLOT_W, math.ceil(widest) + 2 * GUTTER + 1)
+    # Two lines: a field just wide enough for the longer one as drawn, so
+    # the renderer's own wrap breaks where this one did.
+    field_w = SLOT_W if lines == 1 else _field_width(rows, size, scales)
     text_y = top + (plate_h - field_h) / 2
     return clip([
         [place(hit_area(-W / 2 - 3, -H / 2 - 3, W + 6, H + CAPTION_H + 8))],

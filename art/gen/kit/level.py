@@ -61,6 +61,8 @@ class Level:
         self.origins = {}
         self.boxes = {}           # n -> (x, y, w, h, band): spots placed freely
         self.view_scenes = {}     # v -> primitives of the view's place
+        self._closing = None      # the spot whose closed picture's states are being drawn
+        self.drawn_at = {}        # item id -> the scales it is drawn at besides its slot
 
     # -------------------------------------------------------------- names
     def name(self, kind, key):
@@ -138,13 +140,22 @@ class Level:
 
     # -------------------------------------------------------------- items
     def item_pictures(self):
-        """The item clips Item<c>_<id> (kit.items), for the main art file."""
-        return {self.item_symbol(iid): items.picture(iid, drawing, colour, name)
-                for iid, (name, drawing, colour) in sorted(self.items.items())}
+        """The item clips Item<c>_<id> (kit.items), for the main art file;
+        build the level first: each caption is fitted to read whole at
+        every scale item_at and small_item drew its item at."""
+        out = {}
+        for iid, (name, drawing, colour) in sorted(self.items.items()):
+            scales = (1.0,) + tuple(sorted(self.drawn_at.get(iid, ())))
+            try:
+                out[self.item_symbol(iid)] = items.picture(iid, drawing, colour, name, scales)
+            except items.CaptionError as e:
+                raise items.CaptionError("level %d %s" % (self.number, e)) from None
+        return out
 
     def item_at(self, iid, x, y, frm, to=None, k=0, named=True, scale=1.4):
         """An item in a close-up: obj<id>_<k> to pick up, or (named=False) a
         picture of it, such as one placed in its target."""
+        self.drawn_at.setdefault(iid, set()).add(scale)
         props = at(x, y)
         if scale != 1.0:
             props.update(scaleX=scale, scaleY=scale)
@@ -152,9 +163,15 @@ class Level:
             return place(self.item_symbol(iid), None, frm, to, props)
         return place(self.item_symbol(iid), "obj%d_%d" % (iid, k), frm, to, props)
 
-    def small_item(self, iid, frame, k=0, x=56, y=30, scale=0.7):
+    def small_item(self, iid, frame, k=0, x=None, y=None, scale=0.7):
         """An item lying in a closed picture: it only shows there (never armed)
-        and the closed script hides it once taken."""
+        and the closed script hides it once taken. It lies in the middle of
+        the spot's box unless x, y say where."""
+        w, h, _ = self.state_area()
+        whole = lambda v: int(v) if v == int(v) else v  # noqa: E731
+        x = whole(w / 2) if x is None else x
+        y = whole(h / 2 - 7) if y is None else y
+        self.drawn_at.setdefault(iid, set()).add(scale)
         return place(self.item_symbol(iid), "obj%d_%d" % (iid, k), frame, frame, at(x, y, scaleX=scale, scaleY=scale))
 
     # -------------------------------------------------------------- close-ups
@@ -201,14 +218,43 @@ class Level:
 
     def closed_picture(self, n, states, tone=1.0):
         """A closed picture with the furniture on every frame and, per label
-        in order, the placements make(frame) return for that state."""
+        in order, the placements make(frame) return for that state (the
+        kit's helpers called there draw in spot n's box)."""
         frames = len(states)
         extra = []
-        for i, (_, make) in enumerate(states):
-            extra += make(i + 1)
+        self._closing, was = n, self._closing
+        try:
+            for i, (_, make) in enumerate(states):
+                extra += make(i + 1)
+        finally:
+            self._closing = was
         _, _, bw, bh = self.box(n)
         return self.closed(n, [[place(shape(*self.look(n, 0, 0, bw, bh, tone)), None, 1, frames)], extra],
                            {lab: i + 1 for i, (lab, _) in enumerate(states)}, frames)
+
+    def state_area(self, n=None):
+        """(w, h, own) of the area a closed picture's states are drawn in
+        (the dark inside of an opened thing, what lies in it, its badge):
+        spot n's box, or that of the closed picture being drawn; own is
+        True for a box of its own (set_box). A grid cell, or a level whose
+        own closed_picture maps the grid cell's states onto its drawing,
+        draws them in the 112 x 74 cell as it always did."""
+        n = self._closing if n is None else n
+        own = n is not None and n in self.boxes and type(self).closed_picture is Level.closed_picture
+        if not own:
+            return CELL_W, CELL_H, False
+        return self.boxes[n][2], self.boxes[n][3], True
+
+    def badge(self, s, frame, colour="#5f8361", n=None):
+        """A small tag telling spot n's state (or that of the closed picture
+        being drawn) on one frame: over the top right corner of a grid cell,
+        inside the top right corner of a box of its own, so it neither sticks
+        out of the box nor covers what stands above it."""
+        w, _, own = self.state_area(n)
+        if not own:
+            return parts.badge(s, frame, colour)
+        bw = min(56, w - 4)
+        return parts.badge(s, frame, colour, x=w - bw - 2, w=bw, y=2)
 
     def caption_rect(self, s, n):
         """Where spot n's caption plate lies, in the spot's own coordinates:

@@ -94,10 +94,12 @@ def drop_area(lv, key, w, h, kind, alpha=0.88):
 
 
 # ------------------------------------------------------------------ state marks
-def badge(s, frame, colour="#5f8361", x=60, w=56):
-    """A small tag on a closed picture telling its state, on one frame."""
-    return [place(shape(rrect(x, -10, w, 18, 6, fill=colour, stroke=WHITE, sw=1)), None, frame),
-            words(s, x, -8, w, 10, WHITE, True, frame, frame, 14)]
+def badge(s, frame, colour="#5f8361", x=60, w=56, y=-10):
+    """A small tag on a closed picture telling its state, on one frame; by
+    default over the top right corner of a grid cell (Level.badge places
+    it in a spot's own box)."""
+    return [place(shape(rrect(x, y, w, 18, 6, fill=colour, stroke=WHITE, sw=1)), None, frame),
+            words(s, x, y + 2, w, 10, WHITE, True, frame, frame, 14)]
 
 
 def glow_ring(frm, to, x=CENTRE_X, y=CENTRE_Y, r=70):

@@ -17,7 +17,7 @@ def m2(lv):
     lifts it and shows the clue of m16's dial lock."""
     n, col = 2, lv.spots[2][3]
     code = data.code(16)
-    drop = parts.drop_area(lv, "m2", 150, 110, "a calendar hung\non this hook")
+    drop = parts.drop_area(lv, "m2", 150, 110, "a bare hook: a page\nof dates hung here")
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     clue = [words(str(d), 196 + 76 * i, 182, 60, 44, SLATE, True, a3, a4) for i, d in enumerate(code)]
@@ -33,7 +33,7 @@ def m2(lv):
                                                                          parts.GREY_DARK, 3)), None, 1, a4),
          lv.item_at(6, 583, 200, a2, a4, named=False, scale=1.0),
          parts.button_at(lv, "m2", "lift the painting", "clickmc", a2, y=340)],
-        hint("a painting; beside it, the empty hook of a calendar", a1) + hint("the calendar hangs; a corner of the painting is loose", a2)
+        hint("a painting; beside it, a bare hook for a page of dates", a1) + hint("the calendar hangs; a corner of the painting is loose", a2)
         + hint("numbers were hidden behind the painting", a3, a4),
     ], t)
     W, H = lv.size(n)
@@ -51,7 +51,7 @@ def m4(lv):
     """The chest: item 39 opens the clasp, item 33 the lock; item 40 inside."""
     n, col = 4, lv.spots[4][3]
     first = parts.drop_area(lv, "m4a", 150, 100, "first the clasp:\nit lost its pin")
-    second = parts.drop_area(lv, "m4b", 150, 100, "then the lock:\nit takes a chip")
+    second = parts.drop_area(lv, "m4b", 150, 100, "then its lock:\na chip with\neight legs")
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     lv.content(n, [
@@ -64,7 +64,7 @@ def m4(lv):
          place(shape(rect(180, 0, 320, 60, fill=shade(col, 0.8), stroke=shade(col, 0.55), sw=3)), None, a3, a4,
                at(0, 140), keys=[tween(a4, "out", y=100, scaleY=0.4, alpha=0.8)])],
         [lv.item_at(40, CX, 190, a4)],
-        hint("a heavy chest: first its clasp wants a pin, then its lock a chip", a1) + hint("the clasp is open; the lock still wants its chip", a2)
+        hint("a heavy chest: a pin for its clasp first, then its lock", a1) + hint("the clasp is open; the lock wants a chip on eight legs", a2)
         + hint("the chest is open", a3, a4),
     ], t)
     lv.closed(n, [[place(shape(*lv.look(n, 0, 0, *lv.size(n))))]])

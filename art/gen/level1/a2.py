@@ -33,15 +33,15 @@ def m10(lv):
     """The cabinet wants item 27, then item 26; it gives item 29."""
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    first = parts.drop_area(lv, "m10a", 150, 100, "left lock first:\nit reads a key fob")
-    second = parts.drop_area(lv, "m10b", 150, 100, "then the right:\na slot for a token")
+    first = parts.drop_area(lv, "m10a", 150, 100, "left lock first:\na reader for a tag")
+    second = parts.drop_area(lv, "m10b", 150, 100, "then the right: a\ndisc with a star")
     lv.content(10, [
         lv.backdrop(10, a4),
         lv.furniture(10, 1, a4),
         [forms.opening(lv, 10, a3, a4, (CX - 130, CY - 80, 260, 160))],
-        [place(first, "hitMc", a1, a1, at(CX - 170, CY - 50))] + hint("two locks: a fob reader on the left, a token slot on the right", a1),
+        [place(first, "hitMc", a1, a1, at(CX - 170, CY - 50))] + hint("two locks: a tag reader left, a star-disc slot right", a1),
         [lv.item_at(27, CX - 95, CY, a2, a4 - 1, named=False, scale=1.3),
-         place(second, "hitMc1", a2, a2, at(CX + 20, CY - 50))] + hint("the left lock is open; the right one wants a token", a2),
+         place(second, "hitMc1", a2, a2, at(CX + 20, CY - 50))] + hint("the left lock is open; now a disc with a star", a2),
         [lv.item_at(26, CX + 95, CY, a3, a4 - 1, named=False, scale=1.3),
          parts.cover_lifts(a3, a4 - 1, (CX - 150, CY - 70, 300, 140), shade(lv.spots[10][3], 0.8)),
          parts.glow_ring(a3, a4 - 1)],

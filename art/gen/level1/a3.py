@@ -37,7 +37,7 @@ def build(lv):
                       "the board comes up")
     forms.item_target(lv, 20, 36, [(37, 0)], "bare soil:\nsomething to sow", "a planter of bare soil", "something grew",
                       inside="sprout")
-    forms.item_target(lv, 21, 7, [(8, 0)], "the mailbox's\nkeyhole", "the mailbox is locked", "the mailbox is open")
+    forms.item_target(lv, 21, 7, [(8, 0)], "the mailbox's keyhole:\na key with a round bow", "the mailbox is locked", "the mailbox is open")
     m22(lv)
     forms.dial_lock(lv, 23, data.DIAL_POSITIONS[23], 17, "#9a8f7d", "the shed's lock has four dials",
                     "the notices in the exit hall know the numbers", "the shed lock is open")

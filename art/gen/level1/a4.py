@@ -28,12 +28,12 @@ def m24(lv):
     code = data.code(22)
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3", 12)
-    drop = parts.drop_area(lv, "m24", 150, 110, "a blueprint\nhung here")
+    drop = parts.drop_area(lv, "m24", 150, 110, "a rolled-up plan\nhung here")
     hook = [rect(333, 150, 14, 14, fill=GREY_DARK), line([(340, 164), (340, 180)], GREY_DARK, 3)]
     lv.content(24, [
         lv.backdrop(24, a3),
         [place(shape(*hook), None, 1, a3)],
-        [place(drop, "hitMc", a1, a1, at(265, 190))] + hint("a hook on the wall, where a rolled blueprint hung", a1),
+        [place(drop, "hitMc", a1, a1, at(265, 190))] + hint("a hook on the wall, where a rolled-up plan hung", a1),
         # The chart unrolls from "a2" to "a3".
         [place(shape(rect(0, 0, 300, 170, fill=PAPER, stroke=SAND_DARK, sw=3)), None, a2, a3 - 1,
                at(190, 180, scaleY=0.06), keys=[tween(a3 - 1, "out", scaleY=1)])] + hint("the chart unrolls", a2, a3 - 1),
@@ -290,7 +290,7 @@ def build(lv):
     m24(lv)
     box_target(lv, 25, "#b5694f", "the lock has\nlost its bolt", "a toolbox with a lock", 30, True)
     m26(lv)
-    box_target(lv, 27, "#b08d5e", "the latch's\nkeyhole", "a crate with a latch", 38, False)
+    box_target(lv, 27, "#b08d5e", "a key with a thin\nring for its bow", "a crate with a latch", 38, False)
     m28(lv)
     m29(lv)
     m30(lv)

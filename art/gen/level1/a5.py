@@ -65,6 +65,6 @@ def build(lv):
     forms.item_target(lv, 33, 11, [(12, 0)], "a long bar to\npull the door by", "the fridge's pull bar is missing",
                       "the fridge is open")
     m34(lv)
-    forms.item_target(lv, 35, 30, [(31, 0)], "a slot for\na key card", "the cupboard's lock takes a card", "the cupboard is open")
+    forms.item_target(lv, 35, 30, [(31, 0)], "a card reader: a flat\ncard with a stripe", "the cupboard's lock takes a card", "the cupboard is open")
     forms.dial_lock(lv, 36, data.DIAL_POSITIONS[36], 35, "#9d9384", "the pantry door has a lock with four dials",
                     "the hatch in the workshop knows the numbers", "the pantry is open")

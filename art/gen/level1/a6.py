@@ -76,7 +76,7 @@ def m39(lv):
     itself and the ending clip plays in the closed picture."""
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
-    drop = parts.drop_area(lv, "m39", 170, 110, "the big keyhole\nof the door")
+    drop = parts.drop_area(lv, "m39", 170, 110, "a big keyhole: a key\nwith a three-lobed bow")
     x, y, w, h = 230, 100, 220, 270
     lv.content(39, [
         lv.backdrop(39, a3),

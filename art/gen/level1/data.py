@@ -73,10 +73,14 @@ class House(Level):
         unless the thing itself is drawn in that state (drawn), and the dark
         opening the form lays over the furniture is left out."""
         out = []
+        # Side by side 48 apart, closer in a narrow box (the jar's two
+        # crystals) so that none sticks out past it.
+        count = sum(1 for p in placements if isinstance(p["symbol"], str) and p["symbol"].startswith("Item"))
+        step = 48 if count < 2 else min(48, max(36, (w + 6) / count))
         for p in placements:
             sym, props = p["symbol"], dict(p.get("props", {}))
             if isinstance(sym, str) and sym.startswith("Item"):
-                props["x"] = round(w / 2 + (props.get("x", 0) - CELL_W / 2) * 1.2, 1)
+                props["x"] = round(w / 2 + (props.get("x", 0) - CELL_W / 2) * step / 40, 1)
                 props["y"] = round(h * 0.62, 1)
                 props["scaleX"] = props["scaleY"] = 0.8
             elif isinstance(sym, dict) and sym.get("type") == "shape" and len(sym["prims"]) == 1 \

@@ -33,12 +33,14 @@ def lie(n, cx, top, h):
     return n, (round(cx - w / 2, 1), top, round(w, 1), h, None)
 
 
+# The jar's box is wider than the jar: its shelf, and room for the two
+# crystals it holds once open.
 BOXES = dict([
     # a1, the hall: a window on the right, the tiles in front of the way on.
     hang(2, 200, 96, 72), hang(6, 340, 110, 70), hang(3, 450, 150, 48),
     stand(1, 170, 80), stand(5, 290, 92), stand(4, 470, 70, "front"), lie(7, 240, 372, 52),
     # a2, the study, lit by a lamp hanging from the ceiling.
-    hang(12, 110, 60, 70), hang(13, 345, 62, 130), hang(14, 450, 90, 84), hang(9, 520, 130, 58),
+    hang(12, 110, 60, 70), hang(13, 345, 62, 130), hang(14, 450, 90, 84), (9, (483.0, 130, 64.0, 58, "wall")),
     stand(8, 115, 150), stand(10, 230, 145), stand(15, 360, 72), stand(17, 490, 84), stand(11, 580, 160),
     stand(16, 150, 56, "front"),
     # a3, the courtyard: the garden wall with its gate, the shed, the well.
@@ -73,8 +75,67 @@ def scenes(lv):
         if v == 3:
             out[v] = courtyard(wall, floor)
         else:
-            out[v] = scene.room(wall, floor, light=LIGHT[v])
+            out[v] = house_room(v, wall, floor)
     return out
+
+
+# One house: every room has the same cornice under the ceiling, the same
+# stained-wood skirting and, in the hall, study and exit hall, a painted
+# dado of panels below a rail; each room its own wall above it.
+WOOD = "#7a5a40"
+ROOM = {                      # view: (wall texture, floor texture, dado)
+    1: ("stripes", "boards", True), 2: ("plain", "boards", True), 4: ("boards", "boards", False),
+    5: ("plain", "tiles", False), 6: ("stripes", "boards", True),
+}
+
+
+def house_room(v, wall, floor):
+    from kit.doc import line, linear, poly, rect, rrect, shade
+    texture, floor_texture, dado = ROOM[v]
+    P = scene.room(wall, floor, light=LIGHT[v], wall_texture=texture, floor_texture=floor_texture)
+    x0, x1, foot, top = scene.BACK_X0, scene.BACK_X1, scene.FOOT_Y, scene.TOP
+    extra = []
+    if dado:
+        rail = foot - 92
+        paint = shade(wall, 0.86)
+        extra += [rect(x0, rail, x1 - x0, foot - rail, fill=paint),
+                  rect(x0, rail - 3, x1 - x0, 6, fill=shade(WOOD, 1.25)),
+                  line([(x0, rail + 3), (x1, rail + 3)], shade(WOOD, 0.9), 1)]
+        for x in range(int(x0) + 14, int(x1) - 50, 70):
+            extra.append(rrect(x, rail + 14, 56, foot - rail - 36, 3, fill=shade(paint, 1.04),
+                               stroke=shade(paint, 0.84), sw=1.2))
+    if v == 5:                # the kitchen: a band of white tiles behind the counter
+        band = foot - 80
+        extra.append(rect(x0, band, x1 - x0, foot - band, fill="#eeeeea"))
+        for y in range(band, foot, 16):
+            extra.append(line([(x0, y), (x1, y)], "#cfd2d0", 1))
+        for r, y in enumerate(range(band, foot, 16)):
+            for x in range(int(x0) + (8 if r % 2 else 0), int(x1), 16):
+                extra.append(line([(x, y), (x, min(y + 16, foot))], "#d8dad8", 1))
+    # The cornice under the ceiling and the skirting board, both of the house's wood.
+    extra += [rect(x0, top, x1 - x0, 7, fill=shade(wall, 0.8)), rect(x0, top + 7, x1 - x0, 3, fill=shade(wall, 0.7)),
+              rect(x0, foot - 12, x1 - x0, 12, fill=linear(0, foot - 12, 0, foot, (0, shade(WOOD, 1.15)), (1, WOOD)))]
+    if v in (1, 6):           # the halls: a doorway in the left wall, where the house goes on
+        extra += side_door(wall)
+    # the lamp is the last 4 primitives, the window and its light on the floor the last 6
+    keep = 4 if LIGHT[v][0] == "lamp" else 6
+    return P[:-keep] + extra + P[-keep:]
+
+
+def side_door(wall):
+    """A door frame on the left side wall, drawn in its perspective."""
+    from kit.doc import poly, shade
+    x0 = scene.BACK_X0
+    def y_at(x, y_back):      # a height on the back wall's corner carried along the side wall to x
+        vx, vy = scene.VANISH
+        t = (x - vx) / (x0 - vx)
+        return vy + (y_back - vy) * t
+    a, b = 12, 44             # the door's two edges across the side wall
+    top, foot = 140, scene.FOOT_Y
+    frame = [(a, y_at(a, top)), (b, y_at(b, top)), (b, y_at(b, foot)), (a, y_at(a, foot))]
+    ia, ib = a + 5, b - 4
+    inner = [(ia, y_at(ia, top + 8)), (ib, y_at(ib, top + 8)), (ib, y_at(ib, foot)), (ia, y_at(ia, foot))]
+    return [poly(frame, fill=shade(WOOD, 1.1)), poly(inner, fill=shade(wall, 0.5))]
 
 
 def courtyard(wall, floor):

@@ -46,7 +46,7 @@ def build(lv):
 
     # Pages 2 and 3: one item each; the item used is spent and not drawn again.
     for k, opener, kind, wait, give, done, mark in (
-            (2, 28, "the case's\ntiny keyhole", "The case is locked by a tiny keyhole.", 34, "The case is open.", None),
+            (2, 28, "a tiny keyhole:\na key with a\nsquare bow", "The case is locked by a tiny keyhole.", 34, "The case is open.", None),
             (3, 22, "a square gap:\na tile fits", "A square piece is missing from the page.", 23,
              "The gap is filled; something was tucked behind it.",
              rect(150, 232, 26, 26, fill="#6aa6a0", stroke=shade("#6aa6a0", 0.6), sw=2))):

@@ -197,8 +197,8 @@ def jar(b, col, state):
            b.line([(0.2, 0.42), (0.2, 0.78)], shade(col, 1.4), b.sw * 2),
            b.e(0.3, 0.58, 0.18, 0.14, fill="#9a86b5"), b.e(0.52, 0.64, 0.16, 0.12, fill="#9a86b5"),
            b.r(0.18, 0.22, 0.64, 0.1, fill=shade(col, 0.9), stroke=dk)]
-    if state == "done":
-        return out[:-1]
+    if state == "done":       # the lid off; the crystals lie in front of it, to be taken
+        return out[:3]
     out.append(b.rr(0.1, 0.08, 0.8, 0.16, 0.06, fill="#b0aca4", stroke=dk, sw=b.sw))
     return out
 
@@ -227,7 +227,7 @@ def lamp(b, col, state):
     lit = state == "lit"
     out = []
     if lit:
-        out.append(b.e(-0.6, -0.2, 2.2, 0.8, fill="#fff3c8", alpha=0.45))
+        out.append(b.e(-0.25, -0.12, 1.5, 0.64, fill="#fff3c8", alpha=0.45))
     out += [b.e(0.2, 0.93, 0.6, 0.07, fill="#5f5a52"), b.r(0.46, 0.28, 0.08, 0.67, fill="#5f5a52"),
             b.poly([(0.2, 0.02), (0.8, 0.02), (1.0, 0.3), (0.0, 0.3)], fill="#fbe9a6" if lit else col,
                    stroke=dk, sw=b.sw)]

@@ -168,7 +168,7 @@ def build(lv):
                       "the boards come off")
     forms.item_target(lv, 24, 5, [(30, 0)], "a rusted joint:\noil would free it", "a telescope rusted stiff",
                       "the lens turns loose")
-    forms.item_target(lv, 25, 39, [(24, 0)], "a tiny keyhole\nin the glass door", "a glass cabinet, locked", "the cabinet is open")
+    forms.item_target(lv, 25, 39, [(24, 0)], "a tiny keyhole: a key\nwith a heart for its bow", "a glass cabinet, locked", "the cabinet is open")
     m26(lv)
     forms.item_target(lv, 27, 38, [(26, 0)], "twisted wire:\nsomething to snip it", "a sack tied shut with wire", "the wire is cut")
     m28(lv)

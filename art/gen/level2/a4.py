@@ -108,10 +108,10 @@ def m35(lv):
 def build(lv):
     forms.item_target(lv, 30, 3, [(31, 0)], "a square socket:\na crank turns it", "a barrel organ without its handle",
                       "the organ plays; a drum drops from its lid")
-    forms.item_target(lv, 31, 37, [(32, 0), (33, 0)], "a brass\nkeyhole", "a locked display case",
+    forms.item_target(lv, 31, 37, [(32, 0), (33, 0)], "a brass keyhole: a key\nwith a three-lobed bow", "a locked display case",
                       "the display case is open")
     m32(lv)
-    forms.item_target(lv, 33, 12, [(35, 0)], "a locker lock:\nthe locker's key", "a locked locker", "the locker is open")
+    forms.item_target(lv, 33, 12, [(35, 0)], "a locker lock: a key\nwith a square bow", "a locked locker", "the locker is open")
     forms.dial_lock(lv, 34, 4, 34, "#8c979e", "a cupboard with four dials and a star on its door",
                     "a star chart knows the order", "the cupboard is open",
                     button="look at the dials", tap="ClickMc", dials="d")

@@ -72,7 +72,7 @@ def build(lv):
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     page(lv, 2, t, {"a1": "A locked tin box.", "a2": "The key turns.", "a3": "The tin box is open."}, [
         opener(lv, 10, a3, a3),
-        [drop(lv, 2, "a tin lock:\na key of tin", a1), used(lv, 15, a2, a3 - 1), parts.glow_ring(a2, a3 - 1, 455, 250)],
+        [drop(lv, 2, "a tin lock: a key\nwith a thin\nring bow", a1), used(lv, 15, a2, a3 - 1), parts.glow_ring(a2, a3 - 1, 455, 250)],
         [lv.item_at(37, *GIVE_AT, a3)],
     ])
 
@@ -81,7 +81,7 @@ def build(lv):
     a1, a2 = t.wait("a1"), t.hit("a2")
     page(lv, 3, t, {"a1": "A toolbag shut with a padlock.", "a2": "The toolbag is open."}, [
         opener(lv, 35, a2, a2),
-        [drop(lv, 3, "a padlock", a1), lv.item_at(38, *GIVE_AT, a2)],
+        [drop(lv, 3, "a padlock: a key\nwith a round bow", a1), lv.item_at(38, *GIVE_AT, a2)],
     ])
 
     # 4: the music box takes the winding key and plays the drawer's code.

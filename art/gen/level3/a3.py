@@ -6,9 +6,11 @@ import math
 
 from kit import forms, parts
 from kit.doc import (GOLD, INK, INK_SOFT, PAPER, SAGE_DARK, SAND_DARK, SLATE, SLATE_LINE, WHITE, at, clip,
-                     dashed_rect, ellipse, hold, place, poly, rrect, shade, shape, text, tween)
+                     dashed_rect, ellipse, hold, line, place, poly, rrect, shade, shape, text, tween)
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint, words
 from kit.steps import Steps
+
+from . import spots
 
 ENDING_FRAMES = 75
 
@@ -28,6 +30,33 @@ def slot_row(sym, count, frm, to, y, step, scale=1.0, x=CX):
     return [place(sym, "same%d" % (k + 1), frm, to, at(x0 + step * k, y, scaleX=scale, scaleY=scale)) for k in range(count)]
 
 
+GEAR_Y, GEAR_R = CY + 10, 84
+
+
+def winch_near():
+    """The winch seen close: its two posts and the rope drum behind, and
+    in front the big gear wheel, an iron rim with teeth whose two halves
+    are missing: the slots sit inside that rim."""
+    iron, dark = spots.IRON, spots.IRON_DARK
+    out = [rrect(CX - 170, 100, 26, 270, 4, fill=iron, stroke=dark, sw=2),
+           rrect(CX + 144, 100, 26, 270, 4, fill=iron, stroke=dark, sw=2),
+           rrect(CX - 146, 118, 292, 58, 10, fill=spots.WOOD, stroke=spots.WOOD_DARK, sw=2)]
+    for i in range(9):
+        x = CX - 132 + 30 * i
+        out.append(line([(x, 118), (x + 12, 176)], "#d8c9a0", 3))
+    out.append(line([(CX - 120, 176), (CX - 120, 370)], "#d8c9a0", 4))      # the rope down to the rung
+    for k in range(16):                                                     # the gear's teeth
+        a = k * math.pi / 8
+        c, s_ = math.cos(a), math.sin(a)
+        pts = []
+        for da, r in ((-0.09, GEAR_R - 2), (-0.06, GEAR_R + 12), (0.06, GEAR_R + 12), (0.09, GEAR_R - 2)):
+            pts.append((CX + r * math.cos(a + da), GEAR_Y + r * math.sin(a + da)))
+        out.append(poly(pts, fill=iron, stroke=dark, sw=1.5))
+    out += [ellipse(CX - GEAR_R, GEAR_Y - GEAR_R, 2 * GEAR_R, 2 * GEAR_R, fill=shade(iron, 1.15), stroke=dark, sw=3),
+            ellipse(CX - GEAR_R + 10, GEAR_Y - GEAR_R + 10, 2 * GEAR_R - 20, 2 * GEAR_R - 20, fill="#3f4a50")]
+    return out
+
+
 def m11(lv):
     """The winch: two cog halves in its slots; it turns, the zoom closes and
     the rung it lowered lies in the closed picture."""
@@ -38,9 +67,11 @@ def m11(lv):
     drop = parts.drop_area(lv, "m11", 300, 150, "", alpha=0.2)
     lv.content(n, [
         lv.backdrop(n, a3),
-        lv.furniture(n, 1, a3, (190, 120, 300, 230)),
+        [place(shape(*winch_near()), None, 1, a3)],
         [place(drop, "hitMc", a1, a1, at(CX - 150, CY - 75))],
-        slot_row(half, 2, 1, a3, CY, 120),
+        # the two halves go into the gear wheel itself, one either side of its axle
+        slot_row(half, 2, 1, a3, GEAR_Y, 76),
+        [place(shape(ellipse(CX - 9, GEAR_Y - 9, 18, 18, fill=spots.IRON_DARK)), None, 1, a3)],
         [parts.glow_ring(a2, a3 - 1)] + hint("the winch's gear has two empty halves", a1)
         + hint("the gear is whole: the winch turns", a2, a3),
     ], t)
@@ -58,7 +89,7 @@ def m13(lv):
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     seal = parts.drop_area(lv, "m13a", 200, 110, "first, a wax seal:\na blade to split it")
-    screws = parts.drop_area(lv, "m13b", 200, 110, "then four screws:\nsomething to undo them")
+    screws = parts.drop_area(lv, "m13b", 200, 110, "then four slotted screws:\na flat blade turns them")
     col = lv.spots[n][3]
     lv.content(n, [
         lv.backdrop(n, a4),

@@ -15,7 +15,7 @@ def m19(lv):
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
     first = parts.drop_area(lv, "m19a", 200, 110, "first, an empty\nvalve seat")
-    second = parts.drop_area(lv, "m19b", 200, 110, "then a loose nut:\na wrench to turn it")
+    second = parts.drop_area(lv, "m19b", 200, 110, "then a loose nut:\njaws to grip and turn it")
     col = lv.spots[n][3]
     lv.content(n, [
         lv.backdrop(n, a4),

@@ -106,7 +106,7 @@ def page6(lv):
     a6 = t.settle("a6")
     glass = parts.drop_area(lv, "in6a", 170, 120, "first its glass:\nit has none")
     wick = parts.drop_area(lv, "in6b", 170, 120, "then its wick:\nit has none")
-    screw = parts.drop_area(lv, "in6c", 170, 120, "last, a loose cap:\na wrench to turn it")
+    screw = parts.drop_area(lv, "in6c", 170, 120, "last, a loose cap:\njaws to grip and\nturn it")
     lv.add(lv.name("Page", 6), clip(card(lv, 6, 23, t, {"a1": "An old lantern, empty: first its glass, then its wick.",
                                                          "a2": "The glass goes in...", "a3": "The glass is in; the wick is missing.",
                                                          "a4": "Glass and wick are in; the cap is loose.",
@@ -140,10 +140,10 @@ def page7(lv):
 
 def build(lv):
     page1(lv)
-    taker(lv, 2, 7, "a small keyhole:\nit wants a key", 10, 0, {"a1": "The tackle box is locked.", "a2": "The box is open."})
+    taker(lv, 2, 7, "a small keyhole: a key\nwith a round bow", 10, 0, {"a1": "The tackle box is locked.", "a2": "The box is open."})
     clue_page(lv, 3, 2, "Locker: its dials, left to right.", answers.dials(3, 12))
     clue_page(lv, 4, 9, "Drawer: its dials, left to right.", answers.dials(3, 1))
-    taker(lv, 5, 11, "four tiny screws:\nsomething to undo them", 4, 2,
+    taker(lv, 5, 11, "four tiny slotted\nscrews: a flat\nblade turns them", 4, 2,
           {"a1": "A tin box, screwed shut.", "a2": "The lid comes off...", "a3": "The tin is open."})
     page6(lv)
     page7(lv)

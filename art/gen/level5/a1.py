@@ -50,6 +50,7 @@ def m1(lv):
 
 
 POST = 14
+IRON = "#3d4548"
 
 
 def padlock(cx, cy):
@@ -59,13 +60,25 @@ def padlock(cx, cy):
             ellipse(cx - 2, cy + 4, 4, 5, fill="#5b4a2a")]
 
 
-def gate_posts(bw, bh):
-    """Two stone piers, the left one carrying the small panel of tiles."""
-    out = [rect(0, 0, POST, bh, fill="#8d948c", stroke="#5b625c"), rect(bw - POST, 0, POST, bh, fill="#8d948c", stroke="#5b625c"),
-           rect(-3, -6, POST + 6, 8, fill="#6f766f"), rect(bw - POST - 3, -6, POST + 6, 8, fill="#6f766f")]
-    out += [rrect(1, 20, POST - 2, POST - 2, 2, fill="#55636a")] + \
-        [rect(2.5 + 3.5 * (i % 3), 21.5 + 3.5 * (i // 3), 2.5, 2.5, fill="#f4f1ea") for i in range(9)]
+def gate_posts(bw, bh, ox=0, oy=0):
+    """Two stone piers, the left one carrying the small panel of tiles;
+    (ox, oy) is the gate box's top-left."""
+    out = [rect(ox, oy, POST, bh, fill="#8d948c", stroke="#5b625c"),
+           rect(ox + bw - POST, oy, POST, bh, fill="#8d948c", stroke="#5b625c"),
+           rect(ox - 3, oy - 6, POST + 6, 8, fill="#6f766f"), rect(ox + bw - POST - 3, oy - 6, POST + 6, 8, fill="#6f766f")]
+    out += [rrect(ox + 1, oy + 20, POST - 2, POST - 2, 2, fill="#55636a")] + \
+        [rect(ox + 2.5 + 3.5 * (i % 3), oy + 21.5 + 3.5 * (i // 3), 2.5, 2.5, fill="#f4f1ea") for i in range(9)]
     return out
+
+
+def wing_bars(ww, wh, ox=0, oy=0):
+    """One iron wing of the gate, ww x wh, its top-left at (ox, oy): three
+    rails and five spiked bars."""
+    bars = [rect(ox, oy, ww, 5, fill=IRON), rect(ox, oy + wh - 8, ww, 5, fill=IRON), rect(ox, oy + wh * 0.45, ww, 4, fill=IRON)]
+    for i in range(5):
+        bx = ox + 4 + i * (ww - 8) / 4
+        bars += [rect(bx, oy, 3.5, wh - 3, fill=IRON), poly([(bx - 2, oy), (bx + 5.5, oy), (bx + 1.75, oy - 7)], fill=IRON)]
+    return bars
 
 
 def gate_clip(lv):
@@ -74,11 +87,7 @@ def gate_clip(lv):
     end = GATE_FRAMES
     bw, bh = lv.box(1)[2:]
     ww, wh = (bw - 2 * POST) / 2, bh - 10
-    bars = [rect(0, 0, ww, 5, fill="#3d4548"), rect(0, wh - 8, ww, 5, fill="#3d4548"), rect(0, wh * 0.45, ww, 4, fill="#3d4548")]
-    bars += [rect(4 + i * (ww - 8) / 4, 0, 3.5, wh - 3, fill="#3d4548") for i in range(5)]
-    bars += [poly([(4 + i * (ww - 8) / 4 - 2, 0), (4 + i * (ww - 8) / 4 + 5.5, 0), (4 + i * (ww - 8) / 4 + 1.75, -7)],
-                  fill="#3d4548") for i in range(5)]
-    wing = lv.add(lv.name("Gate", "wing"), clip([[place(shape(*bars))]]))
+    wing = lv.add(lv.name("Gate", "wing"), clip([[place(shape(*wing_bars(ww, wh)))]]))
     return lv.add(lv.name("Gate", "mc"), clip([
         [place(wing, None, 1, end, at(POST, 8), keys=[hold(2, scaleX=1), tween(end, "inout", scaleX=0.15)]),
          place(wing, None, 1, end, at(bw - POST, 8, scaleX=-1), keys=[hold(2, scaleX=-1), tween(end, "inout", scaleX=-0.15)])],
@@ -172,23 +181,46 @@ def clue_digit(lv, n, dial, caption):
                     caption)
 
 
+TREE_W, TREE_H = 240, 290
+
+
+def tree_parts(ox=0, oy=0):
+    """The old tree's trunk (with its shadow), the branch that bends and the
+    crown, as primitives with the tree's top-left at (ox, oy)."""
+    w, h = TREE_W, TREE_H
+    trunk = [scene.floor_shadow(ox + w / 2, oy + h - 40, 120),
+             path([("M", ox + w / 2 - 20, oy + h - 40), ("C", ox + w / 2 - 12, oy + h - 120, ox + w / 2 - 14, oy + 150, ox + w / 2 - 8, oy + 110),
+                   ("L", ox + w / 2 + 10, oy + 110),
+                   ("C", ox + w / 2 + 14, oy + 150, ox + w / 2 + 12, oy + h - 120, ox + w / 2 + 24, oy + h - 40), ("Z",)],
+                  fill="#6a4e36", stroke="#4f3a28", sw=2)]
+    crown = [ellipse(ox + 20, oy + 10, 200, 120, fill="#4f7a4a", stroke="#3d5f3a", sw=2), ellipse(ox, oy + 50, 110, 80, fill="#5a8a52"),
+             ellipse(ox + 130, oy + 44, 110, 84, fill="#5a8a52"), ellipse(ox + 70, oy, 100, 70, fill="#67985c"),
+             ellipse(ox + 50, oy + 90, 140, 70, fill="#4f7a4a")]
+    branch = [path([("M", ox + w / 2, oy + 150), ("C", ox + w / 2 + 40, oy + 140, ox + w - 40, oy + 130, ox + w - 8, oy + 118),
+                    ("L", ox + w - 6, oy + 126), ("C", ox + w - 40, oy + 140, ox + w / 2 + 40, oy + 156, ox + w / 2 + 2, oy + 164), ("Z",)],
+                   fill="#6a4e36", stroke="#4f3a28", sw=1.5)]
+    return trunk, branch, crown
+
+
+def shut_gate(bw, bh, ox=0, oy=0):
+    """The garden gate shut, as primitives: its piers, both wings and the
+    padlock on them."""
+    ww, wh = (bw - 2 * POST) / 2, bh - 10
+    return (gate_posts(bw, bh, ox, oy) + wing_bars(ww, wh, ox + POST, oy + 8) + wing_bars(ww, wh, ox + POST + ww, oy + 8)
+            + padlock(ox + bw / 2, oy + bh * 0.46))
+
+
 def tree(lv):
     """The old tree: "a1" a tap shakes it ("a2" to "a3", nothing falls); once
     the map table is done, "a4" to "a5" a branch bends down and the satchel
     and the seeds drop at its foot (obj1_0, obj6_0 on "a5")."""
     t = Steps()
     a1, a2, a3, a4, a5 = t.wait("a1"), t.hit("a2"), t.settle("a3", 8), t.hit("a4"), t.settle("a5")
-    w, h = 240, 290
-    trunk = shape(scene.floor_shadow(w / 2, h - 40, 120),
-                  path([("M", w / 2 - 20, h - 40), ("C", w / 2 - 12, h - 120, w / 2 - 14, 150, w / 2 - 8, 110),
-                        ("L", w / 2 + 10, 110), ("C", w / 2 + 14, 150, w / 2 + 12, h - 120, w / 2 + 24, h - 40), ("Z",)],
-                       fill="#6a4e36", stroke="#4f3a28", sw=2))
-    crown = lv.add(lv.name("Tree", "crown"), clip([[place(shape(
-        ellipse(20, 10, 200, 120, fill="#4f7a4a", stroke="#3d5f3a", sw=2), ellipse(0, 50, 110, 80, fill="#5a8a52"),
-        ellipse(130, 44, 110, 84, fill="#5a8a52"), ellipse(70, 0, 100, 70, fill="#67985c"),
-        ellipse(50, 90, 140, 70, fill="#4f7a4a")))]]))
-    branch = shape(path([("M", w / 2, 150), ("C", w / 2 + 40, 140, w - 40, 130, w - 8, 118), ("L", w - 6, 126),
-                         ("C", w - 40, 140, w / 2 + 40, 156, w / 2 + 2, 164), ("Z",)], fill="#6a4e36", stroke="#4f3a28", sw=1.5))
+    w, h = TREE_W, TREE_H
+    bole, bough, leaves = tree_parts()
+    trunk = shape(*bole)
+    crown = lv.add(lv.name("Tree", "crown"), clip([[place(shape(*leaves))]]))
+    branch = shape(*bough)
     return lv.add(lv.name("Tree", "prop"), clip([
         [place(trunk, None, 1, a5)],
         [place(branch, None, 1, a5, at(0, 0), keys=[hold(a4, y=0), tween(a5, "out", y=30)])],

@@ -10,7 +10,7 @@ from kit.doc import SAND_DARK, at, place, rrect, shade, shape
 from kit.parts import CENTRE_X as CX, CENTRE_Y as CY, hint
 from kit.steps import ANIM, Steps, nested
 
-from . import scenes, shared
+from . import scenes, shared, things
 
 
 def m27(lv):
@@ -38,17 +38,28 @@ def seed_clue(lv):
     """What the seeds grow into in the seed tray: leaves laid out as the
     stone bench's tiles must end."""
     def inside(first, last):
-        pattern, w, h = shared.tile_pattern("m2", CX - 110, 90, 50, last, last, "the stone bench's tiles")
-        return [forms.sprout(first, last, CX + 200, CY + 60)] + pattern
+        # The shoot comes up from the tray's soil, right of the title; the
+        # pattern it shows hangs before the trestles, below the tray.
+        pattern, w, h = shared.tile_pattern("m2", CX - 110, 250, 50, last, last, "the stone bench's tiles")
+        return [forms.sprout(first, last, CX + 130, 188)] + pattern
     return inside
 
 
 def m32(lv):
     """The map table: the star map, then the owl key in its drawer."""
+    # The map lies in the table's frame once it is put in (the table as the
+    # close-up draws it: its box fitted into the chain's, things.map_table).
+    bw, bh = lv.box(32)[2:]
+    k = min(380 / bw, 250 / bh)
+    fw, fh = min(380, max(bw * k, 240)), min(250, max(bh * k, 180))
+    fx, fy = 150 + (380 - fw) / 2, 110 + (250 - fh) / 2
+
+    def in_frame(iid, frm, to):
+        return [place(shape(*things.state("map_table", "map in", fw, fh, lv.spots[32][3])), None, frm, to, at(fx, fy))]
     shared.Chain(lv, 32, [
         ("drop", "an empty frame\nfor a star chart", 34, "a map table with an empty frame", "the map lies in its frame"),
         ("drop", "an owl-shaped\nkeyhole", None, "the map is in; a drawer with an owl keyhole", "the drawer unlocks"),
-    ], [], "the stars line up: the garden calls")
+    ], [], "the stars line up: the garden calls", opening=False, placed={34: in_frame})
     lv.closed_picture(32, [("a1", forms.nothing), ("a2", lambda f: parts.badge("1 of 2", f, SAND_DARK)),
                            ("a3", lambda f: parts.badge("done", f))])
 
@@ -63,5 +74,6 @@ def build(lv):
                       "the bust's base slides open", pictured=False)
     forms.dial_lock(lv, 30, 9, 28, "#6f7d88", "a safe with three dials of 1 to 9", "three clues around the house",
                     "the safe is open", button="look at the dials", tap="ClickMc", dials="d", count=3)
-    forms.item_target(lv, 31, 5, [(29, 0)], "a coin slot", "a coin bank with a coin slot", "a ticket pops out")
+    # The ticket pops out in front of the bank itself, no dark box over it.
+    forms.item_target(lv, 31, 5, [(29, 0)], "a coin slot", "a coin bank with a coin slot", "a ticket pops out", inside=None)
     m32(lv)

@@ -47,6 +47,25 @@ CLOSED = {
 }
 
 
+def preview(lv):
+    """The hub's picture of the manor: the garden at dusk as view a1 starts,
+    the house front with its porch, door, clock, plaque and keypad, the
+    fence with the garden gate shut and padlocked, the bench, the crate,
+    the mailbox and the old tree."""
+    from kit import scene
+    prims = list(lv.scene_of(1))
+    trunk, branch, crown = a1.tree_parts(*a1.TREE_AT)
+    prims += trunk + branch + crown
+    for n in sorted(lv.spots):
+        if lv.spots[n][0] != 1:
+            continue
+        x, y, w, h = lv.box(n)
+        if lv.band(n) in ("back", "front"):
+            prims.append(scene.floor_shadow(x + w / 2, y + h - 2, w))
+        prims += a1.shut_gate(w, h, x, y) if n == 1 else lv.look(n, x, y, w, h)
+    return prims
+
+
 def build():
     lv = data.level()
     props = {1: a1.build(lv)}

@@ -6,7 +6,7 @@ its letter; page 3 the locked box, with a tray; page 4 the diary, whose
 second page gives the frog's path."""
 
 from kit import parts
-from kit.doc import at, clip, place
+from kit.doc import GOLD, at, clip, ellipse, line, place, rect, rrect, shade, shape
 from kit.parts import CENTRE_X as CX, hint
 from kit.steps import Steps
 
@@ -45,6 +45,31 @@ def page2(lv):
                      + [lv.item_at(31, CX + 200, 230, 1)] + hint("in the satchel: a letter and a clock bob", 1)])
 
 
+BOX = "#a0826d"
+
+
+def box_shut(x, y, w, h):
+    """The locked box seen from the front: its body, the lid's edge and a
+    brass lock plate with its keyhole."""
+    d = shade(BOX, 0.6)
+    return [rrect(x, y, w, h, 8, fill=BOX, stroke=d, sw=2), rect(x - 6, y - 8, w + 12, 34, fill=shade(BOX, 1.1), stroke=d, sw=2),
+            rrect(x + w / 2 - 16, y + 14, 32, 30, 4, fill=GOLD, stroke=d), ellipse(x + w / 2 - 4, y + 22, 8, 10, fill="#3a2d20")]
+
+
+def box_open(x, y, w, h, tray):
+    """The box with its lid thrown back: the dark inside, with its tray in
+    it (tray) or a crack in the bare bottom."""
+    d = shade(BOX, 0.6)
+    P = [rect(x - 6, y - 70, w + 12, 66, fill=shade(BOX, 1.1), stroke=d, sw=2),
+         rrect(x, y, w, h, 8, fill=BOX, stroke=d, sw=2), rect(x + 12, y + 10, w - 24, h * 0.55, fill="#3a2d20")]
+    if tray:
+        P += [rect(x + 16, y + 16, w - 32, h * 0.45, fill=shade(BOX, 1.2), stroke=d)] + \
+            [line([(x + 16 + (w - 32) * i / 3, y + 16), (x + 16 + (w - 32) * i / 3, y + 16 + h * 0.45)], d, 1.5) for i in (1, 2)]
+    else:
+        P.append(line([(x + 40, y + h * 0.5), (x + w / 2, y + h * 0.42), (x + w - 50, y + h * 0.52)], "#15100b", 3))
+    return P
+
+
 def page3(lv):
     """The locked box: the box key opens it ("a1" hitMc), a tap lifts its
     tray ("a3"), the hook pulls out what is stuck under it ("a4" hitMc1),
@@ -54,6 +79,9 @@ def page3(lv):
     lock = parts.drop_area(lv, "in3a", 200, 110, "the box's lock:\nits own key")
     stuck = parts.drop_area(lv, "in3b", 200, 110, "a card stuck deep:\nhook it out")
     sheet(lv, 3, t, [
+        [place(shape(*box_shut(CX - 120, 180, 240, 140)), None, 1, a2),
+         place(shape(*box_open(CX - 120, 180, 240, 140, True)), None, a3, a3),
+         place(shape(*box_open(CX - 120, 180, 240, 140, False)), None, a4, a5 - 1)],
         [place(lock, "hitMc", a1, a1, at(*DROP))] + hint("a small box, locked", a1),
         [parts.cover_lifts(a2, a3 - 1, (CX - 120, 180, 240, 140), "#a0826d")] + hint("the lid opens", a2, a3 - 1),
         [parts.button_at(lv, "in3", "lift the tray", "ClickMc", a3, y=320)] + hint("the box is open; it has a tray", a3),

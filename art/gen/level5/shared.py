@@ -141,12 +141,15 @@ class Chain:
     (ClickMc, ClickMc1) and stops the content on the very next label, with
     no animation. The last label shows what the spot gives."""
 
-    def __init__(self, lv, n, steps, gives, done, box=(150, 110, 380, 250), extra=None):
+    def __init__(self, lv, n, steps, gives, done, box=(150, 110, 380, 250), extra=None, opening=True, placed=None):
         """steps: [("drop", kind, placed item or None, waiting, happening) |
         ("tap", button caption, waiting)], the captions saying what the
         spot shows while the step waits and while its animation plays;
         gives: [(id, k)] on the last label, captioned `done`; extra(last)
-        returns what else the last label shows (a clue)."""
+        returns what else the last label shows (a clue); opening False
+        keeps the piece shut behind the later steps; placed {id: f(id,
+        first, last)} draws an item put in where it went, instead of its
+        picture in the column at the left."""
         from kit import forms
         t = self.t = Steps()
         frame = t.wait("a1")
@@ -178,9 +181,13 @@ class Chain:
         first = t.frame("a3") if steps[0][0] == "drop" else None
         # Once the first drop has played, the piece stands open behind what
         # the later steps arm.
-        inside = [forms.opening(lv, n, first, frame)] if first else []
-        # What was put in stays where it went, in a row along the top.
-        shown = [lv.item_at(iid, 200 + 90 * j, 96, hit, frame, named=False, scale=0.9) for j, (iid, hit) in enumerate(laid)]
+        inside = [forms.opening(lv, n, first, frame)] if first and opening else []
+        # What was put in stays where it went: drawn in its place, or in a
+        # column at the picture's left, clear of the title and the piece.
+        placed = placed or {}
+        column = [(iid, hit) for iid, hit in laid if iid not in placed]
+        shown = [lv.item_at(iid, 84, 130 + 76 * j, hit, frame, named=False, scale=0.9) for j, (iid, hit) in enumerate(column)]
+        shown += [p for iid, hit in laid if iid in placed for p in placed[iid](iid, hit, frame)]
         lv.content(n, [lv.backdrop(n, frame), lv.furniture(n, 1, frame, box), inside, arming, moving, shown,
                        forms.gives_row(lv, gives, frame) + hint(done, frame), extra(frame) if extra else []], t)
 
@@ -210,29 +217,41 @@ def tag(lv, n, s, frame, colour="#5f8361"):
             words(s, x, 4, w, 10, WHITE, True, frame, frame, 12)]
 
 
-def lying(lv, n, gives, frame):
+def lying(lv, n, gives, frame, scale=0.9):
     """The items a spot gave, lying in the middle of its box on this frame
-    (hidden by the closed script once taken)."""
+    (hidden by the closed script once taken), near their inventory size and
+    apart, so each caption reads whole: a row as wide as the box allows, a
+    second row above it for the rest."""
     _, _, bw, bh = lv.box(n)
-    step = min(40, (bw - 20) / max(1, len(gives)))
-    return [lv.small_item(gid, frame, k=k, x=bw / 2 + (i - (len(gives) - 1) / 2) * step, y=bh / 2 - 4,
-                          scale=0.7 if bw >= 70 else 0.55)
-            for i, (gid, k) in enumerate(gives)]
+    step, rise = 56 * scale, 60 * scale
+    per_row = max(1, int((bw + 24) // step))
+    out = []
+    for i, (gid, k) in enumerate(gives):
+        row, col = divmod(i, per_row)
+        in_row = min(per_row, len(gives) - row * per_row)
+        out.append(lv.small_item(gid, frame, k=k, x=round(bw / 2 + (col - (in_row - 1) / 2) * step, 2),
+                                 y=round(bh / 2 - 8 - row * rise, 2), scale=scale))
+    return out
 
 
 def restate(lv, n, states):
     """Draws spot n's closed picture again in its own box: states [(label,
-    word or None, [(id, k)] lying there)], the furniture on every frame, a
-    dark opening behind what lies there once a spot is open."""
-    from kit.doc import SLATE as _S
+    word or None, [(id, k)] lying there)], the furniture on every frame, the
+    state drawn on the thing where things.state draws it (else its word on
+    a tag) and the items lying there."""
+    from . import things
     lv.S.pop(lv.name("Closed", "m%d" % n), None)
+    _, _, kind, col, _, _ = lv.spots[n]
+    _, _, bw, bh = lv.box(n)
     made = []
     for i, (label, word, gives) in enumerate(states):
-        f = i + 1
 
         def make(f, word=word, gives=gives):
             out = []
-            if word:
+            drawn = things.state(kind, word, bw, bh, col) if word else None
+            if drawn:
+                out.append(place(shape(*drawn), None, f, f))
+            elif word:
                 out += tag(lv, n, word, f, SAND_DARK if word.startswith(("1 of", "fuse", "water")) else "#5f8361")
             return out + lying(lv, n, gives, f)
         made.append((label, make))

@@ -366,3 +366,158 @@ def look(kind, x, y, w, h, col):
     if kind in MANOR:
         return MANOR[kind](x, y, w, h, col)
     return looks.look(kind, x, y, w, h, col)
+
+
+# ------------------------------------------------------------------ states
+# What a spot's closed picture shows once something has happened to it,
+# drawn over its furniture in its own box (0, 0, w, h): a lid up, a door
+# ajar, a lamp lit, the map in its frame. A state without a drawing here
+# keeps its word tag.
+HOLLOW = "#2a2522"
+GLOW = "#ffe9a0"
+
+
+def _ajar(x, y, w, h, c, side="right"):
+    """A door of (x, y, w, h) swung open: the dark inside and the leaf seen
+    edge-on, standing out at its hinge side."""
+    leaf = w * 0.22
+    lx = x + w if side == "right" else x - leaf
+    P = [rect(x, y, w, h, fill=HOLLOW)]
+    if side == "right":
+        P.append(poly([(lx, y), (lx + leaf, y - h * 0.06), (lx + leaf, y + h * 1.06), (lx, y + h)], fill=c, stroke=shade(c, 0.6), sw=1))
+    else:
+        P.append(poly([(lx + leaf, y), (lx, y - h * 0.06), (lx, y + h * 1.06), (lx + leaf, y + h)], fill=c, stroke=shade(c, 0.6), sw=1))
+    return P
+
+
+def _glow(cx, cy, r, alpha=0.55):
+    return [ellipse(cx - r, cy - r, 2 * r, 2 * r, fill=GLOW, alpha=alpha * 0.5),
+            ellipse(cx - r * 0.55, cy - r * 0.55, r * 1.1, r * 1.1, fill=GLOW, alpha=alpha)]
+
+
+def _notes(x, y, s=1.0):
+    P = []
+    for i, (dx, dy) in enumerate(((0, 0), (16, -10), (32, 2))):
+        nx, ny = x + dx * s, y + dy * s
+        P += [ellipse(nx, ny + 10 * s, 7 * s, 5 * s, fill=INK), line([(nx + 6.5 * s, ny + 12 * s), (nx + 6.5 * s, ny)], INK, 1.5)]
+    P.append(line([(x + 6.5 * s, y), (x + 22.5 * s, y - 10 * s)], INK, 2))
+    return P
+
+
+def _waves(x, y, r, sw=1.6, col=INK):
+    return [path([("M", x + r * k * 0.5, y - r * k * 0.6), ("C", x + r * k * 0.8, y - r * k * 0.2, x + r * k * 0.8, y + r * k * 0.2,
+                   x + r * k * 0.5, y + r * k * 0.6)], stroke=col, sw=sw) for k in (1, 1.6, 2.2)]
+
+
+def _map(x, y, w, h):
+    """A folded star map lying in (x, y, w, h): paper, a few stars, a red mark."""
+    return [rect(x, y, w, h, fill="#efe3c2", stroke="#8a6a2e", sw=1),
+            line([(x + w / 2, y), (x + w / 2, y + h)], "#cdbb8f", 1)] + \
+        [ellipse(x + w * fx - 1.5, y + h * fy - 1.5, 3, 3, fill="#3f5f8f") for fx, fy in ((0.2, 0.3), (0.35, 0.7), (0.62, 0.4), (0.8, 0.65))] + \
+        [line([(x + w * 0.7, y + h * 0.2), (x + w * 0.8, y + h * 0.5)], "#c0504d", 1.5),
+         line([(x + w * 0.8, y + h * 0.2), (x + w * 0.7, y + h * 0.5)], "#c0504d", 1.5)]
+
+
+def state(kind, word, w, h, c):
+    """The primitives of spot state `word` of a thing of `kind` in its box
+    (0, 0, w, h), or None when the tag should say it."""
+    d = shade(c, 0.6)
+    if kind == "bench" and word == "open":                   # the seat slid aside: the hollow under it
+        return [rect(w * 0.08, h * 0.3, w * 0.6, h * 0.14, fill=HOLLOW), rect(w * 0.62, h * 0.22, w * 0.4, h * 0.12, fill=c, stroke=d)]
+    if kind == "keypad" and word == "open":                  # the pad swung out on its hinge, the hollow behind it
+        return _ajar(w * 0.06, h * 0.05, w * 0.84, h * 0.9, c, "left")
+    if kind == "door" and word == "open":                    # ajar: dark inside, the leaf turned inward
+        return [rect(w * 0.2, 0, w * 0.6, h, fill=HOLLOW),
+                poly([(w * 0.2, 0), (w * 0.42, h * 0.04), (w * 0.42, h * 0.96), (w * 0.2, h)], fill=c, stroke=d, sw=1.5),
+                ellipse(w * 0.36, h * 0.46, w * 0.05, h * 0.04, fill=GOLD)]
+    if kind == "wall_clock" and word == "open":              # the glass front swung aside
+        r = min(w, h) / 2
+        return [ellipse(w / 2 - r * 0.3, h / 2 - r * 0.78, r * 0.6, r * 1.56, stroke="#d9dfe2", sw=2.5, alpha=0.9),
+                ellipse(w / 2 - r * 0.16, h / 2 + r * 0.28, r * 0.32, r * 0.26, fill=GOLD)]
+    if kind == "mailbox" and word == "open":                 # the front lid down, the flag up
+        bh = h * 0.45
+        return [path([("M", w * 0.14, bh), ("L", w * 0.14, bh * 0.45), ("C", w * 0.14, bh * 0.05, w * 0.86, bh * 0.05, w * 0.86, bh * 0.45),
+                      ("L", w * 0.86, bh), ("Z",)], fill=HOLLOW),
+                rect(w * 0.05, bh, w * 0.9, 5, fill=c, stroke=d),
+                rect(w * 0.92, bh * 0.2, 4, bh * 0.6, fill=IRON), rect(w * 0.92, -4, 4, bh * 0.4, fill=IRON),
+                rect(w * 0.92, -4, 10, 7, fill=GOLD)]
+    if kind == "piano" and word == "played":
+        return _notes(w * 0.66, h * 0.02, 0.9)
+    if kind == "tall_clock" and word == "ticking":           # the pendulum swung, its beat marked
+        return [rrect(w * 0.38, h * 0.4, w * 0.24, h * 0.44, 4, fill=shade(c, 0.45)),
+                line([(w * 0.5, h * 0.42), (w * 0.58, h * 0.7)], GOLD, 2),
+                ellipse(w * 0.52, h * 0.68, w * 0.12, h * 0.05, fill=GOLD),
+                path([("M", w * 0.4, h * 0.76), ("C", w * 0.45, h * 0.8, w * 0.55, h * 0.8, w * 0.6, h * 0.76)], stroke=GOLD, sw=1.2)]
+    if kind == "radio" and word == "humming":                # the dial lit, the sound coming out
+        return [rrect(w * 0.14, h * 0.66, w * 0.46, h * 0.12, 3, fill=GLOW, stroke=d),
+                line([(w * 0.44, h * 0.66), (w * 0.44, h * 0.78)], "#c0504d", 1.5),
+                ellipse(w * 0.8, h * 0.66, w * 0.12, w * 0.12, fill=shade(c, 0.5), stroke=d)] + _waves(w * 0.98, h * 0.3, 12)
+    if kind == "radio" and word == "open":                   # the grille lifted off: the valves inside
+        P = [path([("M", w * 0.14, h * 0.6), ("L", w * 0.14, h * 0.34), ("C", w * 0.14, h * 0.06, w * 0.86, h * 0.06, w * 0.86, h * 0.34),
+                   ("L", w * 0.86, h * 0.6), ("Z",)], fill=HOLLOW)]
+        return P + [rrect(w * (0.26 + 0.17 * i), h * 0.3, w * 0.1, h * 0.22, 3, fill="#e0a050", alpha=0.8) for i in range(3)]
+    if kind == "balance" and word == "open":                 # the drawer in its foot pulled out
+        return [rect(w * 0.28, h * 0.9, w * 0.44, h * 0.1, fill=HOLLOW), rect(w * 0.24, h * 0.93, w * 0.52, h * 0.07, fill=c, stroke=d)]
+    if kind == "chest" and word == "open":                   # the lid up, the dark inside
+        return [rrect(0, 0, w, h * 0.4, h * 0.06, fill=HOLLOW), rect(0, -h * 0.32, w, h * 0.32, fill=shade(c, 1.1), stroke=d, sw=1.5)]
+    if kind == "writing_desk" and word == "open":            # the roll top slid up: pigeonholes behind it
+        return [rect(w * 0.1, h * 0.12, w * 0.8, h * 0.36, fill=HOLLOW)] + \
+            [rect(w * (0.14 + 0.19 * i), h * 0.18, w * 0.15, h * 0.12, fill=shade(c, 0.8)) for i in range(4)]
+    if kind == "writing_desk" and word == "drawer out":      # the roll top up and the left drawer out
+        return state(kind, "open", w, h, c) + [rect(w * 0.06, h * 0.6, w * 0.26, h * 0.16, fill=HOLLOW),
+                                                 rect(w * 0.0, h * 0.68, w * 0.36, h * 0.14, fill=shade(c, 1.1), stroke=d)]
+    if kind == "fuse_box" and word == "fuse in":             # the door open on the fuse in its clips, the light green
+        return [rect(w * 0.1, h * 0.1, w * 0.8, h * 0.8, fill="#4a5258"),
+                rect(w * 0.26, h * 0.26, w * 0.08, h * 0.48, fill="#b0b6b8"), rect(w * 0.66, h * 0.26, w * 0.08, h * 0.48, fill="#b0b6b8"),
+                rrect(w * 0.3, h * 0.4, w * 0.4, h * 0.2, 4, fill="#e8eef0", stroke=GOLD, sw=2),
+                ellipse(w * 0.42, h * 0.14, w * 0.16, w * 0.16, fill="#7fd07a")]
+    if kind == "lamp_post" and word == "door open":
+        return [rect(w * 0.4, h * 0.82, w * 0.2, h * 0.14, fill=HOLLOW), rect(w * 0.6, h * 0.82, w * 0.06, h * 0.14, fill=c)]
+    if kind == "lamp_post" and word == "lit":                 # the lantern burning
+        return _glow(w * 0.5, h * 0.05, w * 0.7) + [rect(w * 0.3, h * 0.01, w * 0.4, h * 0.07, fill=GLOW, stroke=d)]
+    if kind == "pond" and word in ("water", "solved"):
+        P = [ellipse(w * 0.08, h * 0.38, w * 0.84, h * 0.52, fill="#4f8fb8"),
+             ellipse(w * 0.2, h * 0.5, w * 0.2, h * 0.12, fill="#6f9f5f"), ellipse(w * 0.56, h * 0.62, w * 0.18, h * 0.1, fill="#6f9f5f"),
+             path([("M", w * 0.3, h * 0.74), ("C", w * 0.36, h * 0.7, w * 0.44, h * 0.78, w * 0.5, h * 0.74)], stroke="#cfe3ef", sw=1.2)]
+        if word == "solved":                                 # the frog home on its pad
+            P += [ellipse(w * 0.6, h * 0.56, w * 0.1, h * 0.1, fill="#4f8f3f"), ellipse(w * 0.62, h * 0.55, 3, 3, fill=PAPER),
+                  ellipse(w * 0.66, h * 0.55, 3, 3, fill=PAPER)]
+        return P
+    if kind == "automaton" and word == "done":               # the booth lit, a ticket out of its slot
+        return [path([("M", w * 0.1, h * 0.58), ("L", w * 0.1, h * 0.15), ("C", w * 0.1, h * 0.03, w * 0.9, h * 0.03, w * 0.9, h * 0.15),
+                      ("L", w * 0.9, h * 0.58), ("Z",)], fill=GLOW, alpha=0.3),
+                rect(w * 0.4, h * 0.72, w * 0.2, h * 0.1, fill=PAPER, stroke=d)]
+    if kind == "cabinet" and word == "open":                 # both doors wide, the shelves inside
+        return [rect(w * 0.07, h * 0.1, w * 0.86, h * 0.8, fill=HOLLOW), rect(w * 0.07, h * 0.5, w * 0.86, h * 0.03, fill=shade(c, 0.8)),
+                poly([(w * 0.07, h * 0.1), (-w * 0.1, h * 0.06), (-w * 0.1, h * 0.94), (w * 0.07, h * 0.9)], fill=shade(c, 1.15), stroke=d),
+                poly([(w * 0.93, h * 0.1), (w * 1.1, h * 0.06), (w * 1.1, h * 0.94), (w * 0.93, h * 0.9)], fill=shade(c, 1.15), stroke=d)]
+    if kind == "trunk" and word == "open":                   # the domed lid thrown back
+        return [rect(0, h * 0.3, w, h * 0.12, fill=HOLLOW),
+                path([("M", w * 0.04, h * 0.32), ("C", w * 0.04, h * 0.02, w * 0.96, h * 0.02, w * 0.96, h * 0.32), ("Z",)], fill=HOLLOW),
+                rect(w * 0.02, -h * 0.14, w * 0.96, h * 0.16, fill=shade(c, 1.1), stroke=d)]
+    if kind == "shelf" and word == "open":                   # books pushed aside: a hidden cubby
+        return [rect(w * 0.36, h * 0.55, w * 0.28, h * 0.33, fill=HOLLOW)]
+    if kind == "machine" and word == "working":              # the lever in its socket, the gears going
+        return [rect(w * 0.82, h * 0.1, w * 0.05, h * 0.26, fill=IRON), ellipse(w * 0.79, h * 0.04, w * 0.11, w * 0.11, fill="#c0504d"),
+                ellipse(w * 0.06, h * 0.16, w * 0.08, w * 0.08, fill="#7fd07a")] + \
+            [path([("M", w * 0.36 + w * 0.26 * k, h * 0.18), ("C", w * 0.4 + w * 0.26 * k, h * 0.14, w * 0.46 + w * 0.26 * k, h * 0.14,
+                    w * 0.5 + w * 0.26 * k, h * 0.18)], stroke=INK, sw=1.4) for k in (0, 0.5)]
+    if kind == "seed_tray" and word == "sprouted":           # green shoots in the soil
+        P = []
+        for i in range(5):
+            sx = w * (0.165 + 0.16 * i)
+            P += [line([(sx, h * 0.2), (sx, h * 0.02)], "#4f8f3f", 2),
+                  ellipse(sx - 9, h * 0.0 - 2, 9, 6, fill="#6fae5a"), ellipse(sx, h * 0.06 - 2, 9, 6, fill="#6fae5a")]
+        return P
+    if kind == "bust" and word == "open":                    # a little door in the column swung open
+        return [rect(w * 0.38, h * 0.7, w * 0.24, h * 0.22, fill=HOLLOW), rect(w * 0.62, h * 0.7, w * 0.06, h * 0.22, fill=shade(c, 0.9))]
+    if kind == "safe" and word == "open":                    # the heavy door swung out
+        return _ajar(w * 0.1, h * 0.1, w * 0.8, h * 0.8, shade(c, 1.1))
+    if kind == "coin_bank" and word == "done":               # its front door open
+        return [rrect(w * 0.42, h * 0.64, w * 0.16, h * 0.36, 3, fill=HOLLOW), rect(w * 0.58, h * 0.64, w * 0.08, h * 0.36, fill=c)]
+    if kind == "map_table" and word in ("map in", "done"):
+        P = _map(w * 0.26, h * 0.06, w * 0.48, h * 0.18)
+        if word == "done":                                   # the drawer below the map out
+            P += [rect(w * 0.3, h * 0.32, w * 0.4, h * 0.1, fill=HOLLOW), rect(w * 0.26, h * 0.4, w * 0.48, h * 0.1, fill=shade(c, 1.1), stroke=d)]
+        return P
+    return None

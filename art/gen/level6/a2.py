@@ -16,12 +16,7 @@ from .shared import big_code
 
 def projector(lv, n, frm, to, lit):
     """The projector on its stand at the left of the close-up."""
-    col = lv.spots[n][3]
-    lamp = shade(GOLD, 1.1) if lit else shade(col, 0.5)
-    return [place(shape(rrect(60, 200, 150, 90, 12, fill=col, stroke=shade(col, 0.6), sw=3),
-                        rrect(200, 225, 46, 40, 6, fill=shade(col, 0.8), stroke=shade(col, 0.6), sw=2),
-                        ellipse(236, 228, 30, 34, fill=lamp, stroke=shade(col, 0.6), sw=2),
-                        rrect(120, 290, 30, 80, 4, fill=shade(col, 0.6))), None, frm, to)]
+    return [place(shape(*lv.look(n, 40, 150, 240, 230, state="lit" if lit else None)), None, frm, to)]
 
 
 def m5(lv):
@@ -32,7 +27,7 @@ def m5(lv):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.wait("a2"), t.settle("a3")
     wall = (300, 120, 340, 200)
-    beam = place(shape(poly([(262, 245), (wall[0], wall[1]), (wall[0], wall[1] + wall[3])], fill="#fff6d8", alpha=0.45)),
+    beam = place(shape(poly([(234, 229), (wall[0], wall[1]), (wall[0], wall[1] + wall[3])], fill="#fff6d8", alpha=0.45)),
                  None, a2, a3, at(0, 0, alpha=0), keys=[{"frame": a3, "props": {"alpha": 1}, "tween": True}])
     lv.content(n, [
         lv.backdrop(n, a3),
@@ -56,3 +51,5 @@ def build(lv):
     forms.dial_lock(lv, 7, data.DIAL_POSITIONS[7], [6, 7], "#8c979e", "a wall safe with four dials",
                     "dials of 1 to 10; the code is in a journal", "the safe door swings open", button="look at the dials",
                     tap="ClickMc", dials="d")
+    lv.reopen(6)
+    lv.reopen(7)

@@ -35,7 +35,7 @@ def m10(lv):
     n = 10
     t = Steps()
     a1, a2, a3, a4 = t.wait("a1"), t.hit("a2"), t.hit("a3"), t.settle("a4")
-    drop = parts.drop_area(lv, "m10", 200, 110, "an empty square\nsocket")
+    drop = parts.drop_area(lv, "m10", 200, 110, "an empty square\nsocket: a crank\nturns the winch")
     col = lv.spots[n][3]
     lv.content(n, [
         lv.backdrop(n, a4),
@@ -44,7 +44,7 @@ def m10(lv):
         [lv.item_at(7, CX + 40, CY - 20, a2, a4, named=False, scale=1.6),
          parts.button_at(lv, "m10", "turn the crank", "ClickMc", a2)],
         [parts.cover_lifts(a3, a4 - 1, (CX - 120, CY - 60, 240, 120), shade(col, 0.8)), parts.glow_ring(a3, a4 - 1)],
-        [lv.item_at(11, CX, CY, a4)] + hint("a winch for the dome's shutter; its crank is missing", a1)
+        [lv.item_at(11, CX + 170, CY + 10, a4)] + hint("a winch for the dome's shutter; its crank is missing", a1)
         + hint("the crank is on the winch", a2) + hint("the shutter rolls up: something hangs on its chain", a3, a4),
     ], t)
     lv.closed_picture(n, [("a1", forms.nothing), ("a2", lambda f: parts.badge("crank", f, SAND_DARK)),
@@ -78,19 +78,19 @@ def m9(lv):
     t = Steps()
     a1, a2, a3 = t.wait("a1"), t.hit("a2"), t.settle("a3")
     col = lv.spots[n][3]
-    drop = parts.drop_area(lv, "m9", 180, 110, "the tube has\nno glass in it")
+    drop = parts.drop_area(lv, "m9", 180, 110, "the tube has\nno lens in it")
     lv.content(n, [
         lv.backdrop(n, a3),
-        [place(shape(*telescope(150, 120, 3.2, col)), None, 1, a3)],
-        [place(drop, "hitMc", a1, a1, at(354, 92))],
-        [lv.item_at(21, 444, 146, a2, a3, named=False, scale=1.6), parts.glow_ring(a2, a3, 444, 146, 80)]
+        [place(shape(*lv.look(n, 120, 110, 280, 270)), None, 1, a1),
+         place(shape(*lv.look(n, 120, 110, 280, 270, state="done")), None, a2, a3)],
+        [place(drop, "hitMc", a1, a1, at(384, 100))],
+        [lv.item_at(21, 350, 134, a2, a3, named=False, scale=1.6), parts.glow_ring(a2, a3, 350, 134, 80)]
         + hint("the great telescope: its tube holds no lens", a1) + hint("the lens slides into the tube", a2, a3),
     ], t)
     ending = ending_clip(lv)
-    cx, cy = lv.cell(*lv.spots[n][4:6])
+    cx, cy, bw, bh = lv.box(n)
     lv.closed(n, [
-        [place(shape(*telescope(8, -4, 0.9, col)), None, 1, 2)],
-        [place(shape(ellipse(86, -2, 16, 18, fill="#8fc4d8", stroke=GOLD, sw=2)), None, 2)] + parts.badge("lens", 2),
+        [place(shape(*lv.look(n, 0, 0, bw, bh)), None, 1), place(shape(*lv.look(n, 0, 0, bw, bh, state="done")), None, 2)],
     ], {"a1": 1, "a2": 2}, 2, over=[[place(ending, "Thankyoumc", 2, 2, at(CX - cx, CY - cy))]])
 
 
@@ -100,3 +100,4 @@ def build(lv):
                     tap="ClickMc", dials="d")
     m9(lv)
     m10(lv)
+    lv.reopen(8)

@@ -3,7 +3,7 @@ five views a1..a5, their zoom spots m1..m18, the loose items of view a2,
 the arrows and the inner window with six pages. The item pictures
 Item11_<id> are written into the main art file."""
 
-from . import a1, a2, a3, a4, data, pages
+from . import a1, a2, a3, a4, data, pages, places
 
 HEADER = """Level 6 (class number 11): the art clip LevelMClip11, five views a1..a5 with
 their zoom spots m1..m18, the loose items of view a2, the arrows and the
@@ -12,6 +12,7 @@ inner window with its six pages. Item pictures Item11_<id> come from main.json."
 
 def build():
     lv = data.level()
+    places.build(lv)
     for view in (a1, a2, a3, a4):
         view.build(lv)
     pages.build(lv)

@@ -19,11 +19,11 @@ def sheet(lv, k, opener, t, notes):
     line saying what it shows."""
     frames = t.frames
     out = [[place(shape(rect(0, 0, VIEW_W, VIEW_H, fill="#e6e1d6"),
-                        rrect(40, 60, VIEW_W - 80, VIEW_H - 110, 18, fill="#faf6ec", stroke=SAND_DARK, sw=3)), None, 1, frames)],
-           [parts.centred_text("the %s" % lv.caption(opener).lower(), 60, 76, VIEW_W - 180, 36, 22, SLATE, True, 1, frames)]]
+                        rrect(76, 60, VIEW_W - 152, VIEW_H - 110, 18, fill="#faf6ec", stroke=SAND_DARK, sw=3)), None, 1, frames)],
+           [parts.centred_text("The %s" % lv.caption(opener).lower(), 90, 76, VIEW_W - 180, 36, 22, SLATE, True, 1, frames)]]
     for label, note in notes.items():
         frm, to = t.span(label)
-        out.append([parts.centred_text(note, 60, 112, VIEW_W - 120, 22, 14, SLATE, False, frm, to)])
+        out.append([parts.centred_text(note, 80, 112, VIEW_W - 160, 22, 14, SLATE, False, frm, to)])
     return out
 
 
@@ -83,7 +83,7 @@ def page3(lv):
 
 
 def build(lv):
-    taker(lv, 1, 8, "a tiny keyhole", 19, {"a1": "A lacquer box, locked.", "a2": "The box is open."}, False)
+    taker(lv, 1, 8, "a tiny keyhole\nin the box's lid", 19, {"a1": "A lacquer box, locked.", "a2": "The box is open."}, False)
     tapped(lv, 2, 18, "untie the pouch", {"a1": "A pouch tied with a cord.", "a2": "Something lies in the pouch."},
            lambda f: [lv.item_at(20, ITEM_AT[0] - 130, ITEM_AT[1], f)])
     page3(lv)
@@ -91,5 +91,5 @@ def build(lv):
            code_at(18, "Map chest, dial by dial"))
     tapped(lv, 5, 12, "open the journal", {"a1": "A journal, shut.", "a2": "On its first page:"},
            code_at(7, "Wall safe, dial by dial"))
-    taker(lv, 6, 6, "a small lock", 21, {"a1": "A lens case, locked.", "a2": "The lock turns...",
+    taker(lv, 6, 6, "the lens case's\nkeyhole", 21, {"a1": "A lens case, locked.", "a2": "The lock turns...",
                                           "a3": "The case is open."}, True)
