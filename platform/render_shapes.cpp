@@ -189,18 +189,23 @@ bool outlineRing(cairo_t* cr, const Primitive& p) {
 
 namespace {
 
-// A radial gradient over many pixels, painted from an image of its colours
-// made here: pixman works out a general two-circle gradient for every pixel,
-// which is most of a redraw's time where a large soft light or shadow
-// covers the view. The colour at each pixel centre is the same function of
-// the distance from the centre as cairo's (each channel interpolated between
+// A gradient over many pixels, painted from an image of its colours made
+// here: pixman works out a radial gradient (a general two-circle one) for
+// every pixel, and a linear one too unless it is the same along each row,
+// which is most of a redraw's time where a large soft light, shadow or
+// sky covers the view. The colour at each pixel centre is the same function
+// of the gradient's position as cairo's (each channel interpolated between
 // stops, then multiplied by the alpha; padded past the ends), looked up in a
-// fine table. False when the path is small or off the target, for cairo's
-// own pattern.
-bool fillRadialFromImage(cairo_t* cr, const Gradient& g, double alpha) {
+// fine table. False when the path is small or off the target, or the
+// gradient one cairo does as fast, for cairo's own pattern.
+bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
     constexpr double kWorthIt = 4096;  // device pixels
     constexpr int kSteps = 1024;
-    if (g.stops.empty() || !(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry)) return false;
+    const bool radial = g.kind == Gradient::Kind::Radial;
+    if (g.stops.empty()) return false;
+    if (radial && (!(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry))) return false;
+    const double lx = g.x1 - g.x0, ly = g.y1 - g.y0, len2 = lx * lx + ly * ly;
+    if (!radial && (!(len2 > 0) || !finite(len2) || !finite(g.x0) || !finite(g.y0))) return false;
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
     double ux0, uy0, ux1, uy1;
@@ -244,21 +249,33 @@ bool fillRadialFromImage(cairo_t* cr, const Gradient& g, double alpha) {
         table[static_cast<size_t>(i)] = byte(al) << 24 | byte(ch(16) * al) << 16 | byte(ch(8) * al) << 8 | byte(ch(0) * al);
     }
 
-    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
-    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(img);
-        return false;
-    }
     cairo_matrix_t inv = ctm;
     cairo_matrix_invert(&inv);
-    cairo_surface_flush(img);
-    unsigned char* data = cairo_image_surface_get_data(img);
-    const int stride = cairo_image_surface_get_stride(img);
+    const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    // Along a linear gradient: t = ((p - from) . (to - from)) / |to - from|^2,
+    // which changes by `dt` from one pixel to the next on a row.
+    const double dt = (inv.xx * lx + inv.yx * ly) / len2;
+    if (!radial && std::abs(dt) * w * kSteps < 1) return false;  // the same along each row: pixman fills rows
+    // The pixels go into one buffer kept for the next gradient: a fresh
+    // image of a view's size costs its page faults every time.
+    static thread_local std::vector<uint32_t> pixels;
+    const size_t need = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (pixels.size() < need) pixels.resize(need);
+    unsigned char* data = reinterpret_cast<unsigned char*>(pixels.data());
+    const int stride = w * 4;
     // Device pixel centre to the gradient's unit circle: linear in both.
-    const double sx = 1 / g.rx, sy = 1 / g.ry;
+    const double sx = radial ? 1 / g.rx : 0, sy = radial ? 1 / g.ry : 0;
     const double dux = inv.xx * sx, duy = inv.yx * sy;  // one pixel right
-    for (int j = 0; j < h; ++j) {
+    for (int j = 0; j < h && !radial; ++j) {
+        const double px = x0 + 0.5, py = y0 + j + 0.5;
+        double t = ((inv.xx * px + inv.xy * py + inv.x0 - g.x0) * lx + (inv.yx * px + inv.yy * py + inv.y0 - g.y0) * ly) / len2;
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(j) * stride);
+        for (int i = 0; i < w; ++i) {
+            row[i] = table[t <= 0 ? 0 : t >= 1 ? kSteps : static_cast<size_t>(t * kSteps + 0.5)];
+            t += dt;
+        }
+    }
+    for (int j = 0; j < h && radial; ++j) {
         const double px = x0 + 0.5, py = y0 + j + 0.5;
         double u = ((inv.xx * px + inv.xy * py + inv.x0) - g.x0) * sx;
         double v = ((inv.yx * px + inv.yy * py + inv.y0) - g.y0) * sy;
@@ -270,12 +287,20 @@ bool fillRadialFromImage(cairo_t* cr, const Gradient& g, double alpha) {
             v += duy;
         }
     }
-    cairo_surface_mark_dirty(img);
+    cairo_surface_t* img = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride);
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return false;
+    }
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, img, x0, y0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_set_matrix(cr, &ctm);
     cairo_fill_preserve(cr);
+    // The fill is done: cairo holds on to nothing of the buffer once the
+    // source is replaced and the surface finished.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_surface_finish(img);
     cairo_surface_destroy(img);
     return true;
 }
@@ -294,7 +319,7 @@ void drawShape(cairo_t* cr, const Shape& s, double fade) {
             setColor(cr, *p.fill, p.alpha * fade);
             cairo_fill_preserve(cr);
         } else if (p.gradient && !isLine) {
-            if (p.gradient->kind == Gradient::Kind::Radial && fillRadialFromImage(cr, *p.gradient, p.alpha * fade)) {
+            if (fillGradientFromImage(cr, *p.gradient, p.alpha * fade)) {
                 // painted from its own image
             } else if (cairo_pattern_t* pat = gradientPattern(*p.gradient, p.alpha * fade)) {
                 cairo_set_source(cr, pat);

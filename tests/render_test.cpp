@@ -272,6 +272,148 @@ TEST_F(Canvas, CurvedPathsAndGradientFills) {
     EXPECT_FALSE(s->containsLocal({64, 2}));
 }
 
+// Large gradients are painted from an image made by the renderer, and
+// outlines filled as rings: each must look as cairo's own gradient and
+// stroke would, under a turned and stretched parent too.
+TEST(RenderMatchesCairo, LargeGradientsAndOutlinesLookAsCairoDrawsThem) {
+    auto linear = [](double x0, double y0, double x1, double y1, std::vector<Gradient::Stop> stops) {
+        auto g = std::make_shared<Gradient>();
+        g->x0 = x0, g->y0 = y0, g->x1 = x1, g->y1 = y1, g->stops = std::move(stops);
+        return g;
+    };
+    auto radial = std::make_shared<Gradient>();
+    radial->kind = Gradient::Kind::Radial;
+    radial->x0 = 55, radial->y0 = 45, radial->rx = 50, radial->ry = 40;
+    radial->stops = {{0, 0x203040, 1}, {0.6, 0xC08020, 0.8}, {1, 0x000000, 0}};
+    struct Case {
+        const char* what;
+        Primitive p;
+        int tolerance;  // per channel: gradients to rounding, outlines to antialiasing
+    };
+    auto prim = [](Primitive::Kind k, double x, double y, double w, double h) {
+        Primitive p;
+        p.kind = k, p.x = x, p.y = y, p.w = w, p.h = h;
+        return p;
+    };
+    std::vector<Case> cases;
+    Primitive p = prim(Primitive::Kind::Rect, 5, 5, 90, 60);
+    p.gradient = linear(5, 0, 95, 0, {{0, 0x000000, 1}, {1, 0xFFFFFF, 1}});
+    cases.push_back({"a band fading left to right", p, 2});
+    p.gradient = linear(0, 0, 80, 70, {{0.2, 0xFF0000, 1}, {0.5, 0x00FF00, 0.5}, {0.9, 0x0000FF, 1}});
+    cases.push_back({"a diagonal of three stops, padded", p, 2});
+    p = prim(Primitive::Kind::Ellipse, 5, 5, 100, 80);
+    p.gradient = radial;
+    cases.push_back({"a soft elliptical light", p, 2});
+    p = prim(Primitive::Kind::Rect, 10, 10, 60, 40);
+    p.stroke = 0x102030, p.strokeWidth = 3;
+    cases.push_back({"a box's outline", p, 40});
+    p = prim(Primitive::Kind::RoundRect, 10, 10, 60, 40);
+    p.radius = 6, p.stroke = 0x102030, p.strokeWidth = 4;
+    cases.push_back({"a rounded box's outline", p, 40});
+    p.radius = 1.5;
+    cases.push_back({"a rounded box's outline wider than its corners", p, 40});
+    p = prim(Primitive::Kind::Ellipse, 20, 10, 40, 40);
+    p.stroke = 0x102030, p.strokeWidth = 2.5;
+    cases.push_back({"a circle's outline", p, 40});
+    p = Primitive{};
+    p.kind = Primitive::Kind::Line;
+    p.points = {{5, 60}, {90, 8}};
+    p.stroke = 0x102030, p.strokeWidth = 3;
+    cases.push_back({"a straight line", p, 40});
+
+    for (const auto& c : cases) {
+        for (const bool turned : {false, true}) {
+            auto shape = std::make_shared<Shape>();
+            shape->prims = {c.p};
+            auto parent = std::make_shared<Container>();
+            parent->addChild(shape);
+            if (turned) {
+                parent->setRotation(20);
+                parent->setScaleX(1.3);
+                parent->setScaleY(0.8);
+                parent->setPos(15, -5);
+            }
+            cairo_surface_t* ours = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 120, 100);
+            cairo_surface_t* theirs = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 120, 100);
+            cairo_t* a = cairo_create(ours);
+            cairo_t* b = cairo_create(theirs);
+            for (cairo_t* cr : {a, b}) {
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_paint(cr);
+            }
+            renderObject(a, *parent);
+            // cairo's own drawing of the same primitive.
+            const Matrix m = parent->localMatrix();
+            cairo_matrix_t cm;
+            cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+            cairo_set_matrix(b, &cm);
+            const Primitive& q = c.p;
+            if (q.kind == Primitive::Kind::Line) {
+                cairo_move_to(b, q.points[0].x, q.points[0].y);
+                cairo_line_to(b, q.points[1].x, q.points[1].y);
+            } else if (q.kind == Primitive::Kind::Ellipse) {
+                cairo_save(b);
+                cairo_translate(b, q.x + q.w / 2, q.y + q.h / 2);
+                cairo_scale(b, q.w / 2, q.h / 2);
+                cairo_arc(b, 0, 0, 1, 0, 6.283185307179586);
+                cairo_restore(b);
+            } else if (q.kind == Primitive::Kind::RoundRect) {
+                const double r = q.radius, x1 = q.x + q.w, y1 = q.y + q.h, pi = 3.141592653589793;
+                cairo_arc(b, x1 - r, q.y + r, r, -pi / 2, 0);
+                cairo_arc(b, x1 - r, y1 - r, r, 0, pi / 2);
+                cairo_arc(b, q.x + r, y1 - r, r, pi / 2, pi);
+                cairo_arc(b, q.x + r, q.y + r, r, pi, 3 * pi / 2);
+                cairo_close_path(b);
+            } else {
+                cairo_rectangle(b, q.x, q.y, q.w, q.h);
+            }
+            if (q.gradient) {
+                const Gradient& g = *q.gradient;
+                cairo_pattern_t* pat = g.kind == Gradient::Kind::Linear
+                                           ? cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1)
+                                           : cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+                if (g.kind == Gradient::Kind::Radial) {
+                    cairo_matrix_t pm;
+                    cairo_matrix_init_scale(&pm, 1 / g.rx, 1 / g.ry);
+                    cairo_matrix_translate(&pm, -g.x0, -g.y0);
+                    cairo_pattern_set_matrix(pat, &pm);
+                }
+                for (const auto& st : g.stops)
+                    cairo_pattern_add_color_stop_rgba(pat, st.offset, ((st.color >> 16) & 0xFF) / 255.0,
+                                                      ((st.color >> 8) & 0xFF) / 255.0, (st.color & 0xFF) / 255.0, st.alpha);
+                cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+                cairo_set_source(b, pat);
+                cairo_fill(b);
+                cairo_pattern_destroy(pat);
+            } else {
+                cairo_set_source_rgb(b, 0x10 / 255.0, 0x20 / 255.0, 0x30 / 255.0);
+                cairo_set_line_width(b, q.strokeWidth);
+                cairo_stroke(b);
+            }
+            cairo_destroy(a);
+            cairo_destroy(b);
+            cairo_surface_flush(ours);
+            cairo_surface_flush(theirs);
+            const unsigned char* da = cairo_image_surface_get_data(ours);
+            const unsigned char* db = cairo_image_surface_get_data(theirs);
+            const int stride = cairo_image_surface_get_stride(ours);
+            int worst = 0, off = 0, painted = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 120 * 4; ++x) {
+                    const int d = std::abs(da[y * stride + x] - db[y * stride + x]);
+                    worst = std::max(worst, d);
+                    off += d > 2 ? 1 : 0;
+                    painted += db[y * stride + x] != 255 ? 1 : 0;
+                }
+            EXPECT_GT(painted, 100) << c.what;
+            EXPECT_LE(worst, c.tolerance) << c.what << (turned ? ", turned" : "");
+            EXPECT_LE(off, painted / 20) << c.what << (turned ? ", turned" : "");  // differences only along edges
+            cairo_surface_destroy(ours);
+            cairo_surface_destroy(theirs);
+        }
+    }
+}
+
 TEST_F(Canvas, GlowSurroundsTheObjectInItsColour) {
     auto s = box(20, 20, 0x000000);
     s->setPos(40, 40);

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -422,41 +423,76 @@ void BM_ArtReadOneLevel(benchmark::State& state) {
 BENCHMARK(BM_ArtReadOneLevel)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- play
+// Runs the game binary beside this one with `args` on a fresh data
+// directory in memory; the wall seconds it took, or a negative number when
+// it did not exit 0.
+double runGame(const std::vector<std::string>& args) {
+    const std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "escape").string();
+    char tmpl[] = "/dev/shm/escape-bench-XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl) ? tmpl : "/tmp";
+    std::vector<const char*> argv = {game.c_str()};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    argv.push_back("--data-dir");
+    argv.push_back(dir.c_str());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    auto t0 = Clock::now();
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, game.c_str(), &fa, nullptr, const_cast<char* const*>(argv.data()), environ) == 0)
+        ::waitpid(pid, &status, 0);
+    const double wall = seconds(Clock::now() - t0);
+    posix_spawn_file_actions_destroy(&fa);
+    fs::remove_all(dir);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? wall : -1;
+}
+
+// The game started headless as a whole process, its art read, the main clip
+// built and one frame run: the part of a cold start that is the game's own
+// (the window adds its display and first present).
+void BM_ColdStartProcess(benchmark::State& state) {
+    const std::string script = "/dev/shm/escape-bench-first-frame.txt";
+    {
+        std::ofstream f(script);
+        f << "frames 1\n";
+    }
+    double wall = 0;
+    for (auto _ : state) {
+        const double t = runGame({"--headless", "--script", script});
+        if (t < 0) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        wall += t;
+    }
+    fs::remove(script);
+    ofFrame(state, wall);
+}
+BENCHMARK(BM_ColdStartProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // A level's walkthrough played headless by the game as a whole process,
 // start-up and art read included: game seconds per wall second. The data
 // directory is in memory, so the figure is the game's and not the disk's.
 void BM_HeadlessProcess(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     const fs::path walk = kSource / "tests/scripts" / ("level" + std::to_string(level) + "_walkthrough.txt");
-    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "escape";
     const Survey& sv = survey();
     auto played = sv.gameSeconds.find(level);
-    if (!fs::exists(walk) || !fs::exists(game) || played == sv.gameSeconds.end()) {
+    if (!fs::exists(walk) || played == sv.gameSeconds.end()) {
         state.SkipWithError("no walkthrough or no game binary");
         return;
     }
     double wall = 0;
     for (auto _ : state) {
-        char tmpl[] = "/dev/shm/escape-bench-XXXXXX";
-        const std::string dir = ::mkdtemp(tmpl) ? tmpl : "/tmp";
-        const std::string g = game.string(), w = walk.string();
-        std::vector<const char*> argv = {g.c_str(), "--headless", "--script", w.c_str(), "--data-dir", dir.c_str(), nullptr};
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-        auto t0 = Clock::now();
-        pid_t pid = 0;
-        int status = -1;
-        if (posix_spawn(&pid, g.c_str(), &fa, nullptr, const_cast<char* const*>(argv.data()), environ) == 0)
-            ::waitpid(pid, &status, 0);
-        wall += seconds(Clock::now() - t0);
-        posix_spawn_file_actions_destroy(&fa);
-        fs::remove_all(dir);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const double t = runGame({"--headless", "--script", walk.string()});
+        if (t < 0) {
             state.SkipWithError("the walkthrough failed");
             return;
         }
+        wall += t;
     }
     state.SetLabel(walk.filename().string());
     state.counters["game_s"] = played->second;
