@@ -92,19 +92,24 @@ Rect paintBounds(const DisplayObject& o, bool cached) {
     return r;
 }
 
+std::array<double, 4> deviceBox(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    double xs[4] = {x0, x1, x0, x1};
+    double ys[4] = {y0, y0, y1, y1};
+    std::array<double, 4> box = {1e300, 1e300, -1e300, -1e300};
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        box[0] = std::min(box[0], xs[i]), box[2] = std::max(box[2], xs[i]);
+        box[1] = std::min(box[1], ys[i]), box[3] = std::max(box[3], ys[i]);
+    }
+    return box;
+}
+
 // Clips `cr` to the device-space box around a local rectangle, so groups
 // pushed next are only as large as what they hold. False when nothing of
 // the rectangle is inside the current clip.
 bool clipToLocal(cairo_t* cr, const Rect& r) {
     if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return false;
-    double xs[4] = {r.x, r.x + r.w, r.x, r.x + r.w};
-    double ys[4] = {r.y, r.y, r.y + r.h, r.y + r.h};
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]);
-        y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
-    }
+    auto [x0, y0, x1, y1] = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
     double cx0, cy0, cx1, cy1;
     cairo_matrix_t keep;
     cairo_get_matrix(cr, &keep);

@@ -6,6 +6,7 @@
 #include "platform/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -117,6 +118,9 @@ Rect cachedPaintBounds(const DisplayObject& o);
 // Clips `cr` to the device-space box around a local rectangle, so groups
 // pushed next are only as large as what they hold. False when nothing of
 // the rectangle is inside the current clip.
+// The device-space box that holds the user-space box (x0, y0)-(x1, y1)
+// under the current transform, as {x0, y0, x1, y1}.
+std::array<double, 4> deviceBox(cairo_t* cr, double x0, double y0, double x1, double y1);
 bool clipToLocal(cairo_t* cr, const Rect& r);
 
 // ---------------------------------------------------------------- glow (render_glow.cpp)

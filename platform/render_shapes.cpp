@@ -210,13 +210,7 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
     cairo_get_matrix(cr, &ctm);
     double ux0, uy0, ux1, uy1;
     cairo_fill_extents(cr, &ux0, &uy0, &ux1, &uy1);
-    double xs[4] = {ux0, ux1, ux0, ux1}, ys[4] = {uy0, uy0, uy1, uy1};
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]);
-        y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
-    }
+    auto [x0, y0, x1, y1] = deviceBox(cr, ux0, uy0, ux1, uy1);
     double cx0, cy0, cx1, cy1;
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
