@@ -1,6 +1,7 @@
 # Installing the game: `cmake --install build --prefix PREFIX` puts
 #   PREFIX/bin/escape                                   the game
-#   PREFIX/share/escape-rooms/art/                      its art (main.json, level<c>.json)
+#   PREFIX/share/escape-rooms/art/                      its art (main.json, level<c>.json, and
+#                                                       each one's pack <name>.artpack)
 #   PREFIX/share/applications/escape-rooms.desktop      the menu entry
 #   PREFIX/share/icons/hicolor/<N>x<N>/apps/escape-rooms.png and scalable/apps/escape-rooms.svg
 # and nothing else: tests, benchmarks and test data stay in the tree. The game
@@ -10,7 +11,7 @@
 install(TARGETS escape RUNTIME DESTINATION bin)
 
 file(GLOB ESCAPE_LEVEL_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/level*.json)
-install(FILES ${CMAKE_SOURCE_DIR}/art/main.json ${ESCAPE_LEVEL_ART} DESTINATION share/escape-rooms/art)
+install(FILES ${CMAKE_SOURCE_DIR}/art/main.json ${ESCAPE_LEVEL_ART} ${ESCAPE_ART_PACKS} DESTINATION share/escape-rooms/art)
 
 # The icon: the art kit draws it (art/icon/icon.json, and the same drawing as
 # escape-rooms.svg); the game's renderer paints it at every size installed.

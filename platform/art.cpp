@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace pf {
 
@@ -19,43 +20,109 @@ using namespace art_detail;
 ArtLibrary::ArtLibrary() = default;
 ArtLibrary::~ArtLibrary() = default;
 
+namespace {
+
+// A regular file only (a FIFO would hang the start), and no larger than any
+// art file of the game by far.
+constexpr std::size_t kMaxArtFileBytes = 32u << 20;
+
+// Where a document's pack may be: beside it (an installed game), then in the
+// build's art folder (a game run from its build tree). Either is used only
+// when it was made from the very text read.
+std::vector<std::string> packPlaces(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path p(path);
+    if (p.extension() != ".json") return {};
+    const std::string name = p.stem().string() + ".artpack";
+    std::vector<std::string> out{(p.parent_path() / name).string()};
+#ifdef ESCAPE_PACK_DIR
+    out.push_back((fs::path(ESCAPE_PACK_DIR) / name).string());
+#endif
+    return out;
+}
+
+}  // namespace
+
 void ArtLibrary::addFile(const std::string& path) {
-    // Read as the stores are: a regular file only (a FIFO would hang the
-    // start), and no larger than any art file of the game by far.
-    constexpr std::size_t kMaxArtFileBytes = 32u << 20;
     std::string text;
     int err = 0;
     const ReadResult r = readRegularFile(path, kMaxArtFileBytes, text, err);
     if (r != ReadResult::Ok) throw ArtError(path + ": cannot open the file: it " + describe(r, kMaxArtFileBytes, err));
+    for (const std::string& place : packPlaces(path)) {
+        std::string pack;
+        int perr = 0;
+        if (readRegularFile(place, kMaxArtFileBytes, pack, perr) != ReadResult::Ok) continue;
+        PackedDocument doc;
+        if (!unpackSymbols(pack, text, path, doc)) continue;
+        merge(std::move(doc.symbols), std::move(doc.external), doc.root, path);
+        packed_.insert(path);
+        return;
+    }
     addString(text, path);
 }
 
+bool ArtLibrary::fromPack(const std::string& fileName) const { return packed_.count(fileName) != 0; }
+
+std::string ArtLibrary::pack(const std::string& text, const std::string& fileName) {
+    return packSymbols(readWholeDocument(text, fileName), text);
+}
+
 void ArtLibrary::addString(const std::string& text, const std::string& file) {
+    PackedDocument doc = readWholeDocument(text, file);
+    merge(std::move(doc.symbols), std::move(doc.external), doc.root, file);
+}
+
+namespace art_detail {
+
+PackedDocument readWholeDocument(const std::string& text, const std::string& file) {
     nlohmann::json doc = readDocument(text, file);
     if (!doc.is_object()) throw ArtError(file + ": the document must be an object with \"symbols\"");
     for (auto& [k, v] : doc.items())
-        if (k != "symbols" && k != "root") throw ArtError(file + ": unknown top-level key " + inQuotes(k));
+        if (k != "symbols" && k != "root" && k != "external")
+            throw ArtError(file + ": unknown top-level key " + inQuotes(k));
     auto syms = doc.find("symbols");
     if (syms == doc.end() || !syms->is_object())
         throw ArtError(file + ": \"symbols\" must be an object of name: symbol");
 
-    std::string root;
+    PackedDocument out;
     if (auto r = doc.find("root"); r != doc.end()) {
         if (!r->is_string() || r->get<std::string>().empty())
             throw ArtError(file + ": \"root\" must be a symbol name");
-        root = r->get<std::string>();
-        if (!root_.empty() && root != root_)
-            throw ArtError(file + ": root " + inQuotes(root) + " conflicts with root " + inQuotes(root_) + " of " +
-                           rootFile_);
+        out.root = r->get<std::string>();
     }
+    if (auto e = doc.find("external"); e != doc.end()) {
+        if (!e->is_array()) throw ArtError(file + ": \"external\" must be a list of symbol names");
+        for (auto& n : *e) {
+            if (!n.is_string() || n.get_ref<const std::string&>().empty())
+                throw ArtError(file + ": \"external\" must be a list of symbol names, got " + n.dump());
+            const auto& name = n.get_ref<const std::string&>();
+            if (name.find_first_of("./") != std::string::npos)
+                throw ArtError(file + ": external symbol name " + inQuotes(name) + " may not contain '.' or '/'");
+            if (syms->contains(name)) throw ArtError(prefix(file, name) + "defined here and named as external");
+            out.external.push_back(name);
+        }
+    }
+    readSymbols(file, *syms, out.symbols);
+    return out;
+}
 
-    SymbolMap fresh;
-    readSymbols(file, *syms, fresh);
+}  // namespace art_detail
+
+void ArtLibrary::merge(SymbolMap fresh, std::vector<std::string> external, const std::string& root,
+                       const std::string& file) {
+    if (!root.empty() && !root_.empty() && root != root_)
+        throw ArtError(file + ": root " + inQuotes(root) + " conflicts with root " + inQuotes(root_) + " of " +
+                       rootFile_);
     for (auto& [name, s] : fresh)
         if (auto it = symbols_.find(name); it != symbols_.end())
             throw ArtError(prefix(file, name) + "already defined in " + it->second->file);
 
+    // What waited for a symbol is walked again: the new one may complete it
+    // (or close a loop through files).
+    for (auto& [name, s] : symbols_)
+        if (s->state == 3) s->state = 0;
     symbols_.merge(fresh);
+    for (auto& name : external) external_.emplace(std::move(name), file);
     if (!root.empty() && root_.empty()) {
         root_ = root;
         rootFile_ = file;
@@ -64,6 +131,10 @@ void ArtLibrary::addString(const std::string& text, const std::string& file) {
 
 void ArtLibrary::removeFile(const std::string& file) {
     std::erase_if(symbols_, [&](const auto& kv) { return kv.second->file == file; });
+    std::erase_if(external_, [&](const auto& kv) { return kv.second == file; });
+    packed_.erase(file);
+    // What passed may have leant on the symbols just taken out.
+    for (auto& [name, s] : symbols_) s->state = 0;
     if (rootFile_ == file) {
         root_.clear();
         rootFile_.clear();
@@ -98,16 +169,23 @@ std::string ArtLibrary::wrongKind(const std::string& symbol, const char* wanted)
 }
 
 // Walks everything a symbol's timeline can build: every placed symbol must
-// exist, and no clip may contain itself (building it would never end).
-void ArtLibrary::verify(const std::string& name) const {
+// exist (or be promised as external), and no clip may contain itself
+// (building it would never end). Returns false when some promised symbol is
+// still missing below it.
+bool ArtLibrary::verify(const std::string& name) const {
     std::vector<const Symbol*> path;
-    auto walk = [&](auto& self, const Symbol& s) -> void {
-        if (s.state == 2) return;
+    auto walk = [&](auto& self, const Symbol& s) -> bool {
+        if (s.state == 2 || s.state == 3) return s.state == 2;
         s.state = 1;
         path.push_back(&s);
+        bool complete = true;
         if (s.kind == Kind::Clip) {
             for (auto& p : s.timeline->placements) {
                 const Symbol* t = find(p.symbol);
+                if (!t && external_.count(p.symbol)) {
+                    complete = false;
+                    continue;
+                }
                 std::string who = p.name.empty() ? "" : "instance " + inQuotes(p.name) + ": ";
                 if (!t) throw ArtError(prefix(s.file, s.name, p.from) + who + "unknown symbol " + inQuotes(p.symbol));
                 if (t->kind != Kind::Text)
@@ -123,16 +201,17 @@ void ArtLibrary::verify(const std::string& name) const {
                     throw ArtError(prefix(s.file, s.name, p.from) + "symbol " + inQuotes(t->name) +
                                    " contains itself (" + loop + t->name + ")");
                 }
-                self(self, *t);
+                if (!self(self, *t)) complete = false;
             }
         }
         path.pop_back();
-        s.state = 2;
+        s.state = complete ? 2 : 3;
+        return complete;
     };
     const Symbol* s = find(name);
     if (!s) throw ArtError("unknown symbol " + inQuotes(name));
     try {
-        walk(walk, *s);
+        return walk(walk, *s);
     } catch (...) {
         for (auto& [n, sym] : symbols_)
             if (sym->state == 1) sym->state = 0;
@@ -152,7 +231,7 @@ void ArtLibrary::check() const {
 std::shared_ptr<DisplayObject> ArtLibrary::create(const std::string& symbol) {
     const Symbol* s = find(symbol);
     if (!s) throw ArtError("unknown symbol " + inQuotes(symbol));
-    if (s->state != 2) verify(symbol);
+    if (s->state != 2 && s->state != 3) verify(symbol);
     switch (s->kind) {
     case Kind::Shape: {
         auto o = std::make_shared<Shape>();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,16 +28,26 @@ public:
 
     // Reads one document and adds its symbols. A document with any error adds
     // nothing. Throws ArtError naming the file (and symbol and frame).
+    // A file `<name>.json` with a pack `<name>.artpack` beside it (or in the
+    // build's art folder) made from its exact text is read from the pack,
+    // which holds the same symbols already checked; any other pack (stale,
+    // cut short, damaged) is passed over and the JSON read.
     void addFile(const std::string& path);
     void addString(const std::string& text, const std::string& fileName);
+    // Whether addFile read the file from its pack.
+    bool fromPack(const std::string& fileName) const;
+    // The pack of a document (what the build writes beside each art file).
+    // Throws ArtError for a document addString would refuse.
+    static std::string pack(const std::string& text, const std::string& fileName);
     // Takes out every symbol one document added (a document that passed on
     // its own but failed the checks with the rest). Clips already built from
     // them must be gone.
     void removeFile(const std::string& fileName);
 
     // Checks what one document cannot check alone: every symbol a timeline
-    // places exists in some added file, no clip contains itself, "text" props
-    // go to text fields, and the root symbol exists. Call once after adding
+    // places exists in some added file (or is named "external" by one, to be
+    // added later), no clip contains itself, "text" props go to text fields,
+    // and the root symbol exists. Call once after adding
     // all files; create() runs the same checks lazily for what it builds.
     void check() const;
 
@@ -82,11 +93,17 @@ private:
     }
     std::string wrongKind(const std::string& symbol, const char* wanted) const;
     const Symbol* find(const std::string& name) const;
-    void verify(const std::string& name) const;
+    bool verify(const std::string& name) const;
+    void merge(std::map<std::string, std::shared_ptr<Symbol>> fresh, std::vector<std::string> external,
+               const std::string& root, const std::string& file);
 
     std::map<std::string, std::shared_ptr<Symbol>> symbols_;
+    // Names a document's "external" promises another file adds, and which
+    // document promised each.
+    std::map<std::string, std::string> external_;
     std::string root_;
     std::string rootFile_;
+    std::set<std::string> packed_;  // files read from their packs
 };
 
 // Classes that code creates by name: a clip symbol with "class": "X" is

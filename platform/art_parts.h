@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+
 namespace pf {
 
 namespace art_detail {
@@ -36,7 +38,9 @@ struct ArtLibrary::Symbol {
     std::shared_ptr<TimelineDef> timeline;
     std::string className;
     std::optional<int> itemId;
-    mutable int state = 0;  // cross-file checks: 0 not yet, 1 in progress, 2 passed
+    // Cross-file checks: 0 not yet, 1 in progress, 2 passed, 3 passed but
+    // for external symbols no file has added yet (walked again when one does).
+    mutable int state = 0;
 };
 
 namespace art_detail {
@@ -60,6 +64,30 @@ inline std::string prefix(const std::string& file, const std::string& symbol, in
     if (frame > 0) s += " frame " + std::to_string(frame);
     return s + ": ";
 }
+
+// A document's symbols as the library merges them: from its JSON (the
+// reader below) or from its pack (art_pack.cpp).
+struct PackedDocument {
+    std::string root;
+    std::vector<std::string> external;
+    SymbolMap symbols;
+};
+
+// Reads and checks a whole document as addString does, throwing ArtError.
+PackedDocument readWholeDocument(const std::string& text, const std::string& file);
+
+// The pack of a document that passed every check, made from its exact text.
+std::string packSymbols(const PackedDocument& doc, std::string_view json);
+enum class PackMatch { Matches, Stale, Damaged };
+// Whether a pack was made from this text, by this build's format, and is
+// whole. Reads the header and hashes; decodes nothing.
+PackMatch packMatches(std::string_view pack, std::string_view json);
+// Decodes a pack's body (after the header); false for anything out of
+// bounds or out of range, leaving `out` as it was. Never trusts a count.
+bool unpackBody(std::string_view body, const std::string& file, PackedDocument& out);
+// packMatches, then unpackBody.
+bool unpackSymbols(std::string_view pack, std::string_view json, const std::string& file, PackedDocument& out);
+uint64_t artHash(std::string_view bytes);
 
 // Reads a document's text into JSON, refusing one that repeats a key within
 // an object. Throws ArtError naming the file.

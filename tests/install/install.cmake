@@ -27,7 +27,7 @@ endif()
 # Exactly these files, and nothing of the tests, benchmarks or fixtures.
 set(expected bin/escape share/applications/escape-rooms.desktop share/icons/hicolor/scalable/apps/escape-rooms.svg)
 foreach(f main level6 level7 level8 level9 level10 level11)
-  list(APPEND expected share/escape-rooms/art/${f}.json)
+  list(APPEND expected share/escape-rooms/art/${f}.json share/escape-rooms/art/${f}.artpack)
 endforeach()
 foreach(size ${SIZES})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/escape-rooms.png)

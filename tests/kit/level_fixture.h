@@ -155,6 +155,10 @@ protected:
             game::Art::setDirectory(ESCAPE_SOURCE_DIR "/art");
             game::Art::load();
         }
+        // The level's inventory page and flying item are in its own art
+        // file, which choosing the level reads; a level on other art (the
+        // kit's fixture level) still shows the game's page for its class.
+        game::Art::loadLevel(level_ + 5);
         game::registerLevels();
         game::installServices();
         pf::ClassRegistry::add("MainClass", [] { return std::make_shared<game::MainClass>(); });

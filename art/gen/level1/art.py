@@ -1,7 +1,8 @@
 """Level 1 (class number 6): its art clip LevelMClip6 with six views a1..a6,
 their zoom spots m1..m41, the loose items, the view props gate (view a3)
 and ladder (view a4), the arrows and the inner window with four pages.
-The item pictures Item6_<id> are written into the main art file."""
+The item pictures Item6_<id>, the inventory page and the flying item are
+added to this level's file by the main clip's generator."""
 
 from kit import parts
 from kit.doc import at, clip, hold, place, rect, shape, tween
@@ -12,7 +13,8 @@ from . import a1, a2, a3, a4, a5, a6, data, layout, pages, things
 HEADER = """Level 1 (class number 6): the art clip LevelMClip6, six views a1..a6 with
 their zoom spots m1..m41, the loose items, the gate (view a3), the ladder
 (view a4), the arrows and the inner window with its four pages.
-Item pictures Item6_<id> come from main.json."""
+Its item pictures Item6_<id>, inventory page Content6_page and flying
+item Called6_item follow the level's own symbols."""
 
 LOOSE = layout.LOOSE
 

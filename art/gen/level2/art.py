@@ -1,7 +1,8 @@
 """Level 2 (class number 7), the toymaker's house: its art clip
 LevelMClip7 with four views a1..a4, their zoom spots m1..m38, the loose
 items, the attic's ladder leddermc and the inner window with ten pages.
-The item pictures Item7_<id> are written into the main art file."""
+The item pictures Item7_<id>, the inventory page and the flying item are
+added to this level's file by the main clip's generator."""
 
 from kit import parts, scene
 from kit.doc import GREY, INK, PAPER, at, clip, ellipse, line, place, poly, rect, rrect, shape, soft_shadow, tween
@@ -12,7 +13,8 @@ from . import a1, a2, a3, a4, data, pages
 HEADER = """Level 2 (class number 7), the toymaker's house: the art clip LevelMClip7,
 four views a1..a4 with their zoom spots m1..m38, the loose items, the
 ladder leddermc (view a3), the arrows and the inner window with its ten
-pages. Item pictures Item7_<id> come from main.json."""
+pages. Its item pictures Item7_<id>, inventory page Content7_page and flying
+item Called7_item follow the level's own symbols."""
 
 
 # The attic's ladder leans on the wall under the high shelf m20.

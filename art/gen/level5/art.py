@@ -1,8 +1,8 @@
 """Level 5 (class number 10, the haunted manor): its art clip LevelMClip10
 with four views a1..a4, their zoom spots m1..m32, the loose items, the old
 tree treemc (view a1), the ghost ghostmc (view a2), the arrows and the inner
-window with four pages. The item pictures Item10_<id> are written into the
-main art file."""
+window with four pages. The item pictures Item10_<id>, the inventory page and the flying item are
+added to this level's file by the main clip's generator."""
 
 from . import a1, a2, a3, a4, data, pages, shared
 
@@ -10,7 +10,8 @@ HEADER = """Level 5 (class number 10), the haunted manor: the art clip LevelMCli
 four views a1..a4 with their zoom spots m1..m32, the loose items, the old
 tree treemc (view a1) and the ghost ghostmc (view a2), which ends the level,
 the arrows and the inner window with its four pages.
-Item pictures Item10_<id> come from main.json."""
+Its item pictures Item10_<id>, inventory page Content10_page and flying
+item Called10_item follow the level's own symbols."""
 
 # What each closed picture shows per label, in its own box: (label, state
 # tag, items lying there). Spots drawn by hand (m1, m13, m17) are not here.

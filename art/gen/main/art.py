@@ -1,6 +1,8 @@
 """The main clip of the game (art/main.json): screens, game hub, panels,
-dialogs, advert overlay, the inventory panel with each level's page, the
-flying item and the levels' item pictures.
+dialogs, advert overlay, the inventory panel and the flying item's holder.
+Each level's inventory page, flying item and item pictures go to the
+level's own file (art/level<c>.json), which the main file names as
+"external".
 
 Stage layout (800 x 480):
   - view area 0..680 x 0..480: the level's art; the in-game bar lies over
@@ -73,12 +75,17 @@ def counted_slot(lv, iid, out):
     return name
 
 
-def level_inventory(lv, out):
-    """Adds level lv's part of the main clip to out: its item pictures, its
-    inventory page Content<c> (slot markers nn0.. and slots md<id>, parked
-    off the stage) and its flying item Called<c> (frame n shows item n).
-    Returns the page's and the flying item's symbol names."""
-    out.update(lv.item_pictures())
+def level_inventory(lv):
+    """Adds level lv's inventory to the level's own art file: its item
+    pictures, its inventory page Content<c> (slot markers nn0.. and slots
+    md<id>, parked off the stage) and its flying item Called<c> (frame n
+    shows item n). Only the level being played needs them, so the main
+    file, read at every start, only names them. Returns the page's and the
+    flying item's symbol names."""
+    out = lv.S
+    for name, sym in lv.item_pictures().items():
+        assert name not in out, name
+        out[name] = sym
     ids = sorted(lv.items)
     # The shell walks every id from 1 to the level's total: an id that is
     # never taken still has a slot, an empty one.
@@ -87,6 +94,8 @@ def level_inventory(lv, out):
     slots = [place(counted_slot(lv, i, out) if i in lv.counted else lv.item_symbol(i) if i in lv.items else "SlotEmpty",
                    "md%d" % i, props=at(1500, 0)) for i in every]
     page, flying = lv.name("Content", "page"), lv.name("Called", "item")
+    for name in (page, flying):
+        assert name not in out, name
     out[page] = clip([markers, slots], labels={"a1": 1})
     out[flying] = clip([[place(lv.item_symbol(i), None, i) for i in ids]], frames=max(ids))
     return page, flying
@@ -103,10 +112,11 @@ add("ArrowDown", clip([[place(shape(rrect(0, 0, 56, 32, 8, fill=SLATE, stroke=SL
 def panels(levels, out):
     """The inventory panel Pannals and the flying item's holder Called: on
     the panel frame of level k ("a<k>", frame k + 1) they hold level k's
-    page content<c> and flying item called<c>."""
+    page content<c> and flying item called<c>. Returns the names of those
+    symbols, which the levels' files add."""
     pages, flyers = [], []
     for lv in levels:
-        page, flying = level_inventory(lv, out)
+        page, flying = level_inventory(lv)
         pages.append(place(page, "content%d" % lv.c, lv.number + 1))
         flyers.append(place(flying, "called%d" % lv.c, lv.number + 1))
     out["Pannals"] = clip([
@@ -123,6 +133,7 @@ def panels(levels, out):
          place("ArrowDown", "Down_Arr", 1, 7, at(1200, 444), keys=[{"frame": 2, "props": {"x": 712}}])],
     ], labels=PANEL_LABELS, frames=7)
     out["Called"] = clip([flyers], labels=PANEL_LABELS, frames=7)
+    return [p["symbol"] for p in pages + flyers]
 
 
 # ------------------------------------------------------------------ screens
@@ -337,8 +348,9 @@ add("MainClass", clip([
 HEADER = """The main clip of the game: loader screen, play page, instructions page and
 game hub (level select, content holder, inventory panel, flying item,
 selection panel and in-game bar, level preview, loader panel, finish page,
-dialogs, advert overlay), and each level's item pictures, inventory page and
-flying-item frames.
+dialogs, advert overlay). Each level's inventory page and flying item, with
+its item pictures, are in the level's own file, read when the level is
+chosen.
 
 Layout: view area 0..680 x 0..480 (the in-game bar over its top 40 units);
 inventory column 680..800 with Up_Arr at its head, slots in two columns at
@@ -351,6 +363,6 @@ def document(levels):
     art module or None) pairs, each level with its items, counted items and
     the places of its views."""
     out = dict(S)
-    panels([lv for lv, _ in levels], out)
+    elsewhere = panels([lv for lv, _ in levels], out)
     room_views(levels, out)
-    return {"root": "MainClass", "symbols": out}
+    return {"root": "MainClass", "external": sorted(elsewhere), "symbols": out}

@@ -1,0 +1,335 @@
+// The art's packed form and the "external" symbols of a document: a pack
+// gives exactly what its JSON gives, is used only when made from the very
+// text at hand, and a damaged one is passed over without a crash.
+#include "platform/art_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+using namespace pf;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << text;
+}
+
+std::string errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ArtError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+// Every field of a symbol, numbers to the last bit, so that two reads of a
+// document compare symbol for symbol and a difference reads as text.
+std::string dump(const art_detail::Symbol& s) {
+    std::string out;
+    auto num = [&](double d) {
+        char b[40];
+        std::snprintf(b, sizeof b, "%a ", d);
+        out += b;
+    };
+    auto col = [&](const std::optional<uint32_t>& c) { out += c ? std::to_string(*c) + " " : "- "; };
+    out += s.name + " " + s.file + " kind " + std::to_string(static_cast<int>(s.kind)) + " class " + s.className +
+           " item " + (s.itemId ? std::to_string(*s.itemId) : "-") + "\n";
+    for (const Primitive& p : s.prims) {
+        out += "  prim " + std::to_string(static_cast<int>(p.kind)) + " ";
+        for (double d : {p.x, p.y, p.w, p.h, p.radius, p.strokeWidth, p.alpha}) num(d);
+        for (auto& q : p.points) num(q.x), num(q.y);
+        for (auto sg : p.segs) out += std::to_string(static_cast<int>(sg)) + " ";
+        col(p.fill);
+        col(p.stroke);
+        if (p.gradient) {
+            out += "grad " + std::to_string(static_cast<int>(p.gradient->kind)) + " ";
+            for (double d : {p.gradient->x0, p.gradient->y0, p.gradient->x1, p.gradient->y1, p.gradient->rx,
+                             p.gradient->ry})
+                num(d);
+            for (auto& st : p.gradient->stops) num(st.offset), out += std::to_string(st.color) + " ", num(st.alpha);
+        }
+        out += "\n";
+    }
+    if (s.kind == art_detail::Kind::Text) {
+        const auto& t = s.text;
+        out += "  text " + t.text + " ";
+        for (double d : {t.width, t.height, t.size}) num(d);
+        out += std::to_string(t.color) + " " + std::to_string(t.bold) + t.align + std::to_string(t.selectable) +
+               std::to_string(t.input) + std::to_string(t.maxChars) + " ";
+        col(t.background);
+        col(t.border);
+        out += "\n";
+    }
+    if (s.timeline) {
+        const TimelineDef& d = *s.timeline;
+        out += "  frames " + std::to_string(d.frames) + " " + std::to_string(d.ambient) + std::to_string(d.autoplay);
+        for (auto& [l, f] : d.labels) out += " " + l + "=" + std::to_string(f);
+        out += "\n";
+        for (const Placement& p : d.placements) {
+            out += "  place " + std::to_string(p.id) + " " + std::to_string(p.layer) + " " + std::to_string(p.from) +
+                   "-" + std::to_string(p.to) + " " + p.symbol + " '" + p.name + "'";
+            for (const Keyframe& k : p.keys)
+                out += " [" + std::to_string(k.frame) + " " + std::to_string(k.tween) + k.ease + " " + k.props.dump() +
+                       " " + std::to_string(static_cast<int>(k.props.type())) + "]";
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+std::string dump(const art_detail::PackedDocument& d) {
+    std::string out = "root " + d.root + "\nexternal";
+    for (auto& e : d.external) out += " " + e;
+    out += "\n";
+    for (auto& [name, s] : d.symbols) out += dump(*s);
+    return out;
+}
+
+// A small document with a bit of everything the reader makes.
+const char* kDoc = R"({"root": "Room", "external": ["Later"], "symbols": {
+  "Room": {"type": "clip", "frames": 4, "labels": {"a1": 1, "a2": 3}, "class": "RoomClass", "layers": [
+    [{"symbol": "Box", "name": "box", "to": 4, "props": {"x": 5, "alpha": 0.5, "data": {"num": 3, "tag": "t"},
+                                                        "filters": [{"color": "#ff0000", "blurX": 4}]},
+      "keys": [{"frame": 3, "props": {"x": 100.25}, "tween": true, "ease": "inout"}]}],
+    [{"symbol": {"type": "text", "text": "hi", "align": "center", "border": "#000000"}, "name": "t", "from": 2}],
+    [{"symbol": "Later", "name": "later", "from": 4}]]},
+  "Box": {"type": "shape", "prims": [
+    {"type": "roundrect", "x": -1.5, "y": 2, "w": 10, "h": 20, "radius": 3, "fill": "#102030", "stroke": "#405060"},
+    {"type": "path", "d": [["M", 0, 0], ["C", 1, 2, 3, 4, 5, 6], ["L", 7, 8], ["Z"]], "fill":
+      {"radial": [1, 2, 3, 4], "stops": [[0, "#ffffff"], [1, "#000000", 0.25]]}},
+    {"type": "line", "points": [[0, 0], [1e-7, 3]], "stroke": "#ffffff", "strokeWidth": 2.5}]},
+  "Key": {"type": "item", "id": 7, "shape": "key", "color": "#c08040", "caption": "a key"}
+}})";
+
+class PackFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("art-pack-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+}  // namespace
+
+// The packs the build made for the game's own art hold the same symbols as
+// reading the JSON, symbol for symbol, and the game's read uses them.
+TEST(ArtPack, TheGamesPacksReadAsTheirJson) {
+    const fs::path art = ESCAPE_SOURCE_DIR "/art";
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(art)) {
+        const std::string stem = e.path().stem().string();
+        if (e.path().extension() != ".json" || (stem != "main" && stem.rfind("level", 0) != 0)) continue;
+        SCOPED_TRACE(stem);
+        ++files;
+        const std::string text = readFile(e.path());
+        const std::string pack = readFile(fs::path(ESCAPE_PACK_DIR) / (stem + ".artpack"));
+        EXPECT_EQ(pack, ArtLibrary::pack(text, e.path().string())) << "the build's pack is not this art's";
+        art_detail::PackedDocument fromJson = art_detail::readWholeDocument(text, e.path().string()), fromPack;
+        ASSERT_TRUE(art_detail::unpackSymbols(pack, text, e.path().string(), fromPack));
+        ASSERT_EQ(fromPack.symbols.size(), fromJson.symbols.size());
+        EXPECT_EQ(dump(fromPack), dump(fromJson));
+
+        ArtLibrary lib;
+        lib.addFile(e.path().string());
+        EXPECT_TRUE(lib.fromPack(e.path().string()));
+    }
+    EXPECT_GE(files, 2);
+}
+
+TEST(ArtPack, APackGivesWhatItsJsonGives) {
+    art_detail::PackedDocument fromJson = art_detail::readWholeDocument(kDoc, "d.json"), fromPack;
+    const std::string pack = ArtLibrary::pack(kDoc, "d.json");
+    ASSERT_TRUE(art_detail::unpackSymbols(pack, kDoc, "d.json", fromPack));
+    EXPECT_EQ(dump(fromPack), dump(fromJson));
+    // Numbers keep their kind (5 stays an integer), the motion's flag and
+    // ease stay on the key it starts from.
+    EXPECT_NE(dump(fromPack).find("[1 1inout {\"alpha\":0.5,\"data\":{\"num\":3,\"tag\":\"t\"}"), std::string::npos)
+        << dump(fromPack);
+    EXPECT_NE(dump(fromPack).find("\"x\":5} 1] [3 0 {\"x\":100.25} 1]"), std::string::npos) << dump(fromPack);
+}
+
+// Only a pack made from the very text is used; a stale one never hides an
+// edit, nor an error the edit brought.
+TEST_F(PackFiles, AStalePackIsPassedOver) {
+    const fs::path json = dir_ / "room.json", pack = dir_ / "room.artpack";
+    writeFile(json, kDoc);
+    writeFile(pack, ArtLibrary::pack(kDoc, json.string()));
+    {
+        ArtLibrary lib;
+        lib.addFile(json.string());
+        EXPECT_TRUE(lib.fromPack(json.string()));
+        EXPECT_EQ(lib.root(), "Room");
+        auto room = lib.createAs<Clip>("Room");
+        EXPECT_EQ(room->child("box")->x(), 5);
+    }
+    std::string edited = kDoc;
+    edited.replace(edited.find("\"x\": 5"), 6, "\"x\": 6");
+    writeFile(json, edited);
+    {
+        ArtLibrary lib;
+        lib.addFile(json.string());
+        EXPECT_FALSE(lib.fromPack(json.string()));
+        auto room = lib.createAs<Clip>("Room");
+        EXPECT_EQ(room->child("box")->x(), 6);
+    }
+    edited.replace(edited.find("\"w\": 10"), 7, "\"w\": -1");
+    writeFile(json, edited);
+    ArtLibrary lib;
+    EXPECT_NE(errorOf([&] { lib.addFile(json.string()); }).find("symbol 'Box': primitive 1: property 'w' must be positive"),
+              std::string::npos);
+    EXPECT_FALSE(lib.has("Room"));
+}
+
+// Cut short, grown, or any byte changed: the pack is not used, the JSON is
+// read, and the library holds what the JSON holds.
+TEST_F(PackFiles, ADamagedPackIsPassedOver) {
+    const fs::path json = dir_ / "room.json", packFile = dir_ / "room.artpack";
+    writeFile(json, kDoc);
+    const std::string good = ArtLibrary::pack(kDoc, json.string());
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    auto flipped = [&](size_t at) {
+        std::string b = good;
+        b[at] = static_cast<char>(b[at] ^ 0x5a);
+        return b;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"magic only", good.substr(0, 8)},
+        {"header cut", good.substr(0, 47)},
+        {"body cut in half", good.substr(0, good.size() / 2)},
+        {"last byte gone", good.substr(0, good.size() - 1)},
+        {"a byte more", good + "x"},
+        {"magic", flipped(0)},
+        {"version", flipped(8)},
+        {"text size", flipped(16)},
+        {"text hash", flipped(24)},
+        {"body size", flipped(32)},
+        {"body hash", flipped(40)},
+        {"first body byte", flipped(48)},
+        {"a body byte", flipped(good.size() / 2)},
+        {"last byte", flipped(good.size() - 1)},
+    };
+    const std::string want = dump(art_detail::readWholeDocument(kDoc, json.string()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(packFile, c.bytes);
+        ArtLibrary lib;
+        ASSERT_NO_THROW(lib.addFile(json.string()));
+        EXPECT_FALSE(lib.fromPack(json.string()));
+        EXPECT_EQ(lib.root(), "Room");
+        EXPECT_TRUE(lib.has("Key/0/1"));
+        art_detail::PackedDocument d;
+        EXPECT_FALSE(art_detail::unpackSymbols(c.bytes, kDoc, json.string(), d));
+    }
+    writeFile(packFile, good);
+    ArtLibrary lib;
+    lib.addFile(json.string());
+    EXPECT_TRUE(lib.fromPack(json.string()));
+}
+
+// The decoder itself, past the hashes (as a pack made by hand would be):
+// every cut and every changed byte of a body either decodes to symbols that
+// pass the runtime's assumptions or is refused; a huge count asks for no
+// memory. The sanitizer build is what shows a read out of bounds here.
+TEST(ArtPack, TheDecoderRefusesBodiesItCannotTrust) {
+    const std::string pack = ArtLibrary::pack(kDoc, "d.json");
+    const std::string body = pack.substr(48);
+    art_detail::PackedDocument d;
+    for (size_t n = 0; n < body.size(); ++n) EXPECT_FALSE(art_detail::unpackBody(body.substr(0, n), "d.json", d)) << n;
+    int decoded = 0;
+    for (size_t at = 0; at < body.size(); ++at)
+        for (unsigned char x : {0x01, 0x80, 0xff}) {
+            std::string b = body;
+            b[at] = static_cast<char>(static_cast<unsigned char>(b[at]) ^ x);
+            art_detail::PackedDocument got;
+            if (!art_detail::unpackBody(b, "d.json", got)) continue;
+            ++decoded;
+            // Whatever decodes keeps what drawing takes for granted.
+            for (auto& [name, s] : got.symbols)
+                for (auto& p : s->prims) {
+                    ASSERT_TRUE(!p.pointBased() || p.points.size() >= 2);
+                    ASSERT_TRUE(p.pointBased() || (p.w > 0 && p.h > 0));
+                }
+        }
+    EXPECT_GT(decoded, 0);  // the flips reach values, not just structure
+    std::string huge = body;
+    const size_t externalCount = 4 + 4;  // after the root's length and text ("Room")
+    huge.replace(externalCount, 4, std::string("\xff\xff\xff\x7f", 4));
+    EXPECT_FALSE(art_detail::unpackBody(huge, "d.json", d));
+    EXPECT_TRUE(d.symbols.empty());
+}
+
+// A document may place symbols another file adds later: the check passes
+// them by until then, building one still missing names it, and what a later
+// file brings is checked with the rest.
+TEST(ArtExternal, SymbolsAnotherFileAddsLater) {
+    const char* main = R"({"external": ["Page6"], "symbols": {
+        "Panel": {"type": "clip", "frames": 2, "layers": [[{"symbol": "Page6", "name": "content6", "from": 2}]]},
+        "Main": {"type": "clip", "layers": [[{"symbol": "Panel", "name": "panel"}]]}}})";
+    ArtLibrary lib;
+    lib.addString(main, "main.json");
+    ASSERT_NO_THROW(lib.check());
+    auto panel = lib.createAs<Clip>("Panel");
+    EXPECT_EQ(panel->numChildren(), 0);
+    EXPECT_NE(errorOf([&] { panel->gotoAndStop(2); }).find("unknown symbol 'Page6'"), std::string::npos);
+
+    lib.addString(R"({"symbols": {"Page6": {"type": "clip", "labels": {"a1": 1}}}})", "level6.json");
+    ASSERT_NO_THROW(lib.check());
+    auto mainClip = lib.createAs<Clip>("Main");
+    auto again = mainClip->clip("panel");
+    again->gotoAndStop(2);
+    EXPECT_EQ(again->clip("content6")->symbolName, "Page6");
+    EXPECT_NO_THROW(lib.require("Panel.content6", {"a1"}));
+
+    // Taken out again, it is missing as before.
+    lib.removeFile("level6.json");
+    ASSERT_NO_THROW(lib.check());
+    EXPECT_NE(errorOf([&] { lib.createAs<Clip>("Panel")->gotoAndStop(2); }).find("unknown symbol 'Page6'"),
+              std::string::npos);
+
+    // A later file that closes a loop through the promise is caught.
+    lib.addString(R"({"symbols": {"Page6": {"type": "clip", "layers": [[{"symbol": "Main"}]]}}})", "loop.json");
+    EXPECT_NE(errorOf([&] { lib.check(); }).find("contains itself"), std::string::npos);
+}
+
+TEST(ArtExternal, BadPromisesAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"external": "Page", "symbols": {}})", "\"external\" must be a list of symbol names"},
+        {R"({"external": [3], "symbols": {}})", "\"external\" must be a list of symbol names, got 3"},
+        {R"({"external": ["a.b"], "symbols": {}})", "external symbol name 'a.b' may not contain"},
+        {R"({"external": ["A"], "symbols": {"A": {"type": "clip"}}})", "symbol 'A': defined here and named as external"},
+        {R"({"symbols": {"A": {"type": "clip", "layers": [[{"symbol": "Nowhere"}]]}}})", "unknown symbol 'Nowhere'"},
+    };
+    for (auto& [doc, message] : cases) {
+        ArtLibrary lib;
+        const std::string e = errorOf([&] {
+            lib.addString(doc, "m.json");
+            lib.check();
+        });
+        EXPECT_NE(e.find(message), std::string::npos) << doc << "\ngot: " << e;
+    }
+}
