@@ -404,31 +404,34 @@ uint32_t readU32(const char* p) {
 // Four independent multiply-rotate lanes over 8-byte words: fast enough to
 // run over a whole level's text at every start, and any edit to the text
 // changes it. Not for adversaries: the decoder's own checks are for those.
+// Words are read in the machine's order: a pack made on a machine of the
+// other byte order reads as stale, and the JSON is read.
 uint64_t artHash(std::string_view bytes) {
     constexpr uint64_t k1 = 0x9E3779B185EBCA87ull, k2 = 0xC2B2AE3D27D4EB4Full;
-    uint64_t lane[4] = {k1, k2, k1 ^ k2, k1 + k2};
+    auto word = [](const char* p) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
     auto mix = [](uint64_t h, uint64_t w) {
         h ^= w * k2;
         h = (h << 31) | (h >> 33);
         return h * k1;
     };
+    uint64_t a = k1, b = k2, c = k1 ^ k2, d = k1 + k2;
     const char* p = bytes.data();
     size_t n = bytes.size();
-    while (n >= 32) {
-        for (int i = 0; i < 4; ++i) lane[i] = mix(lane[i], readU64(p + 8 * i));
-        p += 32;
-        n -= 32;
+    for (; n >= 32; p += 32, n -= 32) {
+        a = mix(a, word(p));
+        b = mix(b, word(p + 8));
+        c = mix(c, word(p + 16));
+        d = mix(d, word(p + 24));
     }
-    uint64_t h = bytes.size();
-    for (uint64_t l : lane) h = mix(h, l);
-    while (n >= 8) {
-        h = mix(h, readU64(p));
-        p += 8;
-        n -= 8;
-    }
+    uint64_t h = mix(mix(mix(mix(bytes.size(), a), b), c), d);
+    for (; n >= 8; p += 8, n -= 8) h = mix(h, word(p));
     uint64_t tail = 0;
     for (size_t i = 0; i < n; ++i) tail |= static_cast<uint64_t>(static_cast<uint8_t>(p[i])) << (8 * i);
-    h = mix(h, tail ^ (n << 56));
+    h = mix(h, tail ^ (static_cast<uint64_t>(n) << 56));
     h ^= h >> 29;
     h *= k2;
     h ^= h >> 32;
