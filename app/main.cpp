@@ -9,6 +9,7 @@
 #include "platform/store.h"
 #include "shell/MainClass.h"
 
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -387,7 +388,37 @@ int runHeadless(const Args& a, const char* argv0) {
     return 0;
 }
 
+// The window lives in a module of its own (app/window_module.cpp), loaded
+// here and only here, so that nothing else pays for SDL's libraries: beside
+// the game in its build tree, in lib/escape-rooms/ beside an installed bin/.
+using RunWindow = int (*)(app::Host*, const app::WindowOptions*);
+
+RunWindow loadWindow() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path dir = ec ? fs::path(".") : exe.parent_path();
+    std::string why;
+    for (const fs::path& p : {dir / "escape-window.so", dir.parent_path() / "lib" / "escape-rooms" / "escape-window.so"}) {
+        if (!fs::is_regular_file(p, ec)) continue;
+        // Never closed: the window's code runs until the process ends.
+        void* h = ::dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            const char* e = ::dlerror();
+            why = e ? e : p.string();
+            continue;
+        }
+        if (auto f = reinterpret_cast<RunWindow>(::dlsym(h, "escape_run_window"))) return f;
+        why = p.string() + ": no window in it";
+    }
+    std::cerr << "escape: cannot open a window: "
+              << (why.empty() ? "escape-window.so is not beside the game nor in ../lib/escape-rooms" : why) << "\n";
+    return nullptr;
+}
+
 int runWindowed(const Args& a) {
+    RunWindow runWindow = loadWindow();
+    if (!runWindow) return kExitFailed;
     applySettings();
     std::unique_ptr<app::Host> host;
     try {
@@ -400,7 +431,7 @@ int runWindowed(const Args& a) {
     // In the window a save never stalls a frame: the stores go to disk on a
     // writer thread, and the game waits for it only when it leaves.
     pf::Store::setWriteBehind(true);
-    const int rc = app::runWindow(*host, opt);
+    const int rc = runWindow(host.get(), &opt);
     pf::Store::setWriteBehind(false);  // waits until everything is on disk
     return rc;
 }

@@ -1,5 +1,6 @@
 # Installing the game: `cmake --install build --prefix PREFIX` puts
 #   PREFIX/bin/escape                                   the game
+#   PREFIX/lib/escape-rooms/escape-window.so            its window, loaded when it opens one
 #   PREFIX/share/escape-rooms/art/                      its art (main.json, level<c>.json, and
 #                                                       each one's pack <name>.artpack)
 #   PREFIX/share/applications/escape-rooms.desktop      the menu entry
@@ -9,6 +10,7 @@
 # installed tree may be moved as a whole.
 
 install(TARGETS escape RUNTIME DESTINATION bin)
+install(TARGETS escape_window LIBRARY DESTINATION lib/escape-rooms)
 
 file(GLOB ESCAPE_LEVEL_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/level*.json)
 install(FILES ${CMAKE_SOURCE_DIR}/art/main.json ${ESCAPE_LEVEL_ART} ${ESCAPE_ART_PACKS} DESTINATION share/escape-rooms/art)

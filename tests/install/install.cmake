@@ -25,7 +25,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 # Exactly these files, and nothing of the tests, benchmarks or fixtures.
-set(expected bin/escape share/applications/escape-rooms.desktop share/icons/hicolor/scalable/apps/escape-rooms.svg)
+set(expected bin/escape lib/escape-rooms/escape-window.so share/applications/escape-rooms.desktop share/icons/hicolor/scalable/apps/escape-rooms.svg)
 foreach(f main level6 level7 level8 level9 level10 level11)
   list(APPEND expected share/escape-rooms/art/${f}.json share/escape-rooms/art/${f}.artpack)
 endforeach()
