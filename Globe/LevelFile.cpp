@@ -1,6 +1,9 @@
 #include "Globe/LevelFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 
@@ -14,20 +17,177 @@ int embeddedLevelCount();
 
 int levelCount() { return kit::embeddedLevelCount(); }
 
+namespace {
+
+// A plain JSON reader for the level files, which every start reads all of:
+// the general parser spends most of its time keeping each token's text for
+// its error messages. This one scans strings and numbers in place and builds
+// the same values (a whole number without a sign is unsigned, as the general
+// parser makes it; of a repeated key the last one stands). Anything it does
+// not take it leaves to the general parser, so errors read as they always
+// have.
+class QuickJson {
+public:
+    QuickJson(const char* p, const char* end) : p_(p), end_(end) {}
+
+    bool document(nlohmann::json& out) {
+        if (!value(out, 0)) return false;
+        space();
+        return p_ == end_;
+    }
+
+private:
+    static constexpr int kMaxDepth = 256;
+
+    void space() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool literal(const char* word, size_t n) {
+        if (static_cast<size_t>(end_ - p_) < n || std::memcmp(p_, word, n) != 0) return false;
+        p_ += n;
+        return true;
+    }
+
+    bool value(nlohmann::json& out, int depth) {
+        space();
+        if (p_ == end_ || depth > kMaxDepth) return false;
+        switch (*p_) {
+        case '{': return object(out, depth);
+        case '[': return array(out, depth);
+        case '"': {
+            std::string s;
+            if (!string(s)) return false;
+            out = std::move(s);
+            return true;
+        }
+        case 't': out = true; return literal("true", 4);
+        case 'f': out = false; return literal("false", 5);
+        case 'n': out = nullptr; return literal("null", 4);
+        default: return number(out);
+        }
+    }
+
+    bool object(nlohmann::json& out, int depth) {
+        ++p_;
+        out = nlohmann::json::object();
+        auto& obj = out.get_ref<nlohmann::json::object_t&>();
+        space();
+        if (p_ != end_ && *p_ == '}') return ++p_, true;
+        while (true) {
+            space();
+            std::string key;
+            if (p_ == end_ || *p_ != '"' || !string(key)) return false;
+            space();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            nlohmann::json v;
+            if (!value(v, depth + 1)) return false;
+            obj[std::move(key)] = std::move(v);
+            space();
+            if (p_ == end_) return false;
+            if (*p_ == '}') return ++p_, true;
+            if (*p_++ != ',') return false;
+        }
+    }
+
+    bool array(nlohmann::json& out, int depth) {
+        ++p_;
+        out = nlohmann::json::array();
+        auto& arr = out.get_ref<nlohmann::json::array_t&>();
+        space();
+        if (p_ != end_ && *p_ == ']') return ++p_, true;
+        while (true) {
+            arr.emplace_back();
+            if (!value(arr.back(), depth + 1)) return false;
+            space();
+            if (p_ == end_) return false;
+            if (*p_ == ']') return ++p_, true;
+            if (*p_++ != ',') return false;
+        }
+    }
+
+    // Plain strings only: an escape or a control character goes to the
+    // general parser.
+    bool string(std::string& out) {
+        const char* start = ++p_;
+        while (p_ != end_ && *p_ != '"') {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '\\' || c < 0x20) return false;
+            ++p_;
+        }
+        if (p_ == end_) return false;
+        out.assign(start, p_);
+        ++p_;
+        return true;
+    }
+
+    // JSON's number grammar; whole numbers of up to 18 digits become
+    // integers, numbers with a fraction or exponent doubles (correctly
+    // rounded, as the general parser's are). Longer whole numbers go to the
+    // general parser.
+    bool number(nlohmann::json& out) {
+        const char* q = p_;
+        const bool negative = *q == '-';
+        if (negative) ++q;
+        const char* d = q;
+        uint64_t n = 0;
+        while (q != end_ && *q >= '0' && *q <= '9') n = n * 10 + static_cast<uint64_t>(*q++ - '0');
+        const size_t digits = static_cast<size_t>(q - d);
+        if (digits == 0 || (digits > 1 && *d == '0')) return false;
+        bool real = false;
+        if (q != end_ && *q == '.') {
+            real = true;
+            const char* f = ++q;
+            while (q != end_ && *q >= '0' && *q <= '9') ++q;
+            if (q == f) return false;
+        }
+        if (q != end_ && (*q == 'e' || *q == 'E')) {
+            real = true;
+            ++q;
+            if (q != end_ && (*q == '+' || *q == '-')) ++q;
+            const char* e = q;
+            while (q != end_ && *q >= '0' && *q <= '9') ++q;
+            if (q == e) return false;
+        }
+        if (real) {
+            double v = 0;
+            const auto r = std::from_chars(p_, q, v);
+            if (r.ec != std::errc() || r.ptr != q) return false;
+            out = v;
+        } else {
+            if (digits > 18) return false;
+            if (negative)
+                out = -static_cast<int64_t>(n);
+            else
+                out = n;
+        }
+        p_ = q;
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+}  // namespace
+
+nlohmann::json readLevelText(const std::string& text, int level) {
+    nlohmann::json j;
+    if (QuickJson(text.data(), text.data() + text.size()).document(j)) return j;
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw LevelFileError("levels/level" + std::to_string(level) + "/level.json is not JSON: " + e.what());
+    }
+}
+
 const nlohmann::json& levelFile(int level) {
     static const nlohmann::json none = nlohmann::json::object();
     static std::map<int, nlohmann::json> parsed;
     if (level < 1 || level > levelCount()) return none;
     if (auto it = parsed.find(level); it != parsed.end()) return it->second;
     const char* text = kit::embeddedLevelFile(level);
-    nlohmann::json j = nlohmann::json::object();
-    if (text) {
-        try {
-            j = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
-            throw LevelFileError("levels/level" + std::to_string(level) + "/level.json is not JSON: " + e.what());
-        }
-    }
+    nlohmann::json j = text ? readLevelText(text, level) : nlohmann::json::object();
     if (!j.is_object()) throw LevelFileError("levels/level" + std::to_string(level) + "/level.json is not an object");
     return parsed.emplace(level, std::move(j)).first->second;
 }

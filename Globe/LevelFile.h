@@ -19,6 +19,9 @@ namespace game {
 int levelCount();
 // The parsed data file of level k (an empty object outside 1 .. levelCount()).
 const nlohmann::json& levelFile(int level);
+// A level file's text as JSON, the same value nlohmann::json::parse gives;
+// throws LevelFileError naming level k's file for text that is not JSON.
+nlohmann::json readLevelText(const std::string& text, int level);
 
 struct LevelFileError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -49,9 +49,9 @@ void ArtLibrary::addFile(const std::string& path) {
     const ReadResult r = readRegularFile(path, kMaxArtFileBytes, text, err);
     if (r != ReadResult::Ok) throw ArtError(path + ": cannot open the file: it " + describe(r, kMaxArtFileBytes, err));
     for (const std::string& place : packPlaces(path)) {
-        std::string pack;
+        auto pack = std::make_shared<std::string>();
         int perr = 0;
-        if (readRegularFile(place, kMaxArtFileBytes, pack, perr) != ReadResult::Ok) continue;
+        if (readRegularFile(place, kMaxArtFileBytes, *pack, perr) != ReadResult::Ok) continue;
         PackedDocument doc;
         if (!unpackSymbols(pack, text, path, doc)) continue;
         merge(std::move(doc.symbols), std::move(doc.external), doc.root, path);
@@ -236,7 +236,7 @@ std::shared_ptr<DisplayObject> ArtLibrary::create(const std::string& symbol) {
     case Kind::Shape: {
         auto o = std::make_shared<Shape>();
         o->symbolName = symbol;
-        o->prims = s->prims;
+        o->prims = primitivesOf(*s);
         return o;
     }
     case Kind::Text: {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr char kMagic[8] = {'E', 'S', 'C', 'A', 'R', 'T', 'P', 'K'};
 // Raise with any change to what is written below.
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 constexpr size_t kHeaderBytes = 8 + 4 + 4 + 8 * 4;
 constexpr int kMaxValueDepth = 32;
 
@@ -110,10 +110,16 @@ public:
         u8(s.itemId ? 1 : 0);
         if (s.itemId) i32(*s.itemId);
         switch (s.kind) {
-        case Kind::Shape:
-            count(s.prims.size());
-            for (auto& p : s.prims) primitive(p);
+        case Kind::Shape: {
+            // Sized, so that reading can step over them and decode them
+            // only when the shape is built.
+            Writer w;
+            const auto& prims = primitivesOf(s);
+            w.count(prims.size());
+            for (auto& p : prims) w.primitive(p);
+            str(w.out);
             break;
+        }
         case Kind::Text: {
             const TextSpec& t = s.text;
             str(t.text);
@@ -167,7 +173,7 @@ struct Damaged {  // thrown inside the decoder only: the pack is not used
 
 class Reader {
 public:
-    Reader(const char* p, const char* end) : p_(p), end_(end) {}
+    Reader(const char* p, const char* end) : base_(p), p_(p), end_(end) {}
 
     bool done() const { return p_ == end_; }
     uint8_t u8() {
@@ -248,8 +254,8 @@ public:
             Value o = Value::object();
             for (size_t i = 0, n = count(5); i < n; ++i) {
                 std::string k = str();
-                if (o.contains(k)) throw Damaged{__LINE__};
-                o[k] = value(depth + 1);
+                auto& obj = o.get_ref<Value::object_t&>();
+                if (!obj.emplace(std::move(k), value(depth + 1)).second) throw Damaged{__LINE__};
             }
             return o;
         }
@@ -261,12 +267,16 @@ public:
         Primitive p;
         p.kind = enumOf<Primitive::Kind>(static_cast<uint8_t>(Primitive::Kind::Path));
         for (double* d : {&p.x, &p.y, &p.w, &p.h, &p.radius, &p.strokeWidth, &p.alpha}) *d = f64();
-        for (size_t i = 0, n = count(16); i < n; ++i) {
+        const size_t points = count(16);
+        p.points.reserve(points);
+        for (size_t i = 0; i < points; ++i) {
             double x = f64();
             p.points.push_back({x, f64()});
         }
         size_t used = 0;
-        for (size_t i = 0, n = count(1); i < n; ++i) {
+        const size_t segs = count(1);
+        p.segs.reserve(segs);
+        for (size_t i = 0; i < segs; ++i) {
             p.segs.push_back(enumOf<Primitive::Seg>(static_cast<uint8_t>(Primitive::Seg::Close)));
             used += p.segs.back() == Primitive::Seg::Curve ? 3 : p.segs.back() == Primitive::Seg::Close ? 0 : 1;
         }
@@ -276,7 +286,9 @@ public:
             auto g = std::make_shared<Gradient>();
             g->kind = enumOf<Gradient::Kind>(static_cast<uint8_t>(Gradient::Kind::Radial));
             for (double* d : {&g->x0, &g->y0, &g->x1, &g->y1, &g->rx, &g->ry}) *d = f64();
-            for (size_t i = 0, n = count(20); i < n; ++i) {
+            const size_t stops = count(20);
+            g->stops.reserve(stops);
+            for (size_t i = 0; i < stops; ++i) {
                 Gradient::Stop s;
                 s.offset = f64();
                 s.color = u32();
@@ -300,7 +312,18 @@ public:
         return p;
     }
 
-    std::shared_ptr<Symbol> symbol(const std::string& file) {
+    // A shape's primitives, all of the bytes left.
+    std::vector<Primitive> primitives() {
+        std::vector<Primitive> out;
+        const size_t n = count(68);
+        out.reserve(n);
+        for (size_t i = 0; i < n; ++i) out.push_back(primitive());
+        if (out.empty() || !done()) throw Damaged{__LINE__};
+        return out;
+    }
+
+    std::shared_ptr<Symbol> symbol(const std::string& file, const std::shared_ptr<const std::string>& pack,
+                                   size_t packBase) {
         auto s = std::make_shared<Symbol>();
         s->name = str();
         s->file = file;
@@ -309,9 +332,16 @@ public:
         if (flag()) s->itemId = i32();
         if (s->name.empty()) throw Damaged{__LINE__};
         switch (s->kind) {
-        case Kind::Shape:
-            for (size_t i = 0, n = count(1); i < n; ++i) s->prims.push_back(primitive());
+        case Kind::Shape: {
+            const uint32_t n = u32();
+            need(n);
+            if (n < 4) throw Damaged{__LINE__};
+            s->packed = pack;
+            s->packedAt = packBase + static_cast<size_t>(p_ - base_);
+            s->packedSize = n;
+            p_ += n;
             break;
+        }
         case Kind::Text: {
             TextSpec& t = s->text;
             t.text = str();
@@ -340,7 +370,9 @@ public:
                 int f = i32();
                 if (f < 1 || f > d->frames || !d->labels.emplace(std::move(name), f).second) throw Damaged{__LINE__};
             }
-            for (size_t i = 0, n = count(32); i < n; ++i) {
+            const size_t placements = count(28);
+            d->placements.reserve(placements);
+            for (size_t i = 0; i < placements; ++i) {
                 Placement p;
                 p.id = i32();
                 p.layer = i32();
@@ -355,7 +387,9 @@ public:
                     const Placement& b = d->placements.back();
                     if (b.layer > p.layer || (b.layer == p.layer && b.from > p.from)) throw Damaged{__LINE__};
                 }
-                for (size_t k = 0, m = count(10); k < m; ++k) {
+                const size_t keys = count(10);
+                p.keys.reserve(keys);
+                for (size_t k = 0; k < keys; ++k) {
                     Keyframe kf;
                     kf.frame = i32();
                     kf.tween = flag();
@@ -384,6 +418,7 @@ private:
     void need(uint64_t n) const {
         if (n > static_cast<uint64_t>(end_ - p_)) throw Damaged{__LINE__};
     }
+    const char* base_;
     const char* p_;
     const char* end_;
 };
@@ -468,9 +503,11 @@ PackMatch packMatches(std::string_view pack, std::string_view json) {
     return PackMatch::Matches;
 }
 
-bool unpackBody(std::string_view body, const std::string& file, PackedDocument& out) {
+bool unpackBody(const std::shared_ptr<const std::string>& pack, size_t at, const std::string& file,
+                PackedDocument& out) {
+    if (!pack || at > pack->size()) return false;
     try {
-        Reader r(body.data(), body.data() + body.size());
+        Reader r(pack->data() + at, pack->data() + pack->size());
         PackedDocument d;
         d.root = r.str();
         for (size_t i = 0, n = r.count(4); i < n; ++i) {
@@ -479,7 +516,7 @@ bool unpackBody(std::string_view body, const std::string& file, PackedDocument& 
                 throw Damaged{__LINE__};
         }
         for (size_t i = 0, n = r.count(8); i < n; ++i) {
-            auto s = r.symbol(file);
+            auto s = r.symbol(file, pack, at);
             const std::string name = s->name;
             if (!d.symbols.emplace(name, std::move(s)).second) throw Damaged{__LINE__};
         }
@@ -493,9 +530,22 @@ bool unpackBody(std::string_view body, const std::string& file, PackedDocument& 
     }
 }
 
-bool unpackSymbols(std::string_view pack, std::string_view json, const std::string& file, PackedDocument& out) {
-    if (packMatches(pack, json) != PackMatch::Matches) return false;
-    return unpackBody(pack.substr(kHeaderBytes), file, out);
+bool unpackSymbols(const std::shared_ptr<const std::string>& pack, std::string_view json, const std::string& file,
+                   PackedDocument& out) {
+    if (!pack || packMatches(*pack, json) != PackMatch::Matches) return false;
+    return unpackBody(pack, kHeaderBytes, file, out);
+}
+
+const std::vector<Primitive>& primitivesOf(const Symbol& s) {
+    if (!s.packed) return s.prims;
+    const char* p = s.packed->data() + s.packedAt;
+    try {
+        s.prims = Reader(p, p + s.packedSize).primitives();
+    } catch (const Damaged&) {
+        throw ArtError(prefix(s.file, s.name) + "its packed primitives are damaged");
+    }
+    s.packed.reset();
+    return s.prims;
 }
 
 }  // namespace pf::art_detail

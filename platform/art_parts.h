@@ -33,7 +33,13 @@ struct ArtLibrary::Symbol {
     art_detail::Kind kind = art_detail::Kind::Shape;
     std::string name;
     std::string file;
-    std::vector<Primitive> prims;
+    // A shape read from a pack keeps its primitives packed until it is first
+    // built (most of a level's pictures are never shown in one play):
+    // `packed` holds the pack and [packedAt, packedAt + packedSize) the
+    // primitives until then. Read them through art_detail::primitivesOf.
+    mutable std::vector<Primitive> prims;
+    mutable std::shared_ptr<const std::string> packed;
+    mutable size_t packedAt = 0, packedSize = 0;
     art_detail::TextSpec text;
     std::shared_ptr<TimelineDef> timeline;
     std::string className;
@@ -82,11 +88,17 @@ enum class PackMatch { Matches, Stale, Damaged };
 // Whether a pack was made from this text, by this build's format, and is
 // whole. Reads the header and hashes; decodes nothing.
 PackMatch packMatches(std::string_view pack, std::string_view json);
-// Decodes a pack's body (after the header); false for anything out of
-// bounds or out of range, leaving `out` as it was. Never trusts a count.
-bool unpackBody(std::string_view body, const std::string& file, PackedDocument& out);
+// Decodes a pack's body (the bytes of `pack` from `at` on); false for
+// anything out of bounds or out of range, leaving `out` as it was. Never
+// trusts a count. Shapes keep `pack` until their primitives are decoded.
+bool unpackBody(const std::shared_ptr<const std::string>& pack, size_t at, const std::string& file,
+                PackedDocument& out);
 // packMatches, then unpackBody.
-bool unpackSymbols(std::string_view pack, std::string_view json, const std::string& file, PackedDocument& out);
+bool unpackSymbols(const std::shared_ptr<const std::string>& pack, std::string_view json, const std::string& file,
+                   PackedDocument& out);
+// A shape's primitives, decoded from its pack on first use. Throws ArtError
+// naming the file and symbol for packed primitives that do not decode.
+const std::vector<Primitive>& primitivesOf(const Symbol& s);
 uint64_t artHash(std::string_view bytes);
 
 // Reads a document's text into JSON, refusing one that repeats a key within

@@ -30,6 +30,10 @@ void writeFile(const fs::path& p, const std::string& text) {
     f << text;
 }
 
+std::shared_ptr<const std::string> shared(std::string bytes) {
+    return std::make_shared<const std::string>(std::move(bytes));
+}
+
 std::string errorOf(const std::function<void()>& f) {
     try {
         f();
@@ -51,7 +55,7 @@ std::string dump(const art_detail::Symbol& s) {
     auto col = [&](const std::optional<uint32_t>& c) { out += c ? std::to_string(*c) + " " : "- "; };
     out += s.name + " " + s.file + " kind " + std::to_string(static_cast<int>(s.kind)) + " class " + s.className +
            " item " + (s.itemId ? std::to_string(*s.itemId) : "-") + "\n";
-    for (const Primitive& p : s.prims) {
+    for (const Primitive& p : art_detail::primitivesOf(s)) {
         out += "  prim " + std::to_string(static_cast<int>(p.kind)) + " ";
         for (double d : {p.x, p.y, p.w, p.h, p.radius, p.strokeWidth, p.alpha}) num(d);
         for (auto& q : p.points) num(q.x), num(q.y);
@@ -146,7 +150,7 @@ TEST(ArtPack, TheGamesPacksReadAsTheirJson) {
         const std::string pack = readFile(fs::path(ESCAPE_PACK_DIR) / (stem + ".artpack"));
         EXPECT_EQ(pack, ArtLibrary::pack(text, e.path().string())) << "the build's pack is not this art's";
         art_detail::PackedDocument fromJson = art_detail::readWholeDocument(text, e.path().string()), fromPack;
-        ASSERT_TRUE(art_detail::unpackSymbols(pack, text, e.path().string(), fromPack));
+        ASSERT_TRUE(art_detail::unpackSymbols(shared(pack), text, e.path().string(), fromPack));
         ASSERT_EQ(fromPack.symbols.size(), fromJson.symbols.size());
         EXPECT_EQ(dump(fromPack), dump(fromJson));
 
@@ -160,7 +164,7 @@ TEST(ArtPack, TheGamesPacksReadAsTheirJson) {
 TEST(ArtPack, APackGivesWhatItsJsonGives) {
     art_detail::PackedDocument fromJson = art_detail::readWholeDocument(kDoc, "d.json"), fromPack;
     const std::string pack = ArtLibrary::pack(kDoc, "d.json");
-    ASSERT_TRUE(art_detail::unpackSymbols(pack, kDoc, "d.json", fromPack));
+    ASSERT_TRUE(art_detail::unpackSymbols(shared(pack), kDoc, "d.json", fromPack));
     EXPECT_EQ(dump(fromPack), dump(fromJson));
     // Numbers keep their kind (5 stays an integer), the motion's flag and
     // ease stay on the key it starts from.
@@ -243,7 +247,7 @@ TEST_F(PackFiles, ADamagedPackIsPassedOver) {
         EXPECT_EQ(lib.root(), "Room");
         EXPECT_TRUE(lib.has("Key/0/1"));
         art_detail::PackedDocument d;
-        EXPECT_FALSE(art_detail::unpackSymbols(c.bytes, kDoc, json.string(), d));
+        EXPECT_FALSE(art_detail::unpackSymbols(shared(c.bytes), kDoc, json.string(), d));
     }
     writeFile(packFile, good);
     ArtLibrary lib;
@@ -252,34 +256,44 @@ TEST_F(PackFiles, ADamagedPackIsPassedOver) {
 }
 
 // The decoder itself, past the hashes (as a pack made by hand would be):
-// every cut and every changed byte of a body either decodes to symbols that
-// pass the runtime's assumptions or is refused; a huge count asks for no
-// memory. The sanitizer build is what shows a read out of bounds here.
+// every cut and every changed byte of a body is refused when the document
+// is read, or when a shape's primitives are first decoded, or decodes to
+// symbols that keep what drawing takes for granted; a huge count asks for
+// no memory. The sanitizer build is what shows a read out of bounds here.
 TEST(ArtPack, TheDecoderRefusesBodiesItCannotTrust) {
     const std::string pack = ArtLibrary::pack(kDoc, "d.json");
     const std::string body = pack.substr(48);
     art_detail::PackedDocument d;
-    for (size_t n = 0; n < body.size(); ++n) EXPECT_FALSE(art_detail::unpackBody(body.substr(0, n), "d.json", d)) << n;
-    int decoded = 0;
+    for (size_t n = 0; n < body.size(); ++n)
+        EXPECT_FALSE(art_detail::unpackBody(shared(body.substr(0, n)), 0, "d.json", d)) << n;
+    int decoded = 0, refusedLater = 0;
     for (size_t at = 0; at < body.size(); ++at)
         for (unsigned char x : {0x01, 0x80, 0xff}) {
             std::string b = body;
             b[at] = static_cast<char>(static_cast<unsigned char>(b[at]) ^ x);
             art_detail::PackedDocument got;
-            if (!art_detail::unpackBody(b, "d.json", got)) continue;
-            ++decoded;
-            // Whatever decodes keeps what drawing takes for granted.
-            for (auto& [name, s] : got.symbols)
-                for (auto& p : s->prims) {
-                    ASSERT_TRUE(!p.pointBased() || p.points.size() >= 2);
-                    ASSERT_TRUE(p.pointBased() || (p.w > 0 && p.h > 0));
+            if (!art_detail::unpackBody(shared(b), 0, "d.json", got)) continue;
+            for (auto& [name, s] : got.symbols) {
+                if (s->kind != art_detail::Kind::Shape) continue;
+                try {
+                    for (auto& p : art_detail::primitivesOf(*s)) {
+                        ASSERT_TRUE(!p.pointBased() || p.points.size() >= 2);
+                        ASSERT_TRUE(p.pointBased() || (p.w > 0 && p.h > 0));
+                    }
+                    ++decoded;
+                } catch (const ArtError& e) {
+                    ++refusedLater;
+                    EXPECT_NE(std::string(e.what()).find("d.json: symbol '" + name + "': its packed primitives are damaged"),
+                              std::string::npos);
                 }
+            }
         }
-    EXPECT_GT(decoded, 0);  // the flips reach values, not just structure
+    EXPECT_GT(decoded, 0);       // the flips reach values, not just structure
+    EXPECT_GT(refusedLater, 0);  // and shapes' own bytes
     std::string huge = body;
     const size_t externalCount = 4 + 4;  // after the root's length and text ("Room")
     huge.replace(externalCount, 4, std::string("\xff\xff\xff\x7f", 4));
-    EXPECT_FALSE(art_detail::unpackBody(huge, "d.json", d));
+    EXPECT_FALSE(art_detail::unpackBody(shared(huge), 0, "d.json", d));
     EXPECT_TRUE(d.symbols.empty());
 }
 

@@ -112,3 +112,61 @@ TEST(LevelFile, BadRowsAreRejectedNamingLevelRowAndField) {
 }
 
 }  // namespace
+
+namespace game::kit {
+const char* embeddedLevelFile(int level);  // the build's copy of levels/level<k>/level.json
+}
+
+namespace {
+// A value with the kind of every number spelled out: 5 and 5u and 5.0 differ.
+std::string typed(const json& j) {
+    std::string out = std::to_string(static_cast<int>(j.type())) + ":";
+    if (j.is_object()) {
+        for (auto& [k, v] : j.items()) out += k + "=" + typed(v) + ",";
+    } else if (j.is_array()) {
+        for (auto& v : j) out += typed(v) + ",";
+    } else {
+        out += j.dump();
+    }
+    return out;
+}
+}  // namespace
+
+// The level files' own reader gives what the general parser gives, kinds of
+// numbers included, and its errors are the general parser's.
+TEST(LevelFile, TheReaderGivesWhatTheGeneralParserGives) {
+    const char* same[] = {
+        R"({})",
+        R"({"a": [1, -2, 0, -0, 1.5, -0.25, 1e3, 2E-2, 12345678901234567890, -123456789012345678901],
+            "b": {"c": "text", "d": "", "e": true, "f": false, "g": null}, "h": [[], {}]})",
+        " \t\r\n{\"a\" : 1 , \"a\" : 2}\n",
+        R"({"escaped": "a\"b\\c\u00e9\n", "unicode": "é"})",
+        R"([1, 2])",
+    };
+    for (const char* text : same) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(typed(game::readLevelText(text, 1)), typed(json::parse(text)));
+    }
+    for (int k = 1; k <= game::levelCount(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(typed(game::levelFile(k)), typed(json::parse(game::kit::embeddedLevelFile(k))));
+    }
+    const char* bad[] = {"", "{", R"({"a": 01})", R"({"a": 1.})", R"({"a": .5})", R"({"a": 1,})", R"({"a" 1})",
+                         R"({"a": tru})", "{} x", "[1 2]", "{\"a\": \"line\nbreak\"}", "// note\n{}"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        std::string general;
+        try {
+            (void)json::parse(text);
+        } catch (const json::parse_error& e) {
+            general = e.what();
+        }
+        ASSERT_FALSE(general.empty());
+        try {
+            (void)game::readLevelText(text, 3);
+            ADD_FAILURE() << "read";
+        } catch (const LevelFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "levels/level3/level.json is not JSON: " + general);
+        }
+    }
+}
