@@ -35,7 +35,7 @@ endforeach()
 #   build-clang/escape_fuzz_store -max_total_time=600 build-clang/fuzz-corpus/store tests/fuzz/corpus/store
 if(ESCAPE_FUZZ)
   set(ESCAPE_FUZZ_RUNS 20000 CACHE STRING "Inputs each fuzz target plays in its CTest case")
-  foreach(target store settings art)
+  foreach(target store settings art art_pack)
     add_executable(escape_fuzz_${target} ${CMAKE_SOURCE_DIR}/tests/fuzz/${target}_fuzz.cpp)
     target_link_libraries(escape_fuzz_${target} PRIVATE escape_game)
     target_link_options(escape_fuzz_${target} PRIVATE -fsanitize=fuzzer)

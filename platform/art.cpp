@@ -49,16 +49,20 @@ void ArtLibrary::addFile(const std::string& path) {
     const ReadResult r = readRegularFile(path, kMaxArtFileBytes, text, err);
     if (r != ReadResult::Ok) throw ArtError(path + ": cannot open the file: it " + describe(r, kMaxArtFileBytes, err));
     for (const std::string& place : packPlaces(path)) {
-        auto pack = std::make_shared<std::string>();
+        std::string pack;
         int perr = 0;
-        if (readRegularFile(place, kMaxArtFileBytes, *pack, perr) != ReadResult::Ok) continue;
-        PackedDocument doc;
-        if (!unpackSymbols(pack, text, path, doc)) continue;
-        merge(std::move(doc.symbols), std::move(doc.external), doc.root, path);
-        packed_.insert(path);
-        return;
+        if (readRegularFile(place, kMaxArtFileBytes, pack, perr) != ReadResult::Ok) continue;
+        if (addPacked(std::move(pack), text, path)) return;
     }
     addString(text, path);
+}
+
+bool ArtLibrary::addPacked(std::string pack, const std::string& text, const std::string& fileName) {
+    PackedDocument doc;
+    if (!unpackSymbols(std::make_shared<const std::string>(std::move(pack)), text, fileName, doc)) return false;
+    merge(std::move(doc.symbols), std::move(doc.external), doc.root, fileName);
+    packed_.insert(fileName);
+    return true;
 }
 
 bool ArtLibrary::fromPack(const std::string& fileName) const { return packed_.count(fileName) != 0; }

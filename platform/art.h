@@ -34,6 +34,10 @@ public:
     // cut short, damaged) is passed over and the JSON read.
     void addFile(const std::string& path);
     void addString(const std::string& text, const std::string& fileName);
+    // Adds a document from its pack when the pack was made from `text` and
+    // is whole: true then. False, adding nothing, for any other pack. The
+    // cross-file checks are as for addString (and may throw as it does).
+    bool addPacked(std::string pack, const std::string& text, const std::string& fileName);
     // Whether addFile read the file from its pack.
     bool fromPack(const std::string& fileName) const;
     // The pack of a document (what the build writes beside each art file).

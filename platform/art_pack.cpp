@@ -481,15 +481,18 @@ std::string packSymbols(const PackedDocument& doc, std::string_view json) {
     body.count(doc.symbols.size());
     for (auto& [name, s] : doc.symbols) body.symbol(*s);
 
+    return packHeader(json, body.out) + body.out;
+}
+
+std::string packHeader(std::string_view json, std::string_view body) {
     Writer w;
     w.out.append(kMagic, sizeof kMagic);
     w.u32(kVersion);
     w.u32(0);
     w.u64(json.size());
     w.u64(artHash(json));
-    w.u64(body.out.size());
-    w.u64(artHash(body.out));
-    w.out += body.out;
+    w.u64(body.size());
+    w.u64(artHash(body));
     return w.out;
 }
 

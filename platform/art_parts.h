@@ -84,6 +84,9 @@ PackedDocument readWholeDocument(const std::string& text, const std::string& fil
 
 // The pack of a document that passed every check, made from its exact text.
 std::string packSymbols(const PackedDocument& doc, std::string_view json);
+// The header that makes `body` a pack of `json` (packSymbols' own; a fuzz
+// target uses it to reach the decoder past the hashes).
+std::string packHeader(std::string_view json, std::string_view body);
 enum class PackMatch { Matches, Stale, Damaged };
 // Whether a pack was made from this text, by this build's format, and is
 // whole. Reads the header and hashes; decodes nothing.
