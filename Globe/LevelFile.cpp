@@ -183,7 +183,9 @@ nlohmann::json readLevelText(const std::string& text, int level) {
 
 const nlohmann::json& levelFile(int level) {
     static const nlohmann::json none = nlohmann::json::object();
-    static std::map<int, nlohmann::json> parsed;
+    // Read once and kept for the whole process: the files are read at every
+    // start, and taking their values apart at exit would cost as much again.
+    static auto& parsed = *new std::map<int, nlohmann::json>();
     if (level < 1 || level > levelCount()) return none;
     if (auto it = parsed.find(level); it != parsed.end()) return it->second;
     const char* text = kit::embeddedLevelFile(level);

@@ -422,6 +422,40 @@ void BM_ArtReadOneLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_ArtReadOneLevel)->Unit(benchmark::kMillisecond);
 
+// The same level's art read from its JSON text, as when it has no pack (or
+// a stale one): the reader's own cost, which the pack saves.
+void BM_ArtReadOneLevelFromJson(benchmark::State& state) {
+    auto ls = levels();
+    if (ls.empty()) {
+        state.SkipWithError("no level art");
+        return;
+    }
+    auto read = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    };
+    const std::string mainText = read(kSource / "art/main.json"), levelText = read(ls.front().art);
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lib = std::make_unique<pf::ArtLibrary>();
+        lib->addString(mainText, "main.json");
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        lib->addString(levelText, ls.front().art.string());
+        lib->check();
+        total += seconds(Clock::now() - t0);
+        state.PauseTiming();
+        lib.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(ls.front().art.filename().string());
+    ofFrame(state, total);
+}
+BENCHMARK(BM_ArtReadOneLevelFromJson)->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- play
 // Runs the game binary beside this one with `args` on a fresh data
 // directory in memory; the wall seconds it took, or a negative number when
@@ -472,6 +506,22 @@ void BM_ColdStartProcess(benchmark::State& state) {
     ofFrame(state, wall);
 }
 BENCHMARK(BM_ColdStartProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// `escape --help` as a whole process: what every start pays before the game
+// does anything (loading the executable and its libraries, static set-up).
+void BM_HelpProcess(benchmark::State& state) {
+    double wall = 0;
+    for (auto _ : state) {
+        const double t = runGame({"--help"});
+        if (t < 0) {
+            state.SkipWithError("the game did not answer --help");
+            break;
+        }
+        wall += t;
+    }
+    ofFrame(state, wall);
+}
+BENCHMARK(BM_HelpProcess)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A level's walkthrough played headless by the game as a whole process,
 // start-up and art read included: game seconds per wall second. The data
