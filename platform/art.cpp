@@ -43,19 +43,47 @@ std::vector<std::string> packPlaces(const std::string& path) {
 
 }  // namespace
 
-void ArtLibrary::addFile(const std::string& path) {
+struct ArtDocument::Parts {
+    art_detail::PackedDocument doc;
+    std::string file;
+    bool fromPack = false;
+};
+
+ArtDocument::ArtDocument() : parts_(std::make_unique<Parts>()) {}
+ArtDocument::~ArtDocument() = default;
+ArtDocument::ArtDocument(ArtDocument&&) noexcept = default;
+ArtDocument& ArtDocument::operator=(ArtDocument&&) noexcept = default;
+const std::string& ArtDocument::file() const { return parts_->file; }
+bool ArtDocument::fromPack() const { return parts_->fromPack; }
+
+ArtDocument ArtLibrary::read(const std::string& path) {
     std::string text;
     int err = 0;
     const ReadResult r = readRegularFile(path, kMaxArtFileBytes, text, err);
     if (r != ReadResult::Ok) throw ArtError(path + ": cannot open the file: it " + describe(r, kMaxArtFileBytes, err));
+    ArtDocument d;
+    d.parts_->file = path;
     for (const std::string& place : packPlaces(path)) {
-        std::string pack;
+        auto pack = std::make_shared<std::string>();
         int perr = 0;
-        if (readRegularFile(place, kMaxArtFileBytes, pack, perr) != ReadResult::Ok) continue;
-        if (addPacked(std::move(pack), text, path)) return;
+        if (readRegularFile(place, kMaxArtFileBytes, *pack, perr) != ReadResult::Ok) continue;
+        if (unpackSymbols(pack, text, path, d.parts_->doc)) {
+            d.parts_->fromPack = true;
+            return d;
+        }
     }
-    addString(text, path);
+    d.parts_->doc = readWholeDocument(text, path);
+    return d;
 }
+
+void ArtLibrary::add(ArtDocument d) {
+    if (!d.parts_) throw ArtError("an art document that was moved away");
+    ArtDocument::Parts& p = *d.parts_;
+    merge(std::move(p.doc.symbols), std::move(p.doc.external), p.doc.root, p.file);
+    if (p.fromPack) packed_.insert(p.file);
+}
+
+void ArtLibrary::addFile(const std::string& path) { add(read(path)); }
 
 bool ArtLibrary::addPacked(std::string pack, const std::string& text, const std::string& fileName) {
     PackedDocument doc;

@@ -19,6 +19,25 @@
 
 namespace pf {
 
+// One art document read and checked on its own, not yet in a library.
+// Reading (the slow part: the file, its pack or its JSON) touches no library
+// and may run on any thread; ArtLibrary::add then joins it to a library
+// where that library is used.
+class ArtDocument {
+public:
+    ArtDocument();
+    ~ArtDocument();
+    ArtDocument(ArtDocument&&) noexcept;
+    ArtDocument& operator=(ArtDocument&&) noexcept;
+    const std::string& file() const;
+    bool fromPack() const;  // read from its pack, not its JSON
+
+private:
+    friend class ArtLibrary;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
 class ArtLibrary : public SymbolFactory {
 public:
     ArtLibrary();
@@ -34,6 +53,11 @@ public:
     // cut short, damaged) is passed over and the JSON read.
     void addFile(const std::string& path);
     void addString(const std::string& text, const std::string& fileName);
+    // addFile in two steps: read(path) checks the document on its own
+    // (throwing ArtError as addFile does) and may run on any thread; add()
+    // joins it, with the checks across files, and throws for a clash.
+    static ArtDocument read(const std::string& path);
+    void add(ArtDocument doc);
     // Adds a document from its pack when the pack was made from `text` and
     // is whole: true then. False, adding nothing, for any other pack. The
     // cross-file checks are as for addString (and may throw as it does).

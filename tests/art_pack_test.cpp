@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <sstream>
 
@@ -346,4 +347,25 @@ TEST(ArtExternal, BadPromisesAreRefused) {
         });
         EXPECT_NE(e.find(message), std::string::npos) << doc << "\ngot: " << e;
     }
+}
+
+// A level's document read on another thread while the library builds clips
+// on this one, then joined here: what a level chosen while its panel shows
+// needs. A read that fails hands its error over the same way.
+TEST(ArtDocument, ReadOnAnotherThreadJoinedWhereTheLibraryIsUsed) {
+    const std::string art = ESCAPE_SOURCE_DIR "/art/";
+    ArtLibrary lib;
+    lib.addFile(art + "main.json");
+    lib.check();
+    auto level = std::async(std::launch::async, [&] { return ArtLibrary::read(art + "level6.json"); });
+    auto broken = std::async(std::launch::async, [&] { return ArtLibrary::read(art + "no-such-level.json"); });
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(lib.createAs<Clip>("Pannals"));
+    ArtDocument doc = level.get();
+    EXPECT_TRUE(doc.fromPack());
+    EXPECT_FALSE(lib.has("LevelMClip6"));
+    lib.add(std::move(doc));
+    ASSERT_NO_THROW(lib.check());
+    EXPECT_TRUE(lib.fromPack(art + "level6.json"));
+    EXPECT_NO_THROW(lib.require("Pannals.content6", {"a1"}, {"nn0", "md1"}));
+    EXPECT_NE(errorOf([&] { broken.get(); }).find("no-such-level.json: cannot open the file"), std::string::npos);
 }
