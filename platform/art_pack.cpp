@@ -167,6 +167,33 @@ public:
 };
 
 // ------------------------------------------------------------ reading
+// UTF-8 as RFC 3629 has it: no overlong forms, no surrogates, nothing past
+// U+10FFFF.
+bool wellFormed(const char* text, size_t n) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const auto* end = p + n;
+    while (p != end) {
+        const unsigned c = *p++;
+        if (c < 0x80) continue;
+        int more;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) more = 1;
+        else if (c == 0xE0) more = 2, lo = 0xA0;
+        else if (c == 0xED) more = 2, hi = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF) more = 2;
+        else if (c == 0xF0) more = 3, lo = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3) more = 3;
+        else if (c == 0xF4) more = 3, hi = 0x8F;
+        else return false;
+        if (end - p < more) return false;
+        if (*p < lo || *p > hi) return false;
+        ++p;
+        for (int i = 1; i < more; ++i, ++p)
+            if (*p < 0x80 || *p > 0xBF) return false;
+    }
+    return true;
+}
+
 struct Damaged {  // thrown inside the decoder only: the pack is not used
     int line;       // which check refused it, for a debugger
 };
@@ -208,9 +235,11 @@ public:
         if (!std::isfinite(v)) throw Damaged{__LINE__};
         return v;
     }
+    // Text as the JSON reader leaves it: well-formed UTF-8 only.
     std::string str() {
         uint32_t n = u32();
         need(n);
+        if (!wellFormed(p_, n)) throw Damaged{__LINE__};
         std::string s(p_, n);
         p_ += n;
         return s;
@@ -395,6 +424,13 @@ public:
                     kf.tween = flag();
                     kf.ease = str();
                     kf.props = value(0);
+                    // The runtime reads props by kind ("x" a number, "filters"
+                    // glows...): the reader's own check keeps them so.
+                    try {
+                        checkProps(file, s->name, kf.props, kf.frame);
+                    } catch (const std::exception&) {
+                        throw Damaged{__LINE__};
+                    }
                     const int after = p.keys.empty() ? p.from - 1 : p.keys.back().frame;
                     if ((p.keys.empty() && kf.frame != p.from) || kf.frame <= after || kf.frame > p.to ||
                         !kf.props.is_object() ||

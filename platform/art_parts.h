@@ -71,6 +71,9 @@ inline std::string prefix(const std::string& file, const std::string& symbol, in
     return s + ": ";
 }
 
+// Checks a keyframe's props as the reader does, throwing its ArtError.
+void checkProps(const std::string& file, const std::string& symbol, const nlohmann::json& props, int frame);
+
 // A document's symbols as the library merges them: from its JSON (the
 // reader below) or from its pack (art_pack.cpp).
 struct PackedDocument {

@@ -61,6 +61,13 @@ public:
         sym_ = saved;
     }
 
+    // What a placement's "props" may hold (a keyframe's, read from a pack
+    // as from JSON).
+    void checkProps(const std::string& name, const nlohmann::json& j, int frame) {
+        sym_ = name;
+        props(j, "", frame);
+    }
+
 private:
     [[noreturn]] void fail(const std::string& what, int frame = 0) const {
         throw ArtError(prefix(file_, sym_, frame) + what);
@@ -592,6 +599,11 @@ private:
 };
 
 }  // namespace
+
+void checkProps(const std::string& file, const std::string& symbol, const nlohmann::json& props, int frame) {
+    SymbolMap none;
+    Reader(file, none).checkProps(symbol, props, frame);
+}
 
 void readSymbols(const std::string& file, nlohmann::json& symbols, SymbolMap& out) {
     Reader reader(file, out);

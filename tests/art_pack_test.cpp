@@ -339,7 +339,9 @@ TEST(ArtExternal, BadPromisesAreRefused) {
         {R"({"external": ["A"], "symbols": {"A": {"type": "clip"}}})", "symbol 'A': defined here and named as external"},
         {R"({"symbols": {"A": {"type": "clip", "layers": [[{"symbol": "Nowhere"}]]}}})", "unknown symbol 'Nowhere'"},
     };
-    for (auto& [doc, message] : cases) {
+    for (auto& c : cases) {
+        const char* doc = c.first;
+        const char* message = c.second;
         ArtLibrary lib;
         const std::string e = errorOf([&] {
             lib.addString(doc, "m.json");
@@ -368,4 +370,47 @@ TEST(ArtDocument, ReadOnAnotherThreadJoinedWhereTheLibraryIsUsed) {
     EXPECT_TRUE(lib.fromPack(art + "level6.json"));
     EXPECT_NO_THROW(lib.require("Pannals.content6", {"a1"}, {"nn0", "md1"}));
     EXPECT_NE(errorOf([&] { broken.get(); }).find("no-such-level.json: cannot open the file"), std::string::npos);
+}
+
+// A pack made by hand with matching hashes still cannot hand the runtime a
+// value the JSON reader would refuse: props of the wrong kind, text that is
+// not UTF-8, a span past the clip's frames.
+TEST(ArtPack, AForgedPackWithTheReadersFaultsIsRefused) {
+    auto clip = [](const std::string& name) {
+        auto s = std::make_shared<art_detail::Symbol>();
+        s->kind = art_detail::Kind::Clip;
+        s->name = name;
+        auto d = std::make_shared<TimelineDef>();
+        Placement p;
+        p.symbol = "Other";
+        p.name = "child";
+        p.keys.push_back(Keyframe{1, Value::object(), false, "linear"});
+        d->placements.push_back(p);
+        s->timeline = d;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(art_detail::Symbol&)> spoil;
+        bool reads = false;
+    };
+    const Case cases[] = {
+        {"nothing (the forgery itself reads)", [](art_detail::Symbol&) {}, true},
+        {"a number prop that is text",
+         [](art_detail::Symbol& s) { s.timeline->placements[0].keys[0].props = {{"x", "far"}}; }},
+        {"a glow that is no object",
+         [](art_detail::Symbol& s) { s.timeline->placements[0].keys[0].props = {{"filters", {1}}}; }},
+        {"an instance name that is not UTF-8", [](art_detail::Symbol& s) { s.timeline->placements[0].name = "a\xff"; }},
+        {"a span past the frames", [](art_detail::Symbol& s) { s.timeline->placements[0].to = 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        art_detail::PackedDocument doc;
+        auto s = clip("A");
+        c.spoil(*s);
+        doc.symbols.emplace("A", s);
+        const std::string pack = art_detail::packSymbols(doc, "{}");
+        art_detail::PackedDocument got;
+        EXPECT_EQ(art_detail::unpackSymbols(shared(pack), "{}", "f.json", got), c.reads);
+    }
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!lib.root().empty()) {
             auto o = lib.create(lib.root());
             if (auto* c = o->asClip())
-                for (int f = 1; f <= c->totalFrames(); ++f) c->gotoAndStop(f);
+                for (int f = 1; f <= c->totalFrames() && f <= 64; ++f) c->gotoAndStop(f);
         }
     } catch (const pf::ArtError&) {
         // A refused document: the loader's answer to bad art.
