@@ -200,7 +200,8 @@ struct Damaged {  // thrown inside the decoder only: the pack is not used
 
 class Reader {
 public:
-    Reader(const char* p, const char* end) : base_(p), p_(p), end_(end) {}
+    Reader(const char* p, const char* end, const std::string& file = {})
+        : base_(p), p_(p), end_(end), checkProps_(file) {}
 
     bool done() const { return p_ == end_; }
     uint8_t u8() {
@@ -427,7 +428,7 @@ public:
                     // The runtime reads props by kind ("x" a number, "filters"
                     // glows...): the reader's own check keeps them so.
                     try {
-                        checkProps(file, s->name, kf.props, kf.frame);
+                        checkProps_(s->name, kf.props, kf.frame);
                     } catch (const std::exception&) {
                         throw Damaged{__LINE__};
                     }
@@ -457,6 +458,7 @@ private:
     const char* base_;
     const char* p_;
     const char* end_;
+    PropsCheck checkProps_;
 };
 
 uint64_t readU64(const char* p) {
@@ -546,7 +548,7 @@ bool unpackBody(const std::shared_ptr<const std::string>& pack, size_t at, const
                 PackedDocument& out) {
     if (!pack || at > pack->size()) return false;
     try {
-        Reader r(pack->data() + at, pack->data() + pack->size());
+        Reader r(pack->data() + at, pack->data() + pack->size(), file);
         PackedDocument d;
         d.root = r.str();
         for (size_t i = 0, n = r.count(4); i < n; ++i) {

@@ -71,8 +71,19 @@ inline std::string prefix(const std::string& file, const std::string& symbol, in
     return s + ": ";
 }
 
-// Checks a keyframe's props as the reader does, throwing its ArtError.
-void checkProps(const std::string& file, const std::string& symbol, const nlohmann::json& props, int frame);
+// Checks keyframes' props of one document as the reader does, throwing its
+// ArtError.
+class PropsCheck {
+public:
+    explicit PropsCheck(const std::string& file);
+    ~PropsCheck();
+    void operator()(const std::string& symbol, const nlohmann::json& props, int frame);
+
+private:
+    struct Impl;
+    std::string file_;
+    std::unique_ptr<Impl> impl_;  // made at the first props to check
+};
 
 // A document's symbols as the library merges them: from its JSON (the
 // reader below) or from its pack (art_pack.cpp).

@@ -64,7 +64,7 @@ public:
     // What a placement's "props" may hold (a keyframe's, read from a pack
     // as from JSON).
     void checkProps(const std::string& name, const nlohmann::json& j, int frame) {
-        sym_ = name;
+        if (sym_ != name) sym_ = name;
         props(j, "", frame);
     }
 
@@ -600,9 +600,20 @@ private:
 
 }  // namespace
 
-void checkProps(const std::string& file, const std::string& symbol, const nlohmann::json& props, int frame) {
+struct PropsCheck::Impl {
     SymbolMap none;
-    Reader(file, none).checkProps(symbol, props, frame);
+    Reader reader;
+    explicit Impl(const std::string& file) : reader(file, none) {}
+};
+
+PropsCheck::PropsCheck(const std::string& file) : file_(file) {}
+PropsCheck::~PropsCheck() = default;
+
+void PropsCheck::operator()(const std::string& symbol, const nlohmann::json& props, int frame) {
+    // No props: nothing to check (and most keys have none).
+    if (props.is_object() && props.empty()) return;
+    if (!impl_) impl_ = std::make_unique<Impl>(file_);
+    impl_->reader.checkProps(symbol, props, frame);
 }
 
 void readSymbols(const std::string& file, nlohmann::json& symbols, SymbolMap& out) {
