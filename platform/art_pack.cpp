@@ -10,6 +10,7 @@
 // hand with matching hashes cannot build a clip the runtime would trip on.
 #include "platform/art_parts.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -166,6 +167,28 @@ public:
     }
 };
 
+// The pack's numbers are little-endian whatever the machine.
+uint64_t readU64(const char* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(p[i])) << (8 * i);
+    return v;
+}
+uint32_t readU32(const char* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(p[i])) << (8 * i);
+    return v;
+}
+
 // ------------------------------------------------------------ reading
 // UTF-8 as RFC 3629 has it: no overlong forms, no surrogates, nothing past
 // U+10FFFF.
@@ -210,15 +233,13 @@ public:
     }
     uint32_t u32() {
         need(4);
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(p_[i])) << (8 * i);
+        const uint32_t v = readU32(p_);
         p_ += 4;
         return v;
     }
     uint64_t u64() {
         need(8);
-        uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(p_[i])) << (8 * i);
+        const uint64_t v = readU64(p_);
         p_ += 8;
         return v;
     }
@@ -461,16 +482,6 @@ private:
     PropsCheck checkProps_;
 };
 
-uint64_t readU64(const char* p) {
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(p[i])) << (8 * i);
-    return v;
-}
-uint32_t readU32(const char* p) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(p[i])) << (8 * i);
-    return v;
-}
 
 }  // namespace
 
