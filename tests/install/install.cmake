@@ -100,3 +100,13 @@ execute_process(COMMAND "${game}" --headless --script "${CMAKE_CURRENT_LIST_DIR}
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the moved game failed its script (exit ${rc})\n${out}${err}")
 endif()
+
+# The moved game finds its window module: with no display to reach, it is the
+# display it misses, not the module.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+          --unset=SDL_RENDER_DRIVER "${game}" --data-dir "${WORK}/data-window"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+if(rc STREQUAL "0" OR NOT err MATCHES "cannot open a window" OR err MATCHES "escape-window")
+  message(FATAL_ERROR "the moved game did not load its window module (exit ${rc}):\n${err}")
+endif()
