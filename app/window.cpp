@@ -1,5 +1,7 @@
 #include "app/window.h"
 
+#include "app/window_probe.h"
+
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -83,6 +85,7 @@ private:
     double nextPoll_ = 0;
     double lastFrame_ = 0;
     bool started_ = false;
+    WindowProbe* probe_ = nullptr;
 };
 
 bool GameWindow::Impl::open(const WindowOptions& o) {
@@ -95,6 +98,7 @@ bool GameWindow::Impl::open(const WindowOptions& o) {
         return false;
     }
     sdlUp_ = true;
+    probe_ = o.probe;
     if (invisibleDriver()) {
         std::fprintf(stderr, "escape: cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)\n");
         return false;
@@ -237,7 +241,9 @@ void GameWindow::Impl::present(const std::vector<pf::StageRenderer::PixelRect>& 
 
 void GameWindow::Impl::draw() {
     if (!picture_.surface()) return;
-    present(picture_.update(pf::Engine::stage()));
+    const auto& changed = picture_.update(pf::Engine::stage());
+    if (probe_) probe_->redrawn();
+    present(changed);
 }
 
 // Mouse events come in window units, which differ from pixels on HiDPI.
@@ -364,21 +370,31 @@ bool GameWindow::Impl::step() {
         nextPoll_ = pf::Clock::now() + kNetworkPollMs;
         lastFrame_ = pf::Clock::now();
     }
+    const long long presentedBefore = presented_;
+    if (probe_) probe_->begin(win_);
     SDL_Event e;
-    while (!quit_ && SDL_PollEvent(&e)) handle(e);
+    int events = 0;
+    while (!quit_ && SDL_PollEvent(&e)) {
+        handle(e);
+        ++events;
+    }
+    if (probe_) probe_->events(events);
     if (quit_ || pf::Device::quitRequested()) return false;
     double now = pf::Clock::now();
     if (now >= nextPoll_) {
         nextPoll_ = now + kNetworkPollMs;
         if (pf::Network::poll()) pf::Engine::stage().networkChanged();
     }
-    if (pf::Engine::pumpWall() > 0) {
+    const int frames = pf::Engine::pumpWall();
+    if (frames > 0) {
         lastFrame_ = pf::Clock::now();
         // Things move under a still pointer too.
         updateCursor();
     }
     syncTextInput();
+    if (probe_) probe_->logic(frames);
     draw();
+    if (probe_) probe_->end(presented_ - presentedBefore);
     return !quit_ && !pf::Device::quitRequested();
 }
 
@@ -414,15 +430,24 @@ int runWindow(Host& host, const WindowOptions& opts) {
         std::fprintf(stderr, "escape: cannot start: unknown error\n");
         return 1;
     }
+    std::unique_ptr<WindowProbe> probe;
+    WindowOptions o = opts;
+    try {
+        probe = WindowProbe::fromEnvironment(host);
+        o.probe = probe.get();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "escape: %s\n", e.what());
+        return 1;
+    }
     GameWindow w;
-    if (!w.open(opts)) return 1;
+    if (!w.open(o)) return 1;
     try {
         w.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "escape: stopped by an error: %s\n", e.what());
         return 1;
     }
-    return 0;
+    return probe && probe->failed() ? 1 : 0;
 }
 
 }  // namespace app
