@@ -99,12 +99,19 @@ WindowProbe::~WindowProbe() {
         return;
     }
     std::fprintf(f, "# turn: begin_ns events_us logic_us redraw_us present_us pixels frames inputs mark\n");
-    for (size_t i = 0; i < marks_.size(); ++i) std::fprintf(f, "mark %zu %s\n", i, marks_[i].c_str());
+    for (size_t i = 0; i < marks_.size(); ++i)
+        std::fprintf(f, "mark %zu %ld %ld %s\n", i, marks_[i].rssKb, marks_[i].hwmKb, marks_[i].text.c_str());
     for (const Turn& t : turns_)
         std::fprintf(f, "turn %lld %.1f %.1f %.1f %.1f %lld %d %d %d\n", static_cast<long long>(t.begin),
                      t.events / 1e3, t.logic / 1e3, t.redraw / 1e3, t.present / 1e3, t.pixels, t.frames, t.inputs,
                      t.mark);
-    std::fprintf(f, "vmhwm_kb %ld\nvmrss_kb %ld\n", statusKb("VmHWM"), statusKb("VmRSS"));
+    std::fprintf(f, "vmhwm_kb %ld\nvmrss_kb %ld\nrssanon_kb %ld\nrssfile_kb %ld\n", statusKb("VmHWM"),
+                 statusKb("VmRSS"), statusKb("RssAnon"), statusKb("RssFile"));
+    if (const char* smaps = std::getenv("ESCAPE_WINDOW_SMAPS"); smaps && *smaps) {
+        std::ifstream in("/proc/self/smaps");
+        std::ofstream out(smaps);
+        out << in.rdbuf();
+    }
     if (!error_.empty()) std::fprintf(f, "error %s\n", error_.c_str());
     std::fclose(f);
 }
@@ -121,6 +128,11 @@ void WindowProbe::end(long long pixels) {
     if (events_ == 0 && frames_ == 0 && pixels == 0 && inputs_ == 0) return;
     turns_.push_back({ns(tBegin_), between(tBegin_, tEvents_), between(tEvents_, tLogic_), between(tLogic_, tRedraw_),
                       between(tRedraw_, now), pixels, frames_, inputs_, static_cast<int>(marks_.size() - 1)});
+}
+
+// The memory as the input comes, before it acts.
+void WindowProbe::addMark(std::string text) {
+    marks_.push_back({std::move(text), statusKb("VmRSS"), statusKb("VmHWM")});
 }
 
 void WindowProbe::fail(const Line& l, const std::string& why) {
@@ -150,7 +162,7 @@ void WindowProbe::feed(SDL_Window* win) {
 bool WindowProbe::play(const Line& l, SDL_Window* win) {
     const double now = wallMs();
     if (l.op == "mark") {
-        marks_.push_back(l.text);
+        addMark(l.text);
     } else if (l.op == "wait") {
         waitUntil_ = now + l.a;
     } else if (l.op == "idle") {
@@ -162,7 +174,7 @@ bool WindowProbe::play(const Line& l, SDL_Window* win) {
         idleUntil_ = -1;
     } else if (l.op == "resize") {
         SDL_SetWindowSize(win, static_cast<int>(l.a), static_cast<int>(l.b));
-        marks_.push_back("resize " + std::to_string(static_cast<int>(l.a)) + "x" + std::to_string(static_cast<int>(l.b)));
+        addMark("resize " + std::to_string(static_cast<int>(l.a)) + "x" + std::to_string(static_cast<int>(l.b)));
     } else if (l.op == "quit") {
         SDL_Event e{};
         e.type = SDL_QUIT;
@@ -195,7 +207,7 @@ bool WindowProbe::play(const Line& l, SDL_Window* win) {
         SDL_PushEvent(&m);
         pushButton(win, SDL_MOUSEBUTTONDOWN, releaseX_, releaseY_);
         releaseAt_ = now + l.a;
-        marks_.push_back("tap " + l.path);
+        addMark("tap " + l.path);
         ++inputs_;
     }
     return true;

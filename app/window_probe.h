@@ -73,7 +73,12 @@ private:
     double idleUntil_ = -1;  // the deadline of an idle under way
     double releaseAt_ = -1;
     int releaseX_ = 0, releaseY_ = 0;
-    std::vector<std::string> marks_{"start"};
+    struct Mark {
+        std::string text;
+        long rssKb, hwmKb;
+    };
+    void addMark(std::string text);
+    std::vector<Mark> marks_{{"start", 0, 0}};
     std::vector<Turn> turns_;
     std::string error_;
     Clock::time_point tBegin_, tEvents_, tLogic_, tRedraw_;

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <set>
 #include <system_error>
@@ -202,7 +205,15 @@ void Art::startLevelRead(int level) {
     if (levelsRead().count(c) || levelReads().count(c)) return;
     std::string path = levelArtFile(c);
     try {
-        auto parsed = std::async(std::launch::async, readLevelFile, path);
+        auto parsed = std::async(std::launch::async, [path] {
+            auto lib = readLevelFile(path);
+#ifdef __GLIBC__
+            // The parsed document is gone; its pages, in this thread's own
+            // malloc arena, would otherwise stay with the process.
+            malloc_trim(0);
+#endif
+            return lib;
+        });
         levelReads()[c] = LevelRead{std::move(path), std::move(parsed)};
     } catch (const std::system_error&) {
         // No thread to be had: the level is read when it is chosen.

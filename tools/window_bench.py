@@ -72,14 +72,15 @@ def one_run(escape, renderer, keep):
     t0 = time.monotonic_ns()
     p = subprocess.run([escape, "--data-dir", data], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                        timeout=300)
-    marks, turns, mem, errors = {}, [], {}, []
+    marks, turns, mem, errors, memory = {}, [], {}, [], []
     with open(log) as f:
         for line in f:
             w = line.split()
             if not w or w[0].startswith("#"):
                 continue
             if w[0] == "mark":
-                marks[int(w[1])] = " ".join(w[2:])
+                marks[int(w[1])] = " ".join(w[4:])
+                memory.append((int(w[2]) / 1024.0, int(w[3]) / 1024.0, " ".join(w[4:])))
             elif w[0] == "turn":
                 begin = int(w[1])
                 ev, lo, rd, pr = (float(x) / 1000.0 for x in w[2:6])
@@ -100,7 +101,7 @@ def one_run(escape, renderer, keep):
     cold = (first["begin"] - t0) / 1e6 + first["ms"]
     # The first present is the cold start's; the frames are the ones after it.
     frames = [t for t in turns if t is not first]
-    return {"cold": cold, "frames": frames, "hwm": mem.get("vmhwm_kb", 0) / 1024.0, "work": work}
+    return {"cold": cold, "frames": frames, "hwm": mem.get("vmhwm_kb", 0) / 1024.0, "work": work, "memory": memory}
 
 
 def main():
@@ -110,6 +111,7 @@ def main():
     ap.add_argument("--escape", default=os.path.join(ROOT, "build", "escape"))
     ap.add_argument("--worst", type=int, default=5, help="the worst frames listed for each run")
     ap.add_argument("--keep", action="store_true", help="keep each run's probe log")
+    ap.add_argument("--memory", action="store_true", help="list the memory as each input came, for the first run")
     a = ap.parse_args()
     if not os.environ.get("DISPLAY"):
         raise SystemExit("window_bench: no DISPLAY; run tools/window_bench.sh")
@@ -125,6 +127,10 @@ def main():
         for t in sorted(r["frames"], key=lambda t: -t["ms"])[:a.worst]:
             print("    %6.2f ms  events %.2f  logic %.2f  redraw %.2f  present %.2f  %7d px  after %s"
                   % (t["ms"], t["events"], t["logic"], t["redraw"], t["present"], t["pixels"], t["mark"]))
+    if a.memory:
+        print("memory as each input came (first run): rss MB, peak MB")
+        for rss, hwm, text in runs[0]["memory"][1:]:
+            print("    %6.1f %6.1f  %s" % (rss, hwm, text))
     med = statistics.median
     print("median of %d runs (%s): cold start %.1f ms; frame p99 %.2f ms; worst frame %.2f ms; peak %.1f MB"
           % (len(runs), a.renderer, med(r["cold"] for r in runs),
