@@ -157,7 +157,8 @@ void ArtLibrary::verify(const std::string& name) const {
 }
 
 void ArtLibrary::check() const {
-    for (auto& [name, s] : symbols_) verify(name);
+    for (auto& [name, s] : symbols_)
+        if (s->state != 2) verify(name);  // passed before: nothing to walk
     if (!root_.empty()) {
         const Symbol* r = find(root_);
         if (!r) throw ArtError(rootFile_ + ": root symbol " + inQuotes(root_) + " is unknown");
