@@ -15,8 +15,10 @@
 //   quit                 close the window
 //
 // PATH is a runner path (main..., art..., inv...). A line that cannot be
-// played is written to the log as an error, and the window closes. Without
-// the variable there is no probe: the window tests one null pointer a turn.
+// played is written to the log as an error, and the window closes. The log
+// notes the memory as each input comes; ESCAPE_WINDOW_SMAPS=FILE also gets
+// the process's memory map at the end. Without ESCAPE_WINDOW_PROBE there is
+// no probe: the window tests one null pointer a turn.
 #pragma once
 
 #include "app/runner/host.h"
