@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <future>
 #ifdef __GLIBC__
@@ -91,7 +92,17 @@ std::shared_ptr<pf::ArtLibrary> takeLevelRead(int c, const std::string& path) {
     return read.parsed.get();
 }
 
-void dropLevelReads() { levelReads().clear(); }
+// Reads taken over quietly that failed, by class number: told where the
+// level is next asked for.
+std::map<int, std::exception_ptr>& failedReads() {
+    static std::map<int, std::exception_ptr> failed;
+    return failed;
+}
+
+void dropLevelReads() {
+    levelReads().clear();
+    failedReads().clear();
+}
 
 // Views of the level of class c: its level file's views.
 int viewsOf(int classNumber) { return shellRows(classNumber - 5).views; }
@@ -167,6 +178,11 @@ void Art::load() {
 void Art::loadLevel(int c) {
     if (c < 6 || c > levelCount() + 5) throw pf::ArtError("there is no level of class " + std::to_string(c));
     if (levelsRead().count(c)) return;
+    if (auto failed = failedReads().find(c); failed != failedReads().end()) {
+        const std::exception_ptr e = failed->second;
+        failedReads().erase(failed);
+        std::rethrow_exception(e);
+    }
     pf::ArtLibrary& lib = library();
     const std::string f = levelArtFile(c);
     if (auto parsed = takeLevelRead(c, f))
@@ -203,6 +219,7 @@ void Art::startLevelRead(int level) {
     const int c = level + 5;
     if (!backgroundReads() || !loaded() || c < 6 || c > levelCount() + 5) return;
     if (levelsRead().count(c) || levelReads().count(c)) return;
+    failedReads().erase(c);  // a new press reads again
     std::string path = levelArtFile(c);
     try {
         auto parsed = std::async(std::launch::async, [path] {
@@ -222,7 +239,7 @@ void Art::startLevelRead(int level) {
 
 Art::LevelArt Art::pollLevel(int level) {
     const int c = level + 5;
-    if (backgroundReads() && loaded() && !levelsRead().count(c)) {
+    if (backgroundReads() && loaded() && !levelsRead().count(c) && !failedReads().count(c)) {
         startLevelRead(level);
         auto it = levelReads().find(c);
         if (it != levelReads().end() &&
@@ -230,6 +247,21 @@ Art::LevelArt Art::pollLevel(int level) {
             return LevelArt::Pending;
     }
     return levelReady(level) ? LevelArt::Ready : LevelArt::Failed;
+}
+
+Art::LevelArt Art::takeOverLevel(int level) {
+    const int c = level + 5;
+    if (levelsRead().count(c)) return LevelArt::Ready;
+    auto it = levelReads().find(c);
+    if (it == levelReads().end()) return LevelArt::Failed;
+    if (it->second.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return LevelArt::Pending;
+    try {
+        loadLevel(c);
+        return LevelArt::Ready;
+    } catch (const pf::ArtError&) {
+        failedReads()[c] = std::current_exception();
+        return LevelArt::Failed;
+    }
 }
 
 bool Art::loaded() { return !libraries().empty(); }

@@ -43,6 +43,12 @@ public:
     // yet starts now), Failed as levelReady fails, with the same message on
     // stderr. With background reads off it is levelReady.
     static LevelArt pollLevel(int level);
+    // Quietly takes a finished read of level k over, so that the tap that
+    // follows a press finds the art there: Ready once it is (or was) taken
+    // over, Pending while the worker reads, Failed when there is no read or
+    // it failed. A failure is kept, and told by the next pollLevel or
+    // levelReady of the level, as if it had happened there.
+    static LevelArt takeOverLevel(int level);
     static pf::ArtLibrary& library();
     // A fresh clip of the symbol; a level's art clip (LevelMClip6 ...) reads
     // its level's file first.

@@ -19,6 +19,17 @@ std::string levelLabel() { return "a" + std::to_string(MainClass::level()); }
 
 constexpr double kLevelArtPollMs = 4;
 
+// The level whose button was pressed last while its art was being read.
+int levelPressed = 0;
+
+void takeOverPressedLevel() {
+    if (levelPressed == 0) return;
+    if (Art::takeOverLevel(levelPressed) == Art::LevelArt::Pending)
+        pf::setTimeout(kLevelArtPollMs, &takeOverPressedLevel);
+    else
+        levelPressed = 0;
+}
+
 // The awaited level's art: chosen once read, dropped when it cannot be read
 // (the reason is on stderr, as for a read on the spot).
 void awaitLevelArt() {
@@ -122,7 +133,14 @@ void MainClass::LevelSelectFun(Event& e) {
 
 void MainClass::LevelPressFun(Event& e) {
     const int k = e.currentTarget->propInt("num", 0);
-    if (levelScript(k) && !currentArtClip) Art::startLevelRead(k);
+    if (!levelScript(k) || currentArtClip) return;
+    Art::startLevelRead(k);
+    // Taken over as soon as it is read, in a turn of its own: the tap then
+    // only makes the level current.
+    if (Art::takeOverLevel(k) == Art::LevelArt::Pending) {
+        levelPressed = k;
+        pf::setTimeout(kLevelArtPollMs, &takeOverPressedLevel);
+    }
 }
 
 void MainClass::chooseLevel(const Ref<Clip>& button) {

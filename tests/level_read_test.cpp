@@ -75,6 +75,24 @@ TEST_F(LevelRead, ALevelReadOnTheWorkerPlaysItsWalkthroughToTheEnd) {
     EXPECT_TRUE(r.ok()) << r.error;
 }
 
+// A press held until the worker is done: the art is taken over while the
+// finger is down, and the tap makes the level current at once.
+TEST_F(LevelRead, ArtReadWhileTheButtonIsHeldIsThereForTheTap) {
+    toHub();
+    const pf::Point c = obj("LevelSelectMc.l1")->stageBounds().centre();
+    pf::Engine::stage().touchDown(c.x, c.y);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!game::Art::library().has("LevelMClip6") && std::chrono::steady_clock::now() < giveUp) {
+        pf::Engine::runFor(pf::Engine::kFrameMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(game::Art::library().has("LevelMClip6")) << "the art was not taken over while pressed";
+    EXPECT_FALSE(game::MainClass::currentArtClip) << "a press alone chose the level";
+    pf::Engine::stage().touchUp(c.x, c.y);
+    EXPECT_TRUE(game::MainClass::currentArtClip);
+    EXPECT_FALSE(game::MainClass::levelAwaited);
+}
+
 // Each fault, read on the spot and on the worker: the same words on stderr,
 // no level chosen, and a tap once the file is mended chooses the level.
 TEST_F(LevelRead, AnArtErrorOnTheWorkerReachesThePlayerAsOnTheSpot) {
