@@ -125,7 +125,9 @@ void WindowProbe::begin(SDL_Window* win) {
 
 void WindowProbe::end(long long pixels) {
     const auto now = Clock::now();
-    if (events_ == 0 && frames_ == 0 && pixels == 0 && inputs_ == 0) return;
+    // A turn that only slept is left out; one whose timers worked is not.
+    if (events_ == 0 && frames_ == 0 && pixels == 0 && inputs_ == 0 && now - tBegin_ < std::chrono::microseconds(200))
+        return;
     turns_.push_back({ns(tBegin_), between(tBegin_, tEvents_), between(tEvents_, tLogic_), between(tLogic_, tRedraw_),
                       between(tRedraw_, now), pixels, frames_, inputs_, static_cast<int>(marks_.size() - 1)});
 }
