@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/store.h"
+#include "shell/Art.h"
 #include "shell/MainClass.h"
 
 #include <dlfcn.h>
@@ -431,7 +432,11 @@ int runWindowed(const Args& a) {
     // In the window a save never stalls a frame: the stores go to disk on a
     // writer thread, and the game waits for it only when it leaves.
     pf::Store::setWriteBehind(true);
+    // Nor does choosing a level: its art is read on a worker while its
+    // button is pressed.
+    game::Art::setBackgroundReads(true);
     const int rc = runWindow(host.get(), &opt);
+    game::Art::setBackgroundReads(false);  // waits for a read under way
     pf::Store::setWriteBehind(false);  // waits until everything is on disk
     return rc;
 }

@@ -1,5 +1,7 @@
 #include "app/window.h"
 
+#include "app/window_probe.h"
+
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/network.h"
@@ -67,7 +69,13 @@ private:
     void setActive(bool on);
     pf::Ref<pf::TextField> typingTarget() const;
 
+    bool bindToScreen();
     SDL_Renderer* ren_ = nullptr;  // only when SDL_RENDER_DRIVER asks for one
+    // The window's own surface the picture is drawn onto, and its pixels as
+    // they were when bound (SDL makes a new surface after a resize). Null:
+    // the picture keeps pixels of its own and a present copies them over.
+    SDL_Surface* onto_ = nullptr;
+    void* ontoPixels_ = nullptr;
     SDL_Texture* tex_ = nullptr;
     pf::StageRenderer picture_;
     int pw_ = 0, ph_ = 0;  // output pixels
@@ -83,6 +91,7 @@ private:
     double nextPoll_ = 0;
     double lastFrame_ = 0;
     bool started_ = false;
+    WindowProbe* probe_ = nullptr;
 };
 
 bool GameWindow::Impl::open(const WindowOptions& o) {
@@ -95,6 +104,7 @@ bool GameWindow::Impl::open(const WindowOptions& o) {
         return false;
     }
     sdlUp_ = true;
+    probe_ = o.probe;
     if (invisibleDriver()) {
         std::fprintf(stderr, "escape: cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)\n");
         return false;
@@ -148,6 +158,8 @@ void GameWindow::Impl::close() {
     win_ = nullptr;
     if (sdlUp_) SDL_Quit();
     sdlUp_ = false;
+    onto_ = nullptr;
+    ontoPixels_ = nullptr;
 }
 
 // The largest 5:3 size inside the one the window was given. A maximised
@@ -185,7 +197,9 @@ bool GameWindow::Impl::fitToOutput() {
         SDL_GetWindowSizeInPixels(win_, &w, &h);
     }
     exposed_ = true;
-    if (w == pw_ && h == ph_ && (picture_.surface() || w <= 0 || h <= 0)) return true;
+    if (!ren_ && w > 0 && h > 0 && bindToScreen()) return true;
+    if (w == pw_ && h == ph_ && !onto_ && (picture_.surface() || w <= 0 || h <= 0)) return true;
+    onto_ = nullptr;
     if (tex_) SDL_DestroyTexture(tex_);
     tex_ = nullptr;
     pw_ = w;
@@ -197,6 +211,32 @@ bool GameWindow::Impl::fitToOutput() {
         std::fprintf(stderr, "escape: cannot make a %dx%d picture for the window: %s\n", w, h, SDL_GetError());
         return false;
     }
+    return true;
+}
+
+// The software window draws straight onto the window's own surface when
+// that holds the picture's kind of pixels: a present then copies nothing.
+// True while the picture is bound to the surface SDL has now (binding it
+// again when SDL made a new one); false when it cannot be bound.
+bool GameWindow::Impl::bindToScreen() {
+    SDL_Surface* screen = SDL_GetWindowSurface(win_);
+    if (!screen) {
+        if (onto_) picture_.resize(0, 0);
+        onto_ = nullptr;
+        return false;
+    }
+    if (screen == onto_ && screen->pixels == ontoPixels_ && screen->w == pw_ && screen->h == ph_) return true;
+    if (onto_) picture_.resize(0, 0);  // the old surface's pixels are going
+    onto_ = nullptr;
+    const Uint32 f = screen->format->format;
+    if ((f != SDL_PIXELFORMAT_RGB888 && f != SDL_PIXELFORMAT_ARGB8888) || SDL_MUSTLOCK(screen)) return false;
+    if (!picture_.resizeOnto(screen->w, screen->h, static_cast<unsigned char*>(screen->pixels), screen->pitch))
+        return false;
+    onto_ = screen;
+    ontoPixels_ = screen->pixels;
+    pw_ = screen->w;
+    ph_ = screen->h;
+    exposed_ = true;
     return true;
 }
 
@@ -223,6 +263,10 @@ void GameWindow::Impl::present(const std::vector<pf::StageRenderer::PixelRect>& 
         SDL_RenderPresent(ren_);
         return;
     }
+    if (onto_) {
+        SDL_UpdateWindowSurfaceRects(win_, rects.data(), static_cast<int>(rects.size()));
+        return;
+    }
     SDL_Surface* screen = SDL_GetWindowSurface(win_);
     if (!screen) return;
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(data, pw_, ph_, 32, stride, SDL_PIXELFORMAT_RGB888);
@@ -236,8 +280,12 @@ void GameWindow::Impl::present(const std::vector<pf::StageRenderer::PixelRect>& 
 }
 
 void GameWindow::Impl::draw() {
+    // A surface SDL replaced is never drawn on: the picture moves to the new one.
+    if (onto_ && !bindToScreen()) fitToOutput();
     if (!picture_.surface()) return;
-    present(picture_.update(pf::Engine::stage()));
+    const auto& changed = picture_.update(pf::Engine::stage());
+    if (probe_) probe_->redrawn();
+    present(changed);
 }
 
 // Mouse events come in window units, which differ from pixels on HiDPI.
@@ -364,21 +412,31 @@ bool GameWindow::Impl::step() {
         nextPoll_ = pf::Clock::now() + kNetworkPollMs;
         lastFrame_ = pf::Clock::now();
     }
+    const long long presentedBefore = presented_;
+    if (probe_) probe_->begin(win_);
     SDL_Event e;
-    while (!quit_ && SDL_PollEvent(&e)) handle(e);
+    int events = 0;
+    while (!quit_ && SDL_PollEvent(&e)) {
+        handle(e);
+        ++events;
+    }
+    if (probe_) probe_->events(events);
     if (quit_ || pf::Device::quitRequested()) return false;
     double now = pf::Clock::now();
     if (now >= nextPoll_) {
         nextPoll_ = now + kNetworkPollMs;
         if (pf::Network::poll()) pf::Engine::stage().networkChanged();
     }
-    if (pf::Engine::pumpWall() > 0) {
+    const int frames = pf::Engine::pumpWall();
+    if (frames > 0) {
         lastFrame_ = pf::Clock::now();
         // Things move under a still pointer too.
         updateCursor();
     }
     syncTextInput();
+    if (probe_) probe_->logic(frames);
     draw();
+    if (probe_) probe_->end(presented_ - presentedBefore);
     return !quit_ && !pf::Device::quitRequested();
 }
 
@@ -414,15 +472,24 @@ int runWindow(Host& host, const WindowOptions& opts) {
         std::fprintf(stderr, "escape: cannot start: unknown error\n");
         return 1;
     }
+    std::unique_ptr<WindowProbe> probe;
+    WindowOptions o = opts;
+    try {
+        probe = WindowProbe::fromEnvironment(host);
+        o.probe = probe.get();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "escape: %s\n", e.what());
+        return 1;
+    }
     GameWindow w;
-    if (!w.open(opts)) return 1;
+    if (!w.open(o)) return 1;
     try {
         w.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "escape: stopped by an error: %s\n", e.what());
         return 1;
     }
-    return 0;
+    return probe && probe->failed() ? 1 : 0;
 }
 
 }  // namespace app

@@ -11,10 +11,13 @@ struct SDL_Window;
 
 namespace app {
 
+class WindowProbe;
+
 struct WindowOptions {
     int width = 800;  // initial size in window units; the window is resizable
     int height = 480;
     std::string title = "Escape";
+    WindowProbe* probe = nullptr;  // measuring only (app/window_probe.h)
 };
 
 // The window over the engine's stage. It keeps the stage's 5:3 shape when

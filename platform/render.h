@@ -47,6 +47,11 @@ public:
     // Sizes the picture; the next update draws it whole. False (with a
     // message on stderr) when cairo cannot make the surface.
     bool resize(int w, int h);
+    // The same, drawing straight onto pixels the caller keeps (a window's
+    // own surface: 32-bit native words 0x00RRGGBB, `stride` bytes a row),
+    // which must stay valid until the next resize. False when cairo cannot
+    // draw there (a stride too short, say): nothing is kept then.
+    bool resizeOnto(int w, int h, unsigned char* pixels, int stride);
     // Brings the picture up to date with `stage` and returns the pixel
     // rectangles that were redrawn: empty when nothing changed. Another
     // stage than last time is drawn whole.

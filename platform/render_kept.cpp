@@ -181,6 +181,23 @@ bool StageRenderer::resize(int w, int h) {
     return true;
 }
 
+bool StageRenderer::resizeOnto(int w, int h, unsigned char* pixels, int stride) {
+    release();
+    whole_ = true;
+    if (w <= 0 || h <= 0 || !pixels || stride < cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w) ||
+        stride % 4 != 0)
+        return false;
+    surf_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, w, h, stride);
+    if (cairo_surface_status(surf_) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf_);
+        surf_ = nullptr;
+        return false;
+    }
+    w_ = w;
+    h_ = h;
+    return true;
+}
+
 const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage) {
     drawn_.clear();
     auto keep = std::static_pointer_cast<Stage>(stage.shared_from_this());

@@ -7,9 +7,17 @@
 #include "Globe/LevelFile.h"
 #include "Globe/LevelRecord.h"
 
+#include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <map>
 #include <set>
+#include <system_error>
 #include <vector>
 
 namespace game {
@@ -32,6 +40,68 @@ std::vector<std::shared_ptr<pf::ArtLibrary>>& libraries() {
 std::set<int>& levelsRead() {
     static std::set<int> read;
     return read;
+}
+
+// ---------------------------------------------------------------- reads on a worker
+//
+// A worker only parses a level file into a library of its own; it never
+// touches the game's library or the display list. The main thread takes the
+// parsed symbols over (ArtLibrary::adopt) and checks them, between frames.
+bool& backgroundReads() {
+    static bool on = false;
+    return on;
+}
+
+struct LevelRead {
+    std::string path;  // the file it reads, so a read of another art folder is not used
+    std::future<std::shared_ptr<pf::ArtLibrary>> parsed;
+};
+
+// Reads under way, or done and not yet taken over, by class number. A
+// future of std::async waits for its thread when it goes, so no worker is
+// left running when these go at exit.
+std::map<int, LevelRead>& levelReads() {
+    static std::map<int, LevelRead> reads;
+    return reads;
+}
+
+std::string levelArtFile(int classNumber) {
+    return (std::filesystem::path(Art::directory()) / ("level" + std::to_string(classNumber) + ".json")).string();
+}
+
+// The one reading of a level file, on whichever thread: the same errors
+// either way.
+std::shared_ptr<pf::ArtLibrary> readLevelFile(const std::string& path) {
+    if (!std::filesystem::exists(path)) throw pf::ArtError(path + ": the level's art file is missing");
+    auto lib = std::make_shared<pf::ArtLibrary>();
+    lib->addFile(path);
+    return lib;
+}
+
+// The worker's read of class c's file, waiting for it to end; null when none
+// was started (or it read another folder's file). Throws what the read threw.
+std::shared_ptr<pf::ArtLibrary> takeLevelRead(int c, const std::string& path) {
+    auto it = levelReads().find(c);
+    if (it == levelReads().end()) return nullptr;
+    LevelRead read = std::move(it->second);
+    levelReads().erase(it);
+    if (read.path != path) {
+        read.parsed.wait();
+        return nullptr;
+    }
+    return read.parsed.get();
+}
+
+// Reads taken over quietly that failed, by class number: told where the
+// level is next asked for.
+std::map<int, std::exception_ptr>& failedReads() {
+    static std::map<int, std::exception_ptr> failed;
+    return failed;
+}
+
+void dropLevelReads() {
+    levelReads().clear();
+    failedReads().clear();
 }
 
 // Views of the level of class c: its level file's views.
@@ -101,21 +171,29 @@ void Art::load() {
     requireMain(*lib);
     libraries().push_back(std::move(lib));
     levelsRead().clear();
+    // Reads started for the library before this one are not taken over.
+    dropLevelReads();
 }
 
 void Art::loadLevel(int c) {
-    namespace fs = std::filesystem;
     if (c < 6 || c > levelCount() + 5) throw pf::ArtError("there is no level of class " + std::to_string(c));
     if (levelsRead().count(c)) return;
+    if (auto failed = failedReads().find(c); failed != failedReads().end()) {
+        const std::exception_ptr e = failed->second;
+        failedReads().erase(failed);
+        std::rethrow_exception(e);
+    }
     pf::ArtLibrary& lib = library();
-    const fs::path f = fs::path(directory()) / ("level" + std::to_string(c) + ".json");
-    if (!fs::exists(f)) throw pf::ArtError(f.string() + ": the level's art file is missing");
-    lib.addFile(f.string());
+    const std::string f = levelArtFile(c);
+    if (auto parsed = takeLevelRead(c, f))
+        lib.adopt(*parsed);
+    else
+        lib.adopt(*readLevelFile(f));
     try {
         lib.check();
         requireLevel(lib, c);
     } catch (...) {
-        lib.removeFile(f.string());
+        lib.removeFile(f);
         throw;
     }
     levelsRead().insert(c);
@@ -128,6 +206,61 @@ bool Art::levelReady(int level) {
     } catch (const pf::ArtError& e) {
         std::fprintf(stderr, "escape: level %d cannot be played: %s\n", level, e.what());
         return false;
+    }
+}
+
+void Art::setBackgroundReads(bool on) {
+    backgroundReads() = on;
+    if (!on)
+        for (auto& [c, read] : levelReads()) read.parsed.wait();
+}
+
+void Art::startLevelRead(int level) {
+    const int c = level + 5;
+    if (!backgroundReads() || !loaded() || c < 6 || c > levelCount() + 5) return;
+    if (levelsRead().count(c) || levelReads().count(c)) return;
+    failedReads().erase(c);  // a new press reads again
+    std::string path = levelArtFile(c);
+    try {
+        auto parsed = std::async(std::launch::async, [path] {
+            auto lib = readLevelFile(path);
+#ifdef __GLIBC__
+            // The parsed document is gone; its pages, in this thread's own
+            // malloc arena, would otherwise stay with the process.
+            malloc_trim(0);
+#endif
+            return lib;
+        });
+        levelReads()[c] = LevelRead{std::move(path), std::move(parsed)};
+    } catch (const std::system_error&) {
+        // No thread to be had: the level is read when it is chosen.
+    }
+}
+
+Art::LevelArt Art::pollLevel(int level) {
+    const int c = level + 5;
+    if (backgroundReads() && loaded() && !levelsRead().count(c) && !failedReads().count(c)) {
+        startLevelRead(level);
+        auto it = levelReads().find(c);
+        if (it != levelReads().end() &&
+            it->second.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return LevelArt::Pending;
+    }
+    return levelReady(level) ? LevelArt::Ready : LevelArt::Failed;
+}
+
+Art::LevelArt Art::takeOverLevel(int level) {
+    const int c = level + 5;
+    if (levelsRead().count(c)) return LevelArt::Ready;
+    auto it = levelReads().find(c);
+    if (it == levelReads().end()) return LevelArt::Failed;
+    if (it->second.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return LevelArt::Pending;
+    try {
+        loadLevel(c);
+        return LevelArt::Ready;
+    } catch (const pf::ArtError&) {
+        failedReads()[c] = std::current_exception();
+        return LevelArt::Failed;
     }
 }
 

@@ -1,6 +1,7 @@
 // The game's art: one file for the main clip, read at start, and one per
-// level, read when the level is first chosen; each is checked against what
-// the scripts need as it is read.
+// level, read when the level is first chosen (or, in the window, on a worker
+// while its button is pressed); each is checked against what the scripts
+// need as it joins the game's library.
 #pragma once
 
 #include "platform/art.h"
@@ -26,6 +27,28 @@ public:
     // The same for the player's level k (1 .. 6), for a level button: false,
     // with the reason on stderr, when the level's art cannot be read.
     static bool levelReady(int level);
+
+    // Level files may be read on a worker thread, so that choosing a level
+    // never stalls a frame (the window). Off, the default, every read happens
+    // on the calling thread when it is needed, so a headless run repeats
+    // exactly. Turning it off waits for reads under way.
+    static void setBackgroundReads(bool on);
+    // With background reads on, starts reading level k's file (1 .. 6) on a
+    // worker unless it is read or being read already; returns at once.
+    static void startLevelRead(int level);
+    enum class LevelArt { Ready, Pending, Failed };
+    // Never blocks with background reads on: Ready once level k's art is read
+    // and checked (a read done on the worker joins the library here, on the
+    // calling thread), Pending while the worker reads (a read not started
+    // yet starts now), Failed as levelReady fails, with the same message on
+    // stderr. With background reads off it is levelReady.
+    static LevelArt pollLevel(int level);
+    // Quietly takes a finished read of level k over, so that the tap that
+    // follows a press finds the art there: Ready once it is (or was) taken
+    // over, Pending while the worker reads, Failed when there is no read or
+    // it failed. A failure is kept, and told by the next pollLevel or
+    // levelReady of the level, as if it had happened there.
+    static LevelArt takeOverLevel(int level);
     static pf::ArtLibrary& library();
     // A fresh clip of the symbol; a level's art clip (LevelMClip6 ...) reads
     // its level's file first.

@@ -317,6 +317,7 @@ void MainClass::resetAllForTests() {
     FrameClip.reset();
     currentArtClip.reset();
     currentClassClip.reset();
+    levelAwaited.reset();
     ClassRef = nullptr;
     LevelClip.reset();
     ZoomMC.reset();

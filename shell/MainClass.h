@@ -195,6 +195,14 @@ public:
     static void LdoorFunMain();
     static void LevelSelectClipFun();
     static void LevelSelectFun(Event& e);
+    // A level button pressed: its art starts reading on a worker (the window),
+    // so that it is mostly there by the time the press ends in a tap.
+    static void LevelPressFun(Event& e);
+    // LevelSelectFun's work once the level's art is read.
+    static void chooseLevel(const Ref<Clip>& button);
+    // The level button tapped while its art was still being read: it is
+    // chosen as soon as the art is there, and other level taps wait.
+    static inline Ref<Clip> levelAwaited;
     static void makeLevelClips(int level);  // art clip, then level-script object, ClassRef
     static void LOADPANCLIP_1();
     static void LOADPANCLIP_2();

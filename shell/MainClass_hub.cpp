@@ -17,6 +17,34 @@ namespace {
 Ref<Clip> in(const char* parent, const char* name) { return Art::clipIn(*MainClass::child(parent), name); }
 std::string levelLabel() { return "a" + std::to_string(MainClass::level()); }
 
+constexpr double kLevelArtPollMs = 4;
+
+// The level whose button was pressed last while its art was being read.
+int levelPressed = 0;
+
+void takeOverPressedLevel() {
+    if (levelPressed == 0) return;
+    if (Art::takeOverLevel(levelPressed) == Art::LevelArt::Pending)
+        pf::setTimeout(kLevelArtPollMs, &takeOverPressedLevel);
+    else
+        levelPressed = 0;
+}
+
+// The awaited level's art: chosen once read, dropped when it cannot be read
+// (the reason is on stderr, as for a read on the spot).
+void awaitLevelArt() {
+    Ref<Clip> button = MainClass::levelAwaited;
+    if (!button) return;
+    const int k = button->propInt("num", 0);
+    const Art::LevelArt art = Art::pollLevel(k);
+    if (art == Art::LevelArt::Pending) {
+        pf::setTimeout(kLevelArtPollMs, &awaitLevelArt);
+        return;
+    }
+    MainClass::levelAwaited = nullptr;
+    if (art == Art::LevelArt::Ready && !MainClass::currentArtClip && levelScript(k)) MainClass::chooseLevel(button);
+}
+
 // Takes the current level's art clip and level-script object out of the
 // content holder.
 void removeLevelClips() {
@@ -53,6 +81,7 @@ void MainClass::LevelSelectClipFun() {
         Ref<Clip> l = in("LevelSelectMc", ("l" + std::to_string(k)).c_str());
         l->setProp("num", k);
         arm(l, &LevelSelectFun);
+        l->addEventListener(pf::ev::TouchDown, &LevelPressFun);
     }
 }
 
@@ -88,7 +117,34 @@ void MainClass::LevelSelectFun(Event& e) {
     // level button that the art leaves uncovered does nothing while a level's
     // clips are in the content holder (until quit to menu takes them out).
     // A level whose art file cannot be read says so and stays unplayed.
-    if (!levelScript(k) || currentArtClip || !Art::levelReady(k)) return;
+    if (!levelScript(k) || currentArtClip || levelAwaited) return;
+    switch (Art::pollLevel(k)) {
+        case Art::LevelArt::Failed: return;
+        case Art::LevelArt::Pending:
+            // Asked again every few milliseconds until the worker is done: no
+            // frame waits for it, and the choice is made between two frames.
+            levelAwaited = button;
+            pf::setTimeout(kLevelArtPollMs, &awaitLevelArt);
+            return;
+        case Art::LevelArt::Ready: break;
+    }
+    chooseLevel(button);
+}
+
+void MainClass::LevelPressFun(Event& e) {
+    const int k = e.currentTarget->propInt("num", 0);
+    if (!levelScript(k) || currentArtClip) return;
+    Art::startLevelRead(k);
+    // Taken over as soon as it is read, in a turn of its own: the tap then
+    // only makes the level current.
+    if (Art::takeOverLevel(k) == Art::LevelArt::Pending) {
+        levelPressed = k;
+        pf::setTimeout(kLevelArtPollMs, &takeOverPressedLevel);
+    }
+}
+
+void MainClass::chooseLevel(const Ref<Clip>& button) {
+    const int k = button->propInt("num", 0);
     LevelClip = button;
     readPositionRow();
     makeLevelClips(k);

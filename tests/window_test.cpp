@@ -4,6 +4,7 @@
 #include "app/window.h"
 
 #include "platform/engine.h"
+#include "platform/render.h"
 #include "platform/timer.h"
 
 #include <SDL.h>
@@ -82,4 +83,31 @@ TEST_F(WindowTest, ASettledFrameSendsNothingToTheScreen) {
     const long long moved = win.presentedPixels() - before;
     EXPECT_GT(moved, 0);
     EXPECT_LT(moved, 800LL * 480 / 4) << "a small move sent most of the picture";
+}
+
+// The picture is drawn straight onto the window's own surface; SDL makes a
+// new one when the window is resized, and the picture must follow it there
+// (drawing on the old one would go to freed memory, or to nothing seen).
+TEST_F(WindowTest, TheWindowsOwnSurfaceShowsTheStageBeforeAndAfterAResize) {
+    auto box = std::make_shared<pf::Shape>();
+    pf::Primitive p;
+    p.w = p.h = 100;
+    p.fill = 0x336699;
+    box->prims.push_back(p);
+    box->setX(100);
+    box->setY(100);
+    pf::Engine::stage().addChild(box);
+    auto pixelAt = [&](double sx, double sy) {
+        SDL_Surface* s = SDL_GetWindowSurface(win.sdlWindow());
+        if (!s) return 0u;
+        const int x = static_cast<int>(sx * s->w / 800), y = static_cast<int>(sy * s->h / 480);
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
+        return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFFu;
+    };
+    for (auto [w, h] : {std::pair{800, 480}, {1000, 600}, {500, 300}}) {
+        SDL_SetWindowSize(win.sdlWindow(), w, h);
+        turns();
+        EXPECT_EQ(pixelAt(150, 150), 0x336699u) << "in the box at " << w << "x" << h;
+        EXPECT_EQ(pixelAt(400, 300), pf::kStageBackground) << "beside the box at " << w << "x" << h;
+    }
 }
