@@ -173,22 +173,6 @@ void ArtLibrary::removeFile(const std::string& file) {
     }
 }
 
-void ArtLibrary::adopt(ArtLibrary& other) {
-    for (auto& [name, s] : other.symbols_)
-        if (auto it = symbols_.find(name); it != symbols_.end())
-            throw ArtError(prefix(s->file, name) + "already defined in " + it->second->file);
-    if (!other.root_.empty() && !root_.empty() && other.root_ != root_)
-        throw ArtError(other.rootFile_ + ": root " + inQuotes(other.root_) + " conflicts with root " + inQuotes(root_) +
-                       " of " + rootFile_);
-    symbols_.merge(other.symbols_);
-    if (root_.empty()) {
-        root_ = std::move(other.root_);
-        rootFile_ = std::move(other.rootFile_);
-    }
-    other.root_.clear();
-    other.rootFile_.clear();
-}
-
 const ArtLibrary::Symbol* ArtLibrary::find(const std::string& name) const {
     auto it = symbols_.find(name);
     return it == symbols_.end() ? nullptr : it->second.get();

@@ -71,12 +71,6 @@ public:
     // its own but failed the checks with the rest). Clips already built from
     // them must be gone.
     void removeFile(const std::string& fileName);
-    // Moves every symbol of `other` in, as if its files had been added here:
-    // a document read into a library of its own (on another thread, say)
-    // joins this one without being read again. A name both libraries define,
-    // or a conflicting root, throws ArtError as addFile does and moves
-    // nothing.
-    void adopt(ArtLibrary& other);
 
     // Checks what one document cannot check alone: every symbol a timeline
     // places exists in some added file (or is named "external" by one, to be

@@ -16,6 +16,7 @@
 #include <malloc.h>
 #endif
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -46,7 +47,7 @@ std::set<int>& levelsRead() {
 //
 // A worker only parses a level file into a library of its own; it never
 // touches the game's library or the display list. The main thread takes the
-// parsed symbols over (ArtLibrary::adopt) and checks them, between frames.
+// parsed document over (ArtLibrary::add) and checks it, between frames.
 bool& backgroundReads() {
     static bool on = false;
     return on;
@@ -54,7 +55,7 @@ bool& backgroundReads() {
 
 struct LevelRead {
     std::string path;  // the file it reads, so a read of another art folder is not used
-    std::future<std::shared_ptr<pf::ArtLibrary>> parsed;
+    std::future<pf::ArtDocument> parsed;
 };
 
 // Reads under way, or done and not yet taken over, by class number. A
@@ -71,23 +72,22 @@ std::string levelArtFile(int classNumber) {
 
 // The one reading of a level file, on whichever thread: the same errors
 // either way.
-std::shared_ptr<pf::ArtLibrary> readLevelFile(const std::string& path) {
+pf::ArtDocument readLevelFile(const std::string& path) {
     if (!std::filesystem::exists(path)) throw pf::ArtError(path + ": the level's art file is missing");
-    auto lib = std::make_shared<pf::ArtLibrary>();
-    lib->addFile(path);
-    return lib;
+    return pf::ArtLibrary::read(path);
 }
 
-// The worker's read of class c's file, waiting for it to end; null when none
-// was started (or it read another folder's file). Throws what the read threw.
-std::shared_ptr<pf::ArtLibrary> takeLevelRead(int c, const std::string& path) {
+// The worker's read of class c's file, waiting for it to end; none when
+// none was started (or it read another folder's file). Throws what the read
+// threw.
+std::optional<pf::ArtDocument> takeLevelRead(int c, const std::string& path) {
     auto it = levelReads().find(c);
-    if (it == levelReads().end()) return nullptr;
+    if (it == levelReads().end()) return std::nullopt;
     LevelRead read = std::move(it->second);
     levelReads().erase(it);
     if (read.path != path) {
         read.parsed.wait();
-        return nullptr;
+        return std::nullopt;
     }
     return read.parsed.get();
 }
@@ -186,9 +186,9 @@ void Art::loadLevel(int c) {
     pf::ArtLibrary& lib = library();
     const std::string f = levelArtFile(c);
     if (auto parsed = takeLevelRead(c, f))
-        lib.adopt(*parsed);
+        lib.add(std::move(*parsed));
     else
-        lib.adopt(*readLevelFile(f));
+        lib.add(readLevelFile(f));
     try {
         lib.check();
         requireLevel(lib, c);
@@ -223,13 +223,13 @@ void Art::startLevelRead(int level) {
     std::string path = levelArtFile(c);
     try {
         auto parsed = std::async(std::launch::async, [path] {
-            auto lib = readLevelFile(path);
+            auto doc = readLevelFile(path);
 #ifdef __GLIBC__
             // The parsed document is gone; its pages, in this thread's own
             // malloc arena, would otherwise stay with the process.
             malloc_trim(0);
 #endif
-            return lib;
+            return doc;
         });
         levelReads()[c] = LevelRead{std::move(path), std::move(parsed)};
     } catch (const std::system_error&) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -26,20 +27,16 @@ void BM_LevelArtOnTheMainThread(benchmark::State& state) {
         auto lib = std::make_unique<pf::ArtLibrary>();
         lib->addFile(main);
         lib->check();
-        std::unique_ptr<pf::ArtLibrary> read;
-        if (handOver) {
-            read = std::make_unique<pf::ArtLibrary>();
-            read->addFile(level);
-        }
+        std::optional<pf::ArtDocument> read;
+        if (handOver) read = pf::ArtLibrary::read(level);
         state.ResumeTiming();
         if (handOver)
-            lib->adopt(*read);
+            lib->add(std::move(*read));
         else
             lib->addFile(level);
         lib->check();
         state.PauseTiming();
         lib.reset();
-        read.reset();
         state.ResumeTiming();
     }
     state.SetLabel(handOver ? "taken over from a worker's read" : "read on the spot");
