@@ -8,8 +8,46 @@
 
 namespace pf::render_detail {
 
+namespace {
+
+// A fill that paints every pixel of its area at full alpha: a colour, or a
+// gradient none of whose stops lets anything through.
+bool opaqueFill(const Primitive& p) {
+    if (!(p.alpha >= 1)) return false;
+    if (p.fill) return true;
+    const Gradient* g = p.gradient.get();
+    if (!g || g->stops.empty()) return false;
+    for (const auto& st : g->stops)
+        if (!(st.alpha >= 1) || !finite(st.offset)) return false;
+    if (g->kind == Gradient::Kind::Radial)
+        return g->rx > 0 && g->ry > 0 && finite(g->rx) && finite(g->ry) && finite(g->x0) && finite(g->y0);
+    const double lx = g->x1 - g->x0, ly = g->y1 - g->y0;
+    return lx * lx + ly * ly > 0 && finite(lx) && finite(ly);
+}
+
+// The box inside an opaque filled box or rounded box that it covers whole,
+// in its own space; false when there is none.
+bool coveredBox(const Primitive& p, Rect& r) {
+    using K = Primitive::Kind;
+    if ((p.kind != K::Rect && p.kind != K::RoundRect) || !(p.w > 0 && p.h > 0) || !opaqueFill(p)) return false;
+    double in = 0;
+    if (p.kind == K::RoundRect) {
+        // A rounded corner of radius r holds the corner of the box inset by
+        // r (1 - cos 45 degrees) on both sides; 0.3 r leaves a hair to spare.
+        const double rad = std::clamp(finite(p.radius) ? p.radius : 0.0, 0.0, std::min(p.w, p.h) / 2);
+        in = 0.3 * rad;
+    }
+    r = {p.x + in, p.y + in, p.w - 2 * in, p.h - 2 * in};
+    return r.w > 0 && r.h > 0;
+}
+
+}  // namespace
+
 // Numbers the leaves in paint order and notes the opaque boxes among them:
-// a shape's filled box of full alpha, not turned, under no fading ancestor.
+// a shape's box filled at full alpha (with a colour or an opaque gradient,
+// rounded boxes by the part their corners leave whole), not turned, under
+// no fading ancestor. A container notes the number of its last leaf, so a
+// whole subtree under a box drawn later can be passed over at once.
 void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass) {
     if (o.inert() || !o.visible() || !(o.alpha() > 0)) return;
     const Matrix m = parent * o.localMatrix();
@@ -20,6 +58,7 @@ void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, in
     if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children())
             if (ch) findOccluders(*ch, m, opaque, order, pass);
+        o.paint.order = order - 1;
         return;
     }
     o.paint.order = order++;
@@ -28,24 +67,26 @@ void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, in
     if (!allFinite(d) || d.b != 0 || d.c != 0) return;
     constexpr double kWorthIt = 1000;  // device pixels: small boxes hide little
     for (const auto& p : static_cast<const Shape&>(o).prims) {
-        if (p.kind != Primitive::Kind::Rect || !p.fill || !(p.alpha >= 1) || !(p.w > 0 && p.h > 0)) continue;
-        const Rect r = d.apply(Rect{p.x, p.y, p.w, p.h});
+        Rect box;
+        if (!coveredBox(p, box)) continue;
+        const Rect r = d.apply(box);
         Pass::Occluder oc{std::ceil(r.x), std::ceil(r.y), std::floor(r.x + r.w), std::floor(r.y + r.h), o.paint.order};
         if ((oc.x1 - oc.x0) * (oc.y1 - oc.y0) >= kWorthIt && oc.x1 > oc.x0 && oc.y1 > oc.y0)
             pass.occluders.push_back(oc);
     }
 }
 
-// A leaf whose pixels, a pixel of antialiasing around them included, all
-// lie inside an opaque box drawn after it cannot show.
-bool Pass::hidden(const DisplayObject& leaf, const Matrix& m) const {
-    if (occluders.empty() || occluders.back().order <= leaf.paint.order) return false;
+// An object whose pixels, a pixel of antialiasing around them included,
+// all lie inside an opaque box drawn after its last leaf cannot show.
+bool Pass::hidden(const DisplayObject& o, const Matrix& m) const {
+    if (occluders.empty() || occluders.back().order <= o.paint.order) return false;
     const Matrix d = base * m;
     if (!allFinite(d)) return false;
-    const Rect b = d.apply(paintBounds(leaf, false));
+    const Rect b = d.apply(track ? cachedPaintBounds(o) : paintBounds(o));
+    if (b.empty()) return false;
     const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
     const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
-    for (auto it = occluders.rbegin(); it != occluders.rend() && it->order > leaf.paint.order; ++it)
+    for (auto it = occluders.rbegin(); it != occluders.rend() && it->order > o.paint.order; ++it)
         if (it->x0 <= x0 && it->y0 <= y0 && x1 <= it->x1 && y1 <= it->y1) return true;
     return false;
 }
@@ -97,7 +138,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
             o.paint.drawn = true;
             if (!pass->hits(b)) return;
         }
-        if ((o.isShape() || o.isText()) && pass->hidden(o, m)) return;
+        if ((o.isShape() || o.isText() || o.asContainer()) && pass->hidden(o, m)) return;
     }
     cairo_save(cr);
     if (!pushTransform(cr, o)) {

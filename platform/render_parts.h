@@ -130,8 +130,8 @@ void drawGlows(cairo_t* cr, const DisplayObject& o);
 // ---------------------------------------------------------------- passes (render.cpp)
 // One picture of the stage: on a kept picture, a redraw of some regions
 // (subtrees outside them are skipped, and every object drawn records where
-// its pixels now are); on any picture, leaves hidden under an opaque box
-// drawn later are skipped.
+// its pixels now are); on any picture, leaves and whole subtrees hidden
+// under an opaque box drawn later are skipped.
 struct Pass {
     bool track = false;
     std::vector<Rect> regions;  // stage units, when tracking
@@ -149,7 +149,7 @@ struct Pass {
             if (g.intersects(r)) return true;
         return false;
     }
-    bool hidden(const DisplayObject& leaf, const Matrix& m) const;
+    bool hidden(const DisplayObject& o, const Matrix& m) const;
 };
 
 void drawLeaf(cairo_t* cr, const DisplayObject& o);
