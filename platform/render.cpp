@@ -91,7 +91,7 @@ bool Pass::hidden(const DisplayObject& o, const Matrix& m) const {
     return false;
 }
 
-void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent);
+void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade = 1);
 
 void drawLeaf(cairo_t* cr, const DisplayObject& o) {
     if (o.isShape())
@@ -100,20 +100,49 @@ void drawLeaf(cairo_t* cr, const DisplayObject& o) {
         drawText(cr, static_cast<const TextField&>(o));
 }
 
-// One filled box with no outline: faded, it paints exactly as its colour
-// (or its gradient) at the product of both alphas, so it needs no offscreen group (a fading
-// layer over the whole view would otherwise clear and blend a group the
-// size of the view every time it is drawn).
-bool plainBox(const DisplayObject& o) {
+// A faded shape whose painted parts neither overlap one another nor
+// themselves (each is a fill or an outline, not both, and their boxes a
+// pixel apart on the device) paints exactly as its parts at the product of
+// the alphas, so it needs no offscreen group: a fading layer over a whole
+// view would otherwise clear and blend a group the size of the view every
+// time it is drawn. `cr` carries the shape's transform.
+bool fadesWithoutGroup(cairo_t* cr, const DisplayObject& o) {
     if (!o.isShape() || !o.filters().empty()) return false;
-    int painted = 0;
+    constexpr size_t kMaxParts = 32;  // past this, comparing every pair costs more than a group
+    std::array<std::array<double, 4>, kMaxParts> boxes;
+    size_t n = 0;
     for (const auto& p : static_cast<const Shape&>(o).prims) {
         if (!(p.alpha > 0)) continue;
-        if (p.kind != Primitive::Kind::Rect || !(p.fill || p.gradient) || (p.stroke && p.strokeWidth > 0) ||
-            ++painted > 1)
-            return false;
+        const bool isLine = p.kind == Primitive::Kind::Line;
+        const bool filled = p.filled();
+        const bool outlined = (isLine ? lineColor(p) : p.stroke) && p.strokeWidth > 0 && finite(p.strokeWidth);
+        if (filled && outlined) return false;
+        if (!filled && !outlined) continue;
+        if (n == kMaxParts) return false;
+        const Rect r = primBounds(p);
+        if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return false;
+        auto box = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
+        for (size_t i = 0; i < n; ++i)
+            if (box[0] < boxes[i][2] + 1 && boxes[i][0] < box[2] + 1 && box[1] < boxes[i][3] + 1 &&
+                boxes[i][1] < box[3] + 1)
+                return false;
+        boxes[n++] = box;
     }
     return true;
+}
+
+// The one child a faded container draws, when it has only one (its alpha
+// then simply multiplies the child's).
+const DisplayObject* onlyChild(const DisplayObject& o) {
+    const Container* c = o.asContainer();
+    if (!c || !o.filters().empty()) return nullptr;
+    const DisplayObject* only = nullptr;
+    for (const auto& ch : c->children()) {
+        if (!ch || ch->inert() || !ch->visible() || !(ch->alpha() > 0)) continue;
+        if (only) return nullptr;
+        only = ch.get();
+    }
+    return only;
 }
 
 void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& m) {
@@ -125,9 +154,11 @@ void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Ma
     }
 }
 
-void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent) {
+// `fade` is what faded ancestors, drawn without a group, leave to this
+// object to multiply in.
+void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade) {
     if (!cr || o.inert() || !o.visible()) return;
-    const double alpha = o.alpha();
+    const double alpha = o.alpha() * fade;
     if (!(alpha > 0)) return;  // also catches NaN
     Matrix m;
     if (pass) {
@@ -145,10 +176,17 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         cairo_restore(cr);
         return;
     }
-    if (alpha < 1 && plainBox(o)) {
-        drawShape(cr, static_cast<const Shape&>(o), alpha);
-        cairo_restore(cr);
-        return;
+    if (alpha < 1) {
+        if (fadesWithoutGroup(cr, o)) {
+            drawShape(cr, static_cast<const Shape&>(o), alpha);
+            cairo_restore(cr);
+            return;
+        }
+        if (const DisplayObject* only = onlyChild(o)) {
+            drawObject(cr, *only, pass, m, alpha);
+            cairo_restore(cr);
+            return;
+        }
     }
     const bool group = alpha < 1;
     const bool glow = !o.filters().empty();

@@ -110,6 +110,8 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o);
 
 // ---------------------------------------------------------------- bounds (render_bounds.cpp)
 double glowMargin(const DisplayObject& o);
+// What one primitive may paint in its shape's space, its stroke included.
+Rect primBounds(const Primitive& p);
 // What the object may paint, in its own space: drawn parts, stroke widths
 // and glows included, generously. Used to size offscreen groups.
 Rect paintBounds(const DisplayObject& o, bool cached = false);
