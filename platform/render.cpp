@@ -5,6 +5,7 @@
 #include "platform/render_parts.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace pf::render_detail {
 
@@ -43,16 +44,16 @@ bool coveredBox(const Primitive& p, Rect& r) {
 
 }  // namespace
 
-// Numbers the leaves in paint order and notes the opaque boxes among them:
+// Numbers the leaves in paint order and notes the opaque paint among them:
 // a shape's box filled at full alpha (with a colour or an opaque gradient,
-// rounded boxes by the part their corners leave whole), not turned, under
-// no fading ancestor. A container notes the number of its last leaf, so a
-// whole subtree under a box drawn later can be passed over at once.
+// rounded boxes by the part their corners leave whole) or convex polygon,
+// under no fading ancestor. A container notes the number of its last leaf,
+// so a whole subtree under paint drawn later can be passed over at once.
 void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass) {
     if (o.inert() || !o.visible() || !(o.alpha() > 0)) return;
     const Matrix m = parent * o.localMatrix();
     // A redraw of some regions skips the subtrees outside them (drawObject
-    // makes the same test), and their boxes cannot hide what it draws.
+    // makes the same test), and their paint cannot hide what it draws.
     if (pass.track && !pass.hits(m.apply(cachedPaintBounds(o)))) return;
     opaque = opaque && o.alpha() >= 1;
     if (const Container* c = o.asContainer()) {
@@ -64,31 +65,185 @@ void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, in
     o.paint.order = order++;
     if (!opaque || !o.isShape()) return;
     const Matrix d = pass.base * m;
-    if (!allFinite(d) || d.b != 0 || d.c != 0) return;
-    constexpr double kWorthIt = 1000;  // device pixels: small boxes hide little
+    if (!allFinite(d)) return;
     for (const auto& p : static_cast<const Shape&>(o).prims) {
         Rect box;
-        if (!coveredBox(p, box)) continue;
-        const Rect r = d.apply(box);
-        Pass::Occluder oc{std::ceil(r.x), std::ceil(r.y), std::floor(r.x + r.w), std::floor(r.y + r.h), o.paint.order};
-        if ((oc.x1 - oc.x0) * (oc.y1 - oc.y0) >= kWorthIt && oc.x1 > oc.x0 && oc.y1 > oc.y0)
-            pass.occluders.push_back(oc);
+        std::array<Point, 4> corners;
+        if (coveredBox(p, box)) {
+            corners = {Point{box.x, box.y}, Point{box.x + box.w, box.y}, Point{box.x + box.w, box.y + box.h},
+                       Point{box.x, box.y + box.h}};
+            for (auto& q : corners) q = d.apply(q);
+            pass.addCover(corners.data(), corners.size(), o.paint.order);
+        } else if (p.kind == Primitive::Kind::Polygon && p.points.size() >= 3 && p.points.size() <= 64 &&
+                   opaqueFill(p)) {
+            std::array<Point, 64> pts;
+            for (size_t i = 0; i < p.points.size(); ++i) pts[i] = d.apply(p.points[i]);
+            pass.addCover(pts.data(), p.points.size(), o.paint.order);
+        }
+    }
+}
+
+void Pass::startCover(double x0, double y0, double x1, double y1) {
+    gridX = std::floor(x0);
+    gridY = std::floor(y0);
+    cols = rows = 0;
+    cover.clear();
+    if (!(x1 > x0 && y1 > y0) || !finite(x0) || !finite(y0) || !finite(x1) || !finite(y1)) return;
+    constexpr double kMaxSide = 4096;  // tiles on a side, at most
+    cols = static_cast<int>(std::min(std::ceil((x1 - gridX) / kTile), kMaxSide));
+    rows = static_cast<int>(std::min(std::ceil((y1 - gridY) / kTile), kMaxSide));
+    cover.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), Tile{});
+}
+
+// The leaf at `order` (the latest so far) covers these pixels of the tile.
+void Pass::coverPixels(Tile& t, uint64_t pixels, int order) {
+    if (pixels == ~uint64_t(0)) {
+        t.upTo = order;
+        t.parts = 0;
+        return;
+    }
+    if (!pixels) return;
+    if (t.parts == t.order.size()) {  // the oldest part goes
+        std::move(t.order.begin() + 1, t.order.end(), t.order.begin());
+        std::move(t.pixels.begin() + 1, t.pixels.end(), t.pixels.begin());
+        --t.parts;
+    }
+    t.order[t.parts] = order;
+    t.pixels[t.parts] = pixels;
+    ++t.parts;
+    // The newest parts, back to the first that completes the tile.
+    uint64_t all = 0;
+    for (int i = t.parts - 1; i >= 0; --i) {
+        all |= t.pixels[static_cast<size_t>(i)];
+        if (all == ~uint64_t(0)) {
+            t.upTo = std::max(t.upTo, t.order[static_cast<size_t>(i)]);
+            return;
+        }
+    }
+}
+
+// Marks the pixels whose corners all lie inside the polygon (or on its
+// edge, with a hair's slack for rounding): a pixel wholly inside a convex
+// polygon is painted at full coverage. A polygon that turns both ways (or
+// not at all) marks nothing.
+void Pass::addCover(const Point* pts, size_t n, int order) {
+    if (cover.empty() || n < 3 || n > 64) return;
+    double bx0 = pts[0].x, by0 = pts[0].y, bx1 = bx0, by1 = by0;
+    bool left = false, right = false;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = pts[i], b = pts[(i + 1) % n], c = pts[(i + 2) % n];
+        if (!finite(a.x) || !finite(a.y)) return;
+        const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        left = left || cross > 0;
+        right = right || cross < 0;
+        bx0 = std::min(bx0, a.x), bx1 = std::max(bx1, a.x);
+        by0 = std::min(by0, a.y), by1 = std::max(by1, a.y);
+    }
+    if (left == right) return;
+    const double side = right ? -1 : 1;  // inside lies to this side of every edge
+    // Whole pixels inside the polygon's box, and the tiles they fall on.
+    const double px0 = std::max(std::ceil(bx0), gridX), py0 = std::max(std::ceil(by0), gridY);
+    const double px1 = std::min(std::floor(bx1), gridX + cols * kTile);
+    const double py1 = std::min(std::floor(by1), gridY + rows * kTile);
+    if (!(px1 > px0 && py1 > py0)) return;
+    const int c0 = static_cast<int>((px0 - gridX) / kTile), r0 = static_cast<int>((py0 - gridY) / kTile);
+    const int c1 = static_cast<int>(std::ceil((px1 - gridX) / kTile));
+    const int r1 = static_cast<int>(std::ceil((py1 - gridY) / kTile));
+    const bool box = n == 4 && ((pts[0].x == pts[1].x && pts[1].y == pts[2].y && pts[2].x == pts[3].x && pts[3].y == pts[0].y) ||
+                                (pts[0].y == pts[1].y && pts[1].x == pts[2].x && pts[2].y == pts[3].y && pts[3].x == pts[0].x));
+    // Each edge as a x + b y + c >= 0 inside, with a hair's slack.
+    std::array<std::array<double, 3>, 64> edge;
+    size_t ne = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = pts[i], b = pts[(i + 1) % n];
+        const double ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+        if (!(len > 0)) continue;
+        edge[ne++] = {-side * ey, side * ex, side * (ey * a.x - ex * a.y) + 1e-6 * len};
+    }
+    // Where a line across the picture at height y is inside: a convex
+    // polygon holds one stretch of it.
+    auto span = [&](double y, double& from, double& to) {
+        from = -1e300, to = 1e300;
+        for (size_t e = 0; e < ne; ++e) {
+            const double a = edge[e][0], rest = edge[e][1] * y + edge[e][2];
+            if (a > 0)
+                from = std::max(from, -rest / a);
+            else if (a < 0)
+                to = std::min(to, -rest / a);
+            else if (rest < 0)
+                from = 1e300;
+        }
+    };
+    // A pixel is inside when its top and bottom edges are: the whole
+    // pixels of each row, from the first to past the last.
+    const int top = static_cast<int>(py0), height = static_cast<int>(py1 - py0);
+    std::vector<std::pair<int, int>> runs(static_cast<size_t>(height));
+    double f0, t0;
+    span(py0, f0, t0);
+    for (int j = 0; j < height; ++j) {
+        double f1, t1;
+        span(py0 + j + 1, f1, t1);
+        const double from = std::max({std::ceil(std::max(f0, f1)), px0}), to = std::min({std::floor(std::min(t0, t1)), px1});
+        runs[static_cast<size_t>(j)] = to > from ? std::make_pair(static_cast<int>(from), static_cast<int>(to)) : std::make_pair(0, 0);
+        f0 = f1, t0 = t1;
+    }
+    // Small polygons mark only the tiles they cover whole.
+    constexpr double kFine = 64 * 64;
+    const bool fine = (px1 - px0) * (py1 - py0) >= kFine;
+    const int gx = static_cast<int>(gridX), gy = static_cast<int>(gridY);
+    for (int r = r0; r < r1; ++r) {
+        const int ty = gy + r * kTile;
+        // The tile row's pixel rows that fall inside the polygon's box.
+        const int j0 = std::max(ty, top) - top, j1 = std::min(ty + kTile, top + height) - top;
+        int wholeFrom = std::numeric_limits<int>::min(), wholeTo = std::numeric_limits<int>::max();
+        const bool allRows = ty >= top && ty + kTile <= top + height;
+        for (int j = j0; j < j1; ++j) {
+            wholeFrom = std::max(wholeFrom, runs[static_cast<size_t>(j)].first);
+            wholeTo = std::min(wholeTo, runs[static_cast<size_t>(j)].second);
+        }
+        for (int c = c0; c < c1; ++c) {
+            const int tx = gx + c * kTile;
+            Tile& t = cover[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)];
+            if (allRows && tx >= wholeFrom && tx + kTile <= wholeTo) {
+                coverPixels(t, ~uint64_t(0), order);
+                continue;
+            }
+            if (!fine && !box) continue;
+            uint64_t pixels = 0;
+            for (int j = j0; j < j1; ++j) {
+                const auto [from, to] = runs[static_cast<size_t>(j)];
+                const int i0 = std::max(from, tx) - tx, i1 = std::min(to, tx + kTile) - tx;
+                if (i1 <= i0) continue;
+                const uint64_t line = ((uint64_t(1) << i1) - 1) & ~((uint64_t(1) << i0) - 1);
+                pixels |= line << ((top + j - ty) * kTile);
+            }
+            coverPixels(t, pixels, order);
+        }
     }
 }
 
 // An object whose pixels, a pixel of antialiasing around them included,
-// all lie inside an opaque box drawn after its last leaf cannot show.
+// all lie on tiles covered by opaque paint drawn after its last leaf (or
+// off the clip's box) cannot show. The covers may be several: a thumbnail
+// under both the view's wall and the panel beside it.
 bool Pass::hidden(const DisplayObject& o, const Matrix& m) const {
-    if (occluders.empty() || occluders.back().order <= o.paint.order) return false;
+    if (cover.empty()) return false;
     const Matrix d = base * m;
     if (!allFinite(d)) return false;
     const Rect b = d.apply(track ? cachedPaintBounds(o) : paintBounds(o));
-    if (b.empty()) return false;
+    if (b.empty() || !finite(b.x) || !finite(b.y) || !finite(b.w) || !finite(b.h)) return false;
     const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
     const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
-    for (auto it = occluders.rbegin(); it != occluders.rend() && it->order > o.paint.order; ++it)
-        if (it->x0 <= x0 && it->y0 <= y0 && x1 <= it->x1 && y1 <= it->y1) return true;
-    return false;
+    auto clampTo = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi))); };
+    const int c0 = clampTo(std::floor((x0 - gridX) / kTile), cols), c1 = clampTo(std::ceil((x1 - gridX) / kTile), cols);
+    const int r0 = clampTo(std::floor((y0 - gridY) / kTile), rows), r1 = clampTo(std::ceil((y1 - gridY) / kTile), rows);
+    const int order = o.paint.order;
+    for (int r = r0; r < r1; ++r) {
+        const Tile* row = cover.data() + static_cast<ptrdiff_t>(r) * cols;
+        for (int c = c0; c < c1; ++c)
+            if (row[c].upTo <= order) return false;
+    }
+    return true;
 }
 
 void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade = 1);
@@ -218,6 +373,11 @@ void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {
     cairo_matrix_t cm;
     cairo_get_matrix(cr, &cm);
     pass.base = Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    double cx0, cy0, cx1, cy1;
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_set_matrix(cr, &cm);
+    pass.startCover(cx0, cy0, cx1, cy1);
     int order = 0;
     findOccluders(stage, Matrix{}, true, order, pass);
     paintBackground(cr);

@@ -133,24 +133,41 @@ void drawGlows(cairo_t* cr, const DisplayObject& o);
 // One picture of the stage: on a kept picture, a redraw of some regions
 // (subtrees outside them are skipped, and every object drawn records where
 // its pixels now are); on any picture, leaves and whole subtrees hidden
-// under an opaque box drawn later are skipped.
+// under opaque paint drawn later, or lying wholly outside the target's
+// clip, are skipped.
 struct Pass {
     bool track = false;
     std::vector<Rect> regions;  // stage units, when tracking
     Matrix base;                // stage units to device pixels
-    // The pixels an opaque box drawn later covers whole, and its leaf's
-    // place in the paint order.
-    struct Occluder {
-        double x0, y0, x1, y1;
-        int order;
-    };
-    std::vector<Occluder> occluders;
 
     bool hits(const Rect& r) const {
         for (const auto& g : regions)
             if (g.intersects(r)) return true;
         return false;
     }
+
+    // What opaque paint hides, on a grid of tiles of 8 x 8 pixels over the
+    // clip's box. For each tile, `upTo` is the latest place in the paint
+    // order such that the leaves from there on cover it whole (-1: none);
+    // the last few leaves that cover only some of its pixels are remembered
+    // with those pixels, one bit each, so that covers meeting inside a tile
+    // (a wall down to a floor) hide what lies under both.
+    static constexpr int kTile = 8;
+    struct Tile {
+        int upTo = -1;
+        uint8_t parts = 0;
+        std::array<int, 3> order{};
+        std::array<uint64_t, 3> pixels{};
+    };
+    double gridX = 0, gridY = 0;
+    int cols = 0, rows = 0;
+    std::vector<Tile> cover;
+    void startCover(double x0, double y0, double x1, double y1);
+    // A convex polygon in device pixels that the leaf at `order` paints
+    // opaque throughout.
+    void addCover(const Point* pts, size_t n, int order);
+    void coverPixels(Tile& t, uint64_t pixels, int order);
+    // Whether nothing `o` paints (under `m`, its stage transform) can show.
     bool hidden(const DisplayObject& o, const Matrix& m) const;
 };
 

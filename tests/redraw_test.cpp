@@ -294,11 +294,13 @@ TEST(KeptPicture, APictureCutAtTheEdgeIsNotReusedWhereItMoved) {
     EXPECT_EQ(compare(moved.surf, reference.surf).pixels, 0);
 }
 
-// Whatever lies under an opaque box drawn later is passed over, whole
+// Whatever lies under opaque paint drawn later is passed over, whole
 // subtrees at once; the picture is the one drawing everything gives, also
 // where a cover only partly hides a shape, where a rounded cover's corners
-// let it show, or a cover fades or lets light through; and a kept picture
-// stays right as hidden things move out from under their cover and back.
+// let it show, a cover fades or lets light through, two covers meet (along
+// a straight seam or a slanted one, whose pixels both paint only in part),
+// or a polygon cover has a notch; and a kept picture stays right as hidden
+// things move out from under their cover and back.
 TEST(KeptPicture, WhatOpaqueBoxesHideIsSkippedWithoutChangingThePicture) {
     auto stage = std::make_shared<Stage>();
     auto under = std::make_shared<Container>();  // wholly under the wall
@@ -336,6 +338,25 @@ TEST(KeptPicture, WhatOpaqueBoxesHideIsSkippedWithoutChangingThePicture) {
     auto fade = cover(Primitive::Kind::Rect, 20, 360, 100, 100, nullptr);
     fade->setAlpha(0.6);
     stage->addChild(fade);
+    // A wall down to 403.3 and a floor below it, a slanted seam at its
+    // right, and an L-shaped cover whose notch must show what lies in it.
+    auto room = std::make_shared<Shape>();
+    auto polygon = [](std::vector<Point> pts, uint32_t fill) {
+        Primitive p;
+        p.kind = Primitive::Kind::Polygon;
+        p.points = std::move(pts);
+        p.fill = fill;
+        return p;
+    };
+    room->prims.push_back(cover(Primitive::Kind::Rect, 200, 330, 300, 73.3, nullptr)->prims[0]);
+    room->prims.push_back(polygon({{200, 403.3}, {500, 403.3}, {560, 470}, {200, 470}}, 0x705030));
+    room->prims.push_back(polygon({{500, 330}, {600, 330}, {600, 470}, {560, 470}, {500, 403.3}}, 0x604020));
+    room->prims.push_back(polygon({{700, 300}, {900, 300}, {900, 360}, {760, 360}, {760, 500}, {700, 500}}, 0x405060));
+    auto seam = square(300, 390, 20, 0xCC33CC);   // across the straight seam
+    auto slant = square(520, 410, 16, 0x33CCCC);  // across the slanted one
+    auto notch = square(790, 400, 30, 0xCCCC33);  // in the L's notch
+    for (const auto& s : {seam, slant, notch}) stage->addChildAt(s, 0);
+    stage->addChild(room);
 
     FullPicture skipped(*stage, 1000, 600), plain(*stage, 1000, 600, true);
     EXPECT_EQ(compare(skipped.surf, plain.surf).pixels, 0);
