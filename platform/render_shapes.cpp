@@ -1,5 +1,7 @@
 #include "platform/render_parts.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -257,7 +259,9 @@ void radialSteps(uint32_t* row, int w, float u0, float v0, float du, float dv, i
 // fine table. False when the path is small or off the target, or the
 // gradient one cairo does as fast, for cairo's own pattern.
 bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
-    constexpr double kWorthIt = 4096;  // device pixels
+    // Device pixels: below this cairo costs less than the table, sooner for
+    // a radial gradient, which pixman works out the dearest way.
+    const double kWorthIt = g.kind == Gradient::Kind::Radial ? 1024 : 4096;
     constexpr int kSteps = 1024;
     const bool radial = g.kind == Gradient::Kind::Radial;
     if (g.stops.empty()) return false;
@@ -329,10 +333,17 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
     // Device pixel centre to the gradient's unit circle: linear in both.
     const double sx = radial ? 1 / g.rx : 0, sy = radial ? 1 / g.ry : 0;
     const double dux = inv.xx * sx, duy = inv.yx * sy;  // one pixel right
+    // A linear gradient across the device's rows (a wall's light from side
+    // to side) has every row alike: the first is copied down.
+    const bool rowsAlike = !radial && inv.xy * lx + inv.yy * ly == 0;
     // Each row in two sweeps: the table positions first, then the colours.
     for (int j = 0; j < h; ++j) {
         const double px = x0 + 0.5, py = y0 + j + 0.5;
         auto* row = pixels.data() + static_cast<ptrdiff_t>(j) * w;
+        if (rowsAlike && j > 0) {
+            std::memcpy(row, pixels.data(), static_cast<size_t>(w) * 4);
+            continue;
+        }
         if (radial) {
             const double u = ((inv.xx * px + inv.xy * py + inv.x0) - g.x0) * sx;
             const double v = ((inv.yx * px + inv.yy * py + inv.y0) - g.y0) * sy;
