@@ -226,7 +226,8 @@ void Pass::addCover(const Point* pts, size_t n, int order) {
 // all lie on tiles covered by opaque paint drawn after its last leaf (or
 // off the clip's box) cannot show. The covers may be several: a thumbnail
 // under both the view's wall and the panel beside it.
-bool Pass::hidden(const DisplayObject& o, const Matrix& m) const {
+bool Pass::hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing) const {
+    if (showing) *showing = {0, 0, -1, -1};
     if (cover.empty()) return false;
     const Matrix d = base * m;
     if (!allFinite(d)) return false;
@@ -238,12 +239,21 @@ bool Pass::hidden(const DisplayObject& o, const Matrix& m) const {
     const int c0 = clampTo(std::floor((x0 - gridX) / kTile), cols), c1 = clampTo(std::ceil((x1 - gridX) / kTile), cols);
     const int r0 = clampTo(std::floor((y0 - gridY) / kTile), rows), r1 = clampTo(std::ceil((y1 - gridY) / kTile), rows);
     const int order = o.paint.order;
+    int sc0 = c1, sc1 = c0 - 1, sr0 = r1, sr1 = r0 - 1;  // the tiles where it shows
     for (int r = r0; r < r1; ++r) {
         const Tile* row = cover.data() + static_cast<ptrdiff_t>(r) * cols;
-        for (int c = c0; c < c1; ++c)
-            if (row[c].upTo <= order) return false;
+        for (int c = c0; c < c1; ++c) {
+            if (row[c].upTo > order) continue;
+            if (!showing) return false;
+            sc0 = std::min(sc0, c), sc1 = std::max(sc1, c), sr0 = std::min(sr0, r), sr1 = std::max(sr1, r);
+        }
     }
-    return true;
+    if (sc1 < sc0) return true;
+    // Worth a clip of its own when it shows on less than half its tiles' box.
+    const long shown = long(sc1 - sc0 + 1) * (sr1 - sr0 + 1), all = long(c1 - c0) * (r1 - r0);
+    if (showing && 2 * shown < all)
+        *showing = {gridX + sc0 * kTile, gridY + sr0 * kTile, gridX + (sc1 + 1) * kTile, gridY + (sr1 + 1) * kTile};
+    return false;
 }
 
 void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade = 1);
@@ -316,6 +326,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     const double alpha = o.alpha() * fade;
     if (!(alpha > 0)) return;  // also catches NaN
     Matrix m;
+    std::array<double, 4> showing{0, 0, -1, -1};
     if (pass) {
         m = parent * o.localMatrix();
         if (pass->track) {
@@ -324,9 +335,21 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
             o.paint.drawn = true;
             if (!pass->hits(b)) return;
         }
-        if ((o.isShape() || o.isText() || o.asContainer()) && pass->hidden(o, m)) return;
+        if (pass->hidden(o, m, &showing)) return;
     }
     cairo_save(cr);
+    if (showing[2] > showing[0]) {
+        // Only a corner of it can show past what covers the rest (a
+        // thumbnail at the seam of a view and its panel): cairo need not
+        // work out the rest.
+        cairo_matrix_t keep;
+        cairo_get_matrix(cr, &keep);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, showing[0], showing[1], showing[2] - showing[0], showing[3] - showing[1]);
+        cairo_clip(cr);
+        cairo_set_matrix(cr, &keep);
+    }
     if (!pushTransform(cr, o)) {
         cairo_restore(cr);
         return;

@@ -168,7 +168,9 @@ struct Pass {
     void addCover(const Point* pts, size_t n, int order);
     void coverPixels(Tile& t, uint64_t pixels, int order);
     // Whether nothing `o` paints (under `m`, its stage transform) can show.
-    bool hidden(const DisplayObject& o, const Matrix& m) const;
+    // When something can, `showing` (if given) is the device box of the
+    // tiles where it can, when that is well short of the object's own box.
+    bool hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing = nullptr) const;
 };
 
 void drawLeaf(cairo_t* cr, const DisplayObject& o);

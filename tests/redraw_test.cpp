@@ -299,19 +299,22 @@ TEST(KeptPicture, APictureCutAtTheEdgeIsNotReusedWhereItMoved) {
 // where a cover only partly hides a shape, where a rounded cover's corners
 // let it show, a cover fades or lets light through, two covers meet (along
 // a straight seam or a slanted one, whose pixels both paint only in part),
-// or a polygon cover has a notch; and a kept picture stays right as hidden
-// things move out from under their cover and back.
+// a polygon cover has a notch, or only an edge of a large shape shows; and
+// a kept picture stays right as hidden things move out from under their
+// cover and back.
 TEST(KeptPicture, WhatOpaqueBoxesHideIsSkippedWithoutChangingThePicture) {
     auto stage = std::make_shared<Stage>();
     auto under = std::make_shared<Container>();  // wholly under the wall
     under->addChild(square(120, 120, 60, 0xCC3333));
     under->addChild(square(200, 160, 40, 0x3333CC));
     auto half = square(330, 80, 80, 0x33CC33);      // the wall's edge runs through it
+    auto edge = square(110, 70, 266, 0x3366CC);     // only its right edge shows past the wall
     auto corner = square(546, 276, 10, 0xAAAA00);   // by a rounded box's corner
     auto lit = square(600, 60, 50, 0x884488);       // under a box of see-through light
     auto faded = square(40, 380, 50, 0x448888);     // under a faded box
     stage->addChild(under);
     stage->addChild(half);
+    stage->addChild(edge);
     stage->addChild(corner);
     stage->addChild(lit);
     stage->addChild(faded);
@@ -331,7 +334,7 @@ TEST(KeptPicture, WhatOpaqueBoxesHideIsSkippedWithoutChangingThePicture) {
     light->kind = Gradient::Kind::Radial;
     light->x0 = 625, light->y0 = 85, light->rx = 60, light->ry = 60;
     light->stops = {{0, 0xFFE9A8, 1}, {1, 0xFFE9A8, 0.3}};
-    auto wallBox = cover(Primitive::Kind::Rect, 100, 60, 270, 200, wall);
+    auto wallBox = cover(Primitive::Kind::Rect, 100, 60, 270, 290, wall);
     stage->addChild(wallBox);
     stage->addChild(cover(Primitive::Kind::RoundRect, 540, 270, 140, 110, nullptr));
     stage->addChild(cover(Primitive::Kind::Rect, 580, 40, 100, 100, light));
