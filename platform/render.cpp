@@ -88,6 +88,7 @@ void Pass::startCover(double x0, double y0, double x1, double y1) {
     gridY = std::floor(y0);
     cols = rows = 0;
     cover.clear();
+    parts.clear();
     if (!(x1 > x0 && y1 > y0) || !finite(x0) || !finite(y0) || !finite(x1) || !finite(y1)) return;
     constexpr double kMaxSide = 4096;  // tiles on a side, at most
     cols = static_cast<int>(std::min(std::ceil((x1 - gridX) / kTile), kMaxSide));
@@ -99,24 +100,29 @@ void Pass::startCover(double x0, double y0, double x1, double y1) {
 void Pass::coverPixels(Tile& t, uint64_t pixels, int order) {
     if (pixels == ~uint64_t(0)) {
         t.upTo = order;
-        t.parts = 0;
+        if (t.parts >= 0) parts[static_cast<size_t>(t.parts)].count = 0;
         return;
     }
     if (!pixels) return;
-    if (t.parts == t.order.size()) {  // the oldest part goes
-        std::move(t.order.begin() + 1, t.order.end(), t.order.begin());
-        std::move(t.pixels.begin() + 1, t.pixels.end(), t.pixels.begin());
-        --t.parts;
+    if (t.parts < 0) {
+        t.parts = static_cast<int>(parts.size());
+        parts.emplace_back();
     }
-    t.order[t.parts] = order;
-    t.pixels[t.parts] = pixels;
-    ++t.parts;
+    Parts& p = parts[static_cast<size_t>(t.parts)];
+    if (p.count == p.order.size()) {  // the oldest part goes
+        std::move(p.order.begin() + 1, p.order.end(), p.order.begin());
+        std::move(p.pixels.begin() + 1, p.pixels.end(), p.pixels.begin());
+        --p.count;
+    }
+    p.order[p.count] = order;
+    p.pixels[p.count] = pixels;
+    ++p.count;
     // The newest parts, back to the first that completes the tile.
     uint64_t all = 0;
-    for (int i = t.parts - 1; i >= 0; --i) {
-        all |= t.pixels[static_cast<size_t>(i)];
+    for (int i = p.count - 1; i >= 0; --i) {
+        all |= p.pixels[static_cast<size_t>(i)];
         if (all == ~uint64_t(0)) {
-            t.upTo = std::max(t.upTo, t.order[static_cast<size_t>(i)]);
+            t.upTo = std::max(t.upTo, p.order[static_cast<size_t>(i)]);
             return;
         }
     }
@@ -244,7 +250,9 @@ bool Pass::hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>
         const Tile* row = cover.data() + static_cast<ptrdiff_t>(r) * cols;
         for (int c = c0; c < c1; ++c) {
             if (row[c].upTo > order) continue;
-            if (!showing) return false;
+            // A large object (a view, the stage) is not worth the scan.
+            constexpr long kMaxScan = 1024;  // tiles
+            if (!showing || long(c1 - c0) * (r1 - r0) > kMaxScan) return false;
             sc0 = std::min(sc0, c), sc1 = std::max(sc1, c), sr0 = std::min(sr0, r), sr1 = std::max(sr1, r);
         }
     }

@@ -155,13 +155,17 @@ struct Pass {
     static constexpr int kTile = 8;
     struct Tile {
         int upTo = -1;
-        uint8_t parts = 0;
+        int parts = -1;  // its entry in `parts`, once a leaf covered some of it
+    };
+    struct Parts {
+        uint8_t count = 0;
         std::array<int, 3> order{};
         std::array<uint64_t, 3> pixels{};
     };
     double gridX = 0, gridY = 0;
     int cols = 0, rows = 0;
     std::vector<Tile> cover;
+    std::vector<Parts> parts;
     void startCover(double x0, double y0, double x1, double y1);
     // A convex polygon in device pixels that the leaf at `order` paints
     // opaque throughout.

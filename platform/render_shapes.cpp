@@ -381,8 +381,21 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
 // `fade` is the alpha of a faded shape drawn without a group of its own
 // (see fadesWithoutGroup in render.cpp).
 void drawShape(cairo_t* cr, const Shape& s, double fade) {
+    // Parts wholly outside the clip's box (a shape that only peeks out
+    // from under what covers it) never reach cairo, which would build and
+    // clip their paths for nothing.
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    double cx0, cy0, cx1, cy1;
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_set_matrix(cr, &ctm);
     for (const auto& p : s.prims) {
         if (!(p.alpha > 0)) continue;
+        if (const Rect r = primBounds(p); !r.empty() && finite(r.x) && finite(r.y) && finite(r.w) && finite(r.h)) {
+            const auto [x0, y0, x1, y1] = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
+            if (x1 < cx0 || x0 > cx1 || y1 < cy0 || y0 > cy1) continue;
+        }
         cairo_new_path(cr);
         if (!primPath(cr, p)) continue;
         bool isLine = p.kind == Primitive::Kind::Line;
