@@ -1,5 +1,5 @@
-// Passes over the display list: which subtrees a redraw visits, which
-// leaves an opaque box hides, and how faded or glowing subtrees are drawn.
+// Passes over the display list: which subtrees a redraw visits, what opaque
+// paint drawn later hides, and how faded or glowing subtrees are drawn.
 #include "platform/render.h"
 
 #include "platform/render_parts.h"
