@@ -1,56 +1,270 @@
-// Passes over the display list: which subtrees a redraw visits, which
-// leaves an opaque box hides, and how faded or glowing subtrees are drawn.
+// Passes over the display list: which subtrees a redraw visits, what opaque
+// paint drawn later hides, and how faded or glowing subtrees are drawn.
 #include "platform/render.h"
 
 #include "platform/render_parts.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace pf::render_detail {
 
-// Numbers the leaves in paint order and notes the opaque boxes among them:
-// a shape's filled box of full alpha, not turned, under no fading ancestor.
+namespace {
+
+// A fill that paints every pixel of its area at full alpha: a colour, or a
+// gradient none of whose stops lets anything through.
+bool opaqueFill(const Primitive& p) {
+    if (!(p.alpha >= 1)) return false;
+    if (p.fill) return true;
+    const Gradient* g = p.gradient.get();
+    if (!g || g->stops.empty()) return false;
+    for (const auto& st : g->stops)
+        if (!(st.alpha >= 1) || !finite(st.offset)) return false;
+    if (g->kind == Gradient::Kind::Radial)
+        return g->rx > 0 && g->ry > 0 && finite(g->rx) && finite(g->ry) && finite(g->x0) && finite(g->y0);
+    const double lx = g->x1 - g->x0, ly = g->y1 - g->y0;
+    return lx * lx + ly * ly > 0 && finite(lx) && finite(ly);
+}
+
+// The box inside an opaque filled box or rounded box that it covers whole,
+// in its own space; false when there is none.
+bool coveredBox(const Primitive& p, Rect& r) {
+    using K = Primitive::Kind;
+    if ((p.kind != K::Rect && p.kind != K::RoundRect) || !(p.w > 0 && p.h > 0) || !opaqueFill(p)) return false;
+    double in = 0;
+    if (p.kind == K::RoundRect) {
+        // A rounded corner of radius r holds the corner of the box inset by
+        // r (1 - cos 45 degrees) on both sides; 0.3 r leaves a hair to spare.
+        const double rad = std::clamp(finite(p.radius) ? p.radius : 0.0, 0.0, std::min(p.w, p.h) / 2);
+        in = 0.3 * rad;
+    }
+    r = {p.x + in, p.y + in, p.w - 2 * in, p.h - 2 * in};
+    return r.w > 0 && r.h > 0;
+}
+
+}  // namespace
+
+// Numbers the leaves in paint order and notes the opaque paint among them:
+// a shape's box filled at full alpha (with a colour or an opaque gradient,
+// rounded boxes by the part their corners leave whole) or convex polygon,
+// under no fading ancestor. A container notes the number of its last leaf,
+// so a whole subtree under paint drawn later can be passed over at once.
 void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass) {
     if (o.inert() || !o.visible() || !(o.alpha() > 0)) return;
     const Matrix m = parent * o.localMatrix();
     // A redraw of some regions skips the subtrees outside them (drawObject
-    // makes the same test), and their boxes cannot hide what it draws.
+    // makes the same test), and their paint cannot hide what it draws.
     if (pass.track && !pass.hits(m.apply(cachedPaintBounds(o)))) return;
     opaque = opaque && o.alpha() >= 1;
     if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children())
             if (ch) findOccluders(*ch, m, opaque, order, pass);
+        o.paint.order = order - 1;
         return;
     }
     o.paint.order = order++;
     if (!opaque || !o.isShape()) return;
     const Matrix d = pass.base * m;
-    if (!allFinite(d) || d.b != 0 || d.c != 0) return;
-    constexpr double kWorthIt = 1000;  // device pixels: small boxes hide little
+    if (!allFinite(d)) return;
     for (const auto& p : static_cast<const Shape&>(o).prims) {
-        if (p.kind != Primitive::Kind::Rect || !p.fill || !(p.alpha >= 1) || !(p.w > 0 && p.h > 0)) continue;
-        const Rect r = d.apply(Rect{p.x, p.y, p.w, p.h});
-        Pass::Occluder oc{std::ceil(r.x), std::ceil(r.y), std::floor(r.x + r.w), std::floor(r.y + r.h), o.paint.order};
-        if ((oc.x1 - oc.x0) * (oc.y1 - oc.y0) >= kWorthIt && oc.x1 > oc.x0 && oc.y1 > oc.y0)
-            pass.occluders.push_back(oc);
+        Rect box;
+        std::array<Point, 4> corners;
+        if (coveredBox(p, box)) {
+            corners = {Point{box.x, box.y}, Point{box.x + box.w, box.y}, Point{box.x + box.w, box.y + box.h},
+                       Point{box.x, box.y + box.h}};
+            for (auto& q : corners) q = d.apply(q);
+            pass.addCover(corners.data(), corners.size(), o.paint.order);
+        } else if (p.kind == Primitive::Kind::Polygon && p.points.size() >= 3 && p.points.size() <= 64 &&
+                   opaqueFill(p)) {
+            std::array<Point, 64> pts;
+            for (size_t i = 0; i < p.points.size(); ++i) pts[i] = d.apply(p.points[i]);
+            pass.addCover(pts.data(), p.points.size(), o.paint.order);
+        }
     }
 }
 
-// A leaf whose pixels, a pixel of antialiasing around them included, all
-// lie inside an opaque box drawn after it cannot show.
-bool Pass::hidden(const DisplayObject& leaf, const Matrix& m) const {
-    if (occluders.empty() || occluders.back().order <= leaf.paint.order) return false;
+void Pass::startCover(double x0, double y0, double x1, double y1) {
+    gridX = std::floor(x0);
+    gridY = std::floor(y0);
+    cols = rows = 0;
+    cover.clear();
+    parts.clear();
+    if (!(x1 > x0 && y1 > y0) || !finite(x0) || !finite(y0) || !finite(x1) || !finite(y1)) return;
+    constexpr double kMaxSide = 4096;  // tiles on a side, at most
+    cols = static_cast<int>(std::min(std::ceil((x1 - gridX) / kTile), kMaxSide));
+    rows = static_cast<int>(std::min(std::ceil((y1 - gridY) / kTile), kMaxSide));
+    cover.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), Tile{});
+}
+
+// The leaf at `order` (the latest so far) covers these pixels of the tile.
+void Pass::coverPixels(Tile& t, uint64_t pixels, int order) {
+    if (pixels == ~uint64_t(0)) {
+        t.upTo = order;
+        if (t.parts >= 0) parts[static_cast<size_t>(t.parts)].count = 0;
+        return;
+    }
+    if (!pixels) return;
+    if (t.parts < 0) {
+        t.parts = static_cast<int>(parts.size());
+        parts.emplace_back();
+    }
+    Parts& p = parts[static_cast<size_t>(t.parts)];
+    if (p.count == p.order.size()) {  // the oldest part goes
+        std::move(p.order.begin() + 1, p.order.end(), p.order.begin());
+        std::move(p.pixels.begin() + 1, p.pixels.end(), p.pixels.begin());
+        --p.count;
+    }
+    p.order[p.count] = order;
+    p.pixels[p.count] = pixels;
+    ++p.count;
+    // The newest parts, back to the first that completes the tile.
+    uint64_t all = 0;
+    for (int i = p.count - 1; i >= 0; --i) {
+        all |= p.pixels[static_cast<size_t>(i)];
+        if (all == ~uint64_t(0)) {
+            t.upTo = std::max(t.upTo, p.order[static_cast<size_t>(i)]);
+            return;
+        }
+    }
+}
+
+// Marks the pixels whose corners all lie inside the polygon (or on its
+// edge, with a hair's slack for rounding): a pixel wholly inside a convex
+// polygon is painted at full coverage. A polygon that turns both ways (or
+// not at all) marks nothing.
+void Pass::addCover(const Point* pts, size_t n, int order) {
+    if (cover.empty() || n < 3 || n > 64) return;
+    double bx0 = pts[0].x, by0 = pts[0].y, bx1 = bx0, by1 = by0;
+    bool left = false, right = false;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = pts[i], b = pts[(i + 1) % n], c = pts[(i + 2) % n];
+        if (!finite(a.x) || !finite(a.y)) return;
+        const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        left = left || cross > 0;
+        right = right || cross < 0;
+        bx0 = std::min(bx0, a.x), bx1 = std::max(bx1, a.x);
+        by0 = std::min(by0, a.y), by1 = std::max(by1, a.y);
+    }
+    if (left == right) return;
+    const double side = right ? -1 : 1;  // inside lies to this side of every edge
+    // Whole pixels inside the polygon's box, and the tiles they fall on.
+    const double px0 = std::max(std::ceil(bx0), gridX), py0 = std::max(std::ceil(by0), gridY);
+    const double px1 = std::min(std::floor(bx1), gridX + cols * kTile);
+    const double py1 = std::min(std::floor(by1), gridY + rows * kTile);
+    if (!(px1 > px0 && py1 > py0)) return;
+    const int c0 = static_cast<int>((px0 - gridX) / kTile), r0 = static_cast<int>((py0 - gridY) / kTile);
+    const int c1 = static_cast<int>(std::ceil((px1 - gridX) / kTile));
+    const int r1 = static_cast<int>(std::ceil((py1 - gridY) / kTile));
+    const bool box = n == 4 && ((pts[0].x == pts[1].x && pts[1].y == pts[2].y && pts[2].x == pts[3].x && pts[3].y == pts[0].y) ||
+                                (pts[0].y == pts[1].y && pts[1].x == pts[2].x && pts[2].y == pts[3].y && pts[3].x == pts[0].x));
+    // Each edge as a x + b y + c >= 0 inside, with a hair's slack.
+    std::array<std::array<double, 3>, 64> edge;
+    size_t ne = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Point a = pts[i], b = pts[(i + 1) % n];
+        const double ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+        if (!(len > 0)) continue;
+        edge[ne++] = {-side * ey, side * ex, side * (ey * a.x - ex * a.y) + 1e-6 * len};
+    }
+    // Where a line across the picture at height y is inside: a convex
+    // polygon holds one stretch of it.
+    auto span = [&](double y, double& from, double& to) {
+        from = -1e300, to = 1e300;
+        for (size_t e = 0; e < ne; ++e) {
+            const double a = edge[e][0], rest = edge[e][1] * y + edge[e][2];
+            if (a > 0)
+                from = std::max(from, -rest / a);
+            else if (a < 0)
+                to = std::min(to, -rest / a);
+            else if (rest < 0)
+                from = 1e300;
+        }
+    };
+    // A pixel is inside when its top and bottom edges are: the whole
+    // pixels of each row, from the first to past the last.
+    const int top = static_cast<int>(py0), height = static_cast<int>(py1 - py0);
+    std::vector<std::pair<int, int>> runs(static_cast<size_t>(height));
+    double f0, t0;
+    span(py0, f0, t0);
+    for (int j = 0; j < height; ++j) {
+        double f1, t1;
+        span(py0 + j + 1, f1, t1);
+        const double from = std::max({std::ceil(std::max(f0, f1)), px0}), to = std::min({std::floor(std::min(t0, t1)), px1});
+        runs[static_cast<size_t>(j)] = to > from ? std::make_pair(static_cast<int>(from), static_cast<int>(to)) : std::make_pair(0, 0);
+        f0 = f1, t0 = t1;
+    }
+    // Small polygons mark only the tiles they cover whole.
+    constexpr double kFine = 64 * 64;
+    const bool fine = (px1 - px0) * (py1 - py0) >= kFine;
+    const int gx = static_cast<int>(gridX), gy = static_cast<int>(gridY);
+    for (int r = r0; r < r1; ++r) {
+        const int ty = gy + r * kTile;
+        // The tile row's pixel rows that fall inside the polygon's box.
+        const int j0 = std::max(ty, top) - top, j1 = std::min(ty + kTile, top + height) - top;
+        int wholeFrom = std::numeric_limits<int>::min(), wholeTo = std::numeric_limits<int>::max();
+        const bool allRows = ty >= top && ty + kTile <= top + height;
+        for (int j = j0; j < j1; ++j) {
+            wholeFrom = std::max(wholeFrom, runs[static_cast<size_t>(j)].first);
+            wholeTo = std::min(wholeTo, runs[static_cast<size_t>(j)].second);
+        }
+        for (int c = c0; c < c1; ++c) {
+            const int tx = gx + c * kTile;
+            Tile& t = cover[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)];
+            if (allRows && tx >= wholeFrom && tx + kTile <= wholeTo) {
+                coverPixels(t, ~uint64_t(0), order);
+                continue;
+            }
+            if (!fine && !box) continue;
+            uint64_t pixels = 0;
+            for (int j = j0; j < j1; ++j) {
+                const auto [from, to] = runs[static_cast<size_t>(j)];
+                const int i0 = std::max(from, tx) - tx, i1 = std::min(to, tx + kTile) - tx;
+                if (i1 <= i0) continue;
+                const uint64_t line = ((uint64_t(1) << i1) - 1) & ~((uint64_t(1) << i0) - 1);
+                pixels |= line << ((top + j - ty) * kTile);
+            }
+            coverPixels(t, pixels, order);
+        }
+    }
+}
+
+// An object whose pixels, a pixel of antialiasing around them included,
+// all lie on tiles covered by opaque paint drawn after its last leaf (or
+// off the clip's box) cannot show. The covers may be several: a thumbnail
+// under both the view's wall and the panel beside it.
+bool Pass::hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing) const {
+    if (showing) *showing = {0, 0, -1, -1};
+    if (cover.empty()) return false;
     const Matrix d = base * m;
     if (!allFinite(d)) return false;
-    const Rect b = d.apply(paintBounds(leaf, false));
+    const Rect b = d.apply(track ? cachedPaintBounds(o) : paintBounds(o));
+    if (b.empty() || !finite(b.x) || !finite(b.y) || !finite(b.w) || !finite(b.h)) return false;
     const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
     const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
-    for (auto it = occluders.rbegin(); it != occluders.rend() && it->order > leaf.paint.order; ++it)
-        if (it->x0 <= x0 && it->y0 <= y0 && x1 <= it->x1 && y1 <= it->y1) return true;
+    auto clampTo = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi))); };
+    const int c0 = clampTo(std::floor((x0 - gridX) / kTile), cols), c1 = clampTo(std::ceil((x1 - gridX) / kTile), cols);
+    const int r0 = clampTo(std::floor((y0 - gridY) / kTile), rows), r1 = clampTo(std::ceil((y1 - gridY) / kTile), rows);
+    const int order = o.paint.order;
+    int sc0 = c1, sc1 = c0 - 1, sr0 = r1, sr1 = r0 - 1;  // the tiles where it shows
+    for (int r = r0; r < r1; ++r) {
+        const Tile* row = cover.data() + static_cast<ptrdiff_t>(r) * cols;
+        for (int c = c0; c < c1; ++c) {
+            if (row[c].upTo > order) continue;
+            // A large object (a view, the stage) is not worth the scan.
+            constexpr long kMaxScan = 1024;  // tiles
+            if (!showing || long(c1 - c0) * (r1 - r0) > kMaxScan) return false;
+            sc0 = std::min(sc0, c), sc1 = std::max(sc1, c), sr0 = std::min(sr0, r), sr1 = std::max(sr1, r);
+        }
+    }
+    if (sc1 < sc0) return true;
+    // Worth a clip of its own when it shows on less than half its tiles' box.
+    const long shown = long(sc1 - sc0 + 1) * (sr1 - sr0 + 1), all = long(c1 - c0) * (r1 - r0);
+    if (showing && 2 * shown < all)
+        *showing = {gridX + sc0 * kTile, gridY + sr0 * kTile, gridX + (sc1 + 1) * kTile, gridY + (sr1 + 1) * kTile};
     return false;
 }
 
-void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent);
+void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade = 1);
 
 void drawLeaf(cairo_t* cr, const DisplayObject& o) {
     if (o.isShape())
@@ -59,20 +273,49 @@ void drawLeaf(cairo_t* cr, const DisplayObject& o) {
         drawText(cr, static_cast<const TextField&>(o));
 }
 
-// One filled box with no outline: faded, it paints exactly as its colour
-// (or its gradient) at the product of both alphas, so it needs no offscreen group (a fading
-// layer over the whole view would otherwise clear and blend a group the
-// size of the view every time it is drawn).
-bool plainBox(const DisplayObject& o) {
+// A faded shape whose painted parts neither overlap one another nor
+// themselves (each is a fill or an outline, not both, and their boxes a
+// pixel apart on the device) paints exactly as its parts at the product of
+// the alphas, so it needs no offscreen group: a fading layer over a whole
+// view would otherwise clear and blend a group the size of the view every
+// time it is drawn. `cr` carries the shape's transform.
+bool fadesWithoutGroup(cairo_t* cr, const DisplayObject& o) {
     if (!o.isShape() || !o.filters().empty()) return false;
-    int painted = 0;
+    constexpr size_t kMaxParts = 32;  // past this, comparing every pair costs more than a group
+    std::array<std::array<double, 4>, kMaxParts> boxes;
+    size_t n = 0;
     for (const auto& p : static_cast<const Shape&>(o).prims) {
         if (!(p.alpha > 0)) continue;
-        if (p.kind != Primitive::Kind::Rect || !(p.fill || p.gradient) || (p.stroke && p.strokeWidth > 0) ||
-            ++painted > 1)
-            return false;
+        const bool isLine = p.kind == Primitive::Kind::Line;
+        const bool filled = p.filled();
+        const bool outlined = (isLine ? lineColor(p) : p.stroke) && p.strokeWidth > 0 && finite(p.strokeWidth);
+        if (filled && outlined) return false;
+        if (!filled && !outlined) continue;
+        if (n == kMaxParts) return false;
+        const Rect r = primBounds(p);
+        if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return false;
+        auto box = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
+        for (size_t i = 0; i < n; ++i)
+            if (box[0] < boxes[i][2] + 1 && boxes[i][0] < box[2] + 1 && box[1] < boxes[i][3] + 1 &&
+                boxes[i][1] < box[3] + 1)
+                return false;
+        boxes[n++] = box;
     }
     return true;
+}
+
+// The one child a faded container draws, when it has only one (its alpha
+// then simply multiplies the child's).
+const DisplayObject* onlyChild(const DisplayObject& o) {
+    const Container* c = o.asContainer();
+    if (!c || !o.filters().empty()) return nullptr;
+    const DisplayObject* only = nullptr;
+    for (const auto& ch : c->children()) {
+        if (!ch || ch->inert() || !ch->visible() || !(ch->alpha() > 0)) continue;
+        if (only) return nullptr;
+        only = ch.get();
+    }
+    return only;
 }
 
 void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& m) {
@@ -84,11 +327,14 @@ void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Ma
     }
 }
 
-void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent) {
+// `fade` is what faded ancestors, drawn without a group, leave to this
+// object to multiply in.
+void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade) {
     if (!cr || o.inert() || !o.visible()) return;
-    const double alpha = o.alpha();
+    const double alpha = o.alpha() * fade;
     if (!(alpha > 0)) return;  // also catches NaN
     Matrix m;
+    std::array<double, 4> showing{0, 0, -1, -1};
     if (pass) {
         m = parent * o.localMatrix();
         if (pass->track) {
@@ -97,17 +343,36 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
             o.paint.drawn = true;
             if (!pass->hits(b)) return;
         }
-        if ((o.isShape() || o.isText()) && pass->hidden(o, m)) return;
+        if (pass->hidden(o, m, &showing)) return;
     }
     cairo_save(cr);
+    if (showing[2] > showing[0]) {
+        // Only a corner of it can show past what covers the rest (a
+        // thumbnail at the seam of a view and its panel): cairo need not
+        // work out the rest.
+        cairo_matrix_t keep;
+        cairo_get_matrix(cr, &keep);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, showing[0], showing[1], showing[2] - showing[0], showing[3] - showing[1]);
+        cairo_clip(cr);
+        cairo_set_matrix(cr, &keep);
+    }
     if (!pushTransform(cr, o)) {
         cairo_restore(cr);
         return;
     }
-    if (alpha < 1 && plainBox(o)) {
-        drawShape(cr, static_cast<const Shape&>(o), alpha);
-        cairo_restore(cr);
-        return;
+    if (alpha < 1) {
+        if (fadesWithoutGroup(cr, o)) {
+            drawShape(cr, static_cast<const Shape&>(o), alpha);
+            cairo_restore(cr);
+            return;
+        }
+        if (const DisplayObject* only = onlyChild(o)) {
+            drawObject(cr, *only, pass, m, alpha);
+            cairo_restore(cr);
+            return;
+        }
     }
     const bool group = alpha < 1;
     const bool glow = !o.filters().empty();
@@ -139,6 +404,11 @@ void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {
     cairo_matrix_t cm;
     cairo_get_matrix(cr, &cm);
     pass.base = Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
+    double cx0, cy0, cx1, cy1;
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_set_matrix(cr, &cm);
+    pass.startCover(cx0, cy0, cx1, cy1);
     int order = 0;
     findOccluders(stage, Matrix{}, true, order, pass);
     paintBackground(cr);

@@ -56,28 +56,29 @@ double strokeReach(const Primitive& p) {
 
 }  // namespace
 
+Rect primBounds(const Primitive& p) {
+    Rect b;
+    if (p.pointBased()) {
+        if (p.points.empty()) return {};
+        double x0 = p.points[0].x, x1 = x0, y0 = p.points[0].y, y1 = y0;
+        for (const auto& q : p.points) {
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        b = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+        b = {p.x, p.y, p.w, p.h};
+    }
+    const double sw = finite(p.strokeWidth) ? std::max(p.strokeWidth, 0.0) : 0.0;
+    const double pad = std::max(sw, strokeReach(p)) + 1;
+    return {b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad};
+}
+
 Rect paintBounds(const DisplayObject& o, bool cached) {
     if (!o.visible() || o.inert()) return {};
     Rect r;
     if (o.isShape()) {
-        const auto* s = static_cast<const Shape*>(&o);
-        for (const auto& p : s->prims) {
-            Rect b;
-            if (p.pointBased()) {
-                if (p.points.empty()) continue;
-                double x0 = p.points[0].x, x1 = x0, y0 = p.points[0].y, y1 = y0;
-                for (const auto& q : p.points) {
-                    x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-                    y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-                }
-                b = {x0, y0, x1 - x0, y1 - y0};
-            } else {
-                b = {p.x, p.y, p.w, p.h};
-            }
-            const double sw = finite(p.strokeWidth) ? std::max(p.strokeWidth, 0.0) : 0.0;
-            const double pad = std::max(sw, strokeReach(p)) + 1;
-            r = r.united({b.x - pad, b.y - pad, b.w + 2 * pad, b.h + 2 * pad});
-        }
+        for (const auto& p : static_cast<const Shape*>(&o)->prims) r = r.united(primBounds(p));
     } else if (o.isText()) {
         const auto* t = static_cast<const TextField*>(&o);
         r = {-1, -1, t->width + 2, t->height + 2};

@@ -110,6 +110,8 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o);
 
 // ---------------------------------------------------------------- bounds (render_bounds.cpp)
 double glowMargin(const DisplayObject& o);
+// What one primitive may paint in its shape's space, its stroke included.
+Rect primBounds(const Primitive& p);
 // What the object may paint, in its own space: drawn parts, stroke widths
 // and glows included, generously. Used to size offscreen groups.
 Rect paintBounds(const DisplayObject& o, bool cached = false);
@@ -130,26 +132,49 @@ void drawGlows(cairo_t* cr, const DisplayObject& o);
 // ---------------------------------------------------------------- passes (render.cpp)
 // One picture of the stage: on a kept picture, a redraw of some regions
 // (subtrees outside them are skipped, and every object drawn records where
-// its pixels now are); on any picture, leaves hidden under an opaque box
-// drawn later are skipped.
+// its pixels now are); on any picture, leaves and whole subtrees hidden
+// under opaque paint drawn later, or lying wholly outside the target's
+// clip, are skipped.
 struct Pass {
     bool track = false;
     std::vector<Rect> regions;  // stage units, when tracking
     Matrix base;                // stage units to device pixels
-    // The pixels an opaque box drawn later covers whole, and its leaf's
-    // place in the paint order.
-    struct Occluder {
-        double x0, y0, x1, y1;
-        int order;
-    };
-    std::vector<Occluder> occluders;
 
     bool hits(const Rect& r) const {
         for (const auto& g : regions)
             if (g.intersects(r)) return true;
         return false;
     }
-    bool hidden(const DisplayObject& leaf, const Matrix& m) const;
+
+    // What opaque paint hides, on a grid of tiles of 8 x 8 pixels over the
+    // clip's box. For each tile, `upTo` is the latest place in the paint
+    // order such that the leaves from there on cover it whole (-1: none);
+    // the last few leaves that cover only some of its pixels are remembered
+    // with those pixels, one bit each, so that covers meeting inside a tile
+    // (a wall down to a floor) hide what lies under both.
+    static constexpr int kTile = 8;
+    struct Tile {
+        int upTo = -1;
+        int parts = -1;  // its entry in `parts`, once a leaf covered some of it
+    };
+    struct Parts {
+        uint8_t count = 0;
+        std::array<int, 3> order{};
+        std::array<uint64_t, 3> pixels{};
+    };
+    double gridX = 0, gridY = 0;
+    int cols = 0, rows = 0;
+    std::vector<Tile> cover;
+    std::vector<Parts> parts;
+    void startCover(double x0, double y0, double x1, double y1);
+    // A convex polygon in device pixels that the leaf at `order` paints
+    // opaque throughout.
+    void addCover(const Point* pts, size_t n, int order);
+    void coverPixels(Tile& t, uint64_t pixels, int order);
+    // Whether nothing `o` paints (under `m`, its stage transform) can show.
+    // When something can, `showing` (if given) is the device box of the
+    // tiles where it can, when that is well short of the object's own box.
+    bool hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing = nullptr) const;
 };
 
 void drawLeaf(cairo_t* cr, const DisplayObject& o);

@@ -1,5 +1,11 @@
 #include "platform/render_parts.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pf::render_detail {
 
 // A failed transform puts a cairo context into a sticky error state that
@@ -189,6 +195,60 @@ bool outlineRing(cairo_t* cr, const Primitive& p) {
 
 namespace {
 
+// A row's positions in a gradient's table of `steps` + 1 colours: pixel i
+// lies at t = t0 + i dt along a linear gradient, and at distance |(u, v) +
+// i (du, dv)| from a radial one's centre, padded to 0..1 and rounded to the
+// nearest step. Single precision, each pixel from the row's start (no error
+// builds up along it), four pixels at a time where the processor can. A
+// position that is not a number pads to the gradient's end.
+#if defined(__SSE2__)
+inline __m128 fourIndices(int i) {
+    return _mm_add_ps(_mm_set1_ps(static_cast<float>(i)), _mm_setr_ps(0, 1, 2, 3));
+}
+#endif
+
+inline uint32_t stepOf(float t, float steps) {
+    t = t < 1 ? t : 1;  // also a NaN
+    t = t > 0 ? t : 0;
+    return static_cast<uint32_t>(static_cast<int>(t * steps + 0.5f));
+}
+
+void linearSteps(uint32_t* row, int w, float t0, float dt, int steps) {
+    const float n = static_cast<float>(steps);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 one = _mm_set1_ps(1), zero = _mm_setzero_ps(), vn = _mm_set1_ps(n), half = _mm_set1_ps(0.5f);
+    const __m128 vt = _mm_set1_ps(t0), vd = _mm_set1_ps(dt);
+    for (; i + 4 <= w; i += 4) {
+        __m128 t = _mm_add_ps(vt, _mm_mul_ps(vd, fourIndices(i)));
+        t = _mm_max_ps(_mm_min_ps(t, one), zero);  // min answers `one` for a NaN
+        const __m128i k = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(t, vn), half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), k);
+    }
+#endif
+    for (; i < w; ++i) row[i] = stepOf(t0 + dt * static_cast<float>(i), n);
+}
+
+void radialSteps(uint32_t* row, int w, float u0, float v0, float du, float dv, int steps) {
+    const float n = static_cast<float>(steps);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 one = _mm_set1_ps(1), vn = _mm_set1_ps(n), half = _mm_set1_ps(0.5f);
+    const __m128 vu = _mm_set1_ps(u0), vv = _mm_set1_ps(v0), vdu = _mm_set1_ps(du), vdv = _mm_set1_ps(dv);
+    for (; i + 4 <= w; i += 4) {
+        const __m128 f = fourIndices(i);
+        const __m128 u = _mm_add_ps(vu, _mm_mul_ps(vdu, f)), v = _mm_add_ps(vv, _mm_mul_ps(vdv, f));
+        const __m128 t = _mm_min_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v))), one);
+        const __m128i k = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(t, vn), half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), k);
+    }
+#endif
+    for (; i < w; ++i) {
+        const float u = u0 + du * static_cast<float>(i), v = v0 + dv * static_cast<float>(i);
+        row[i] = stepOf(std::sqrt(u * u + v * v), n);
+    }
+}
+
 // A gradient over many pixels, painted from an image of its colours made
 // here: pixman works out a radial gradient (a general two-circle one) for
 // every pixel, and a linear one too unless it is the same along each row,
@@ -199,11 +259,14 @@ namespace {
 // fine table. False when the path is small or off the target, or the
 // gradient one cairo does as fast, for cairo's own pattern.
 bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
-    constexpr double kWorthIt = 4096;  // device pixels
+    // Device pixels: below this cairo costs less than the table, sooner for
+    // a radial gradient, which pixman works out the dearest way.
+    const double kWorthIt = g.kind == Gradient::Kind::Radial ? 1024 : 4096;
     constexpr int kSteps = 1024;
     const bool radial = g.kind == Gradient::Kind::Radial;
     if (g.stops.empty()) return false;
-    if (radial && (!(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry))) return false;
+    if (radial && (!(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry) || !finite(g.x0) || !finite(g.y0)))
+        return false;
     const double lx = g.x1 - g.x0, ly = g.y1 - g.y0, len2 = lx * lx + ly * ly;
     if (!radial && (!(len2 > 0) || !finite(len2) || !finite(g.x0) || !finite(g.y0))) return false;
     cairo_matrix_t ctm;
@@ -239,17 +302,27 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
         };
         const double aa = std::clamp(a.alpha * alpha, 0.0, 1.0), ab = std::clamp(b.alpha * alpha, 0.0, 1.0);
         const double al = aa + (ab - aa) * f;
-        auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+        auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
         table[static_cast<size_t>(i)] = byte(al) << 24 | byte(ch(16) * al) << 16 | byte(ch(8) * al) << 8 | byte(ch(0) * al);
     }
 
     cairo_matrix_t inv = ctm;
     cairo_matrix_invert(&inv);
+    if (radial && table[kSteps] == 0) {
+        // Past its rim the light is clear: only the ellipse's box is painted.
+        auto [ex0, ey0, ex1, ey1] = deviceBox(cr, g.x0 - g.rx, g.y0 - g.ry, g.x0 + g.rx, g.y0 + g.ry);
+        x0 = std::max(x0, std::floor(ex0)), y0 = std::max(y0, std::floor(ey0));
+        x1 = std::min(x1, std::ceil(ex1)), y1 = std::min(y1, std::ceil(ey1));
+        if (!finite(x0) || !finite(y0) || !finite(x1) || !finite(y1)) return false;
+        if (x1 <= x0 || y1 <= y0) return true;
+    }
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     // Along a linear gradient: t = ((p - from) . (to - from)) / |to - from|^2,
     // which changes by `dt` from one pixel to the next on a row.
     const double dt = (inv.xx * lx + inv.yx * ly) / len2;
     if (!radial && std::abs(dt) * w * kSteps < 1) return false;  // the same along each row: pixman fills rows
+    bool opaque = true;
+    for (uint32_t c : table) opaque = opaque && (c >> 24) == 0xFF;
     // The pixels go into one buffer kept for the next gradient: a fresh
     // image of a view's size costs its page faults every time.
     static thread_local std::vector<uint32_t> pixels;
@@ -260,28 +333,32 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
     // Device pixel centre to the gradient's unit circle: linear in both.
     const double sx = radial ? 1 / g.rx : 0, sy = radial ? 1 / g.ry : 0;
     const double dux = inv.xx * sx, duy = inv.yx * sy;  // one pixel right
-    for (int j = 0; j < h && !radial; ++j) {
+    // A linear gradient across the device's rows (a wall's light from side
+    // to side) has every row alike: the first is copied down.
+    const bool rowsAlike = !radial && inv.xy * lx + inv.yy * ly == 0;
+    // Each row in two sweeps: the table positions first, then the colours.
+    for (int j = 0; j < h; ++j) {
         const double px = x0 + 0.5, py = y0 + j + 0.5;
-        double t = ((inv.xx * px + inv.xy * py + inv.x0 - g.x0) * lx + (inv.yx * px + inv.yy * py + inv.y0 - g.y0) * ly) / len2;
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(j) * stride);
-        for (int i = 0; i < w; ++i) {
-            row[i] = table[t <= 0 ? 0 : t >= 1 ? kSteps : static_cast<size_t>(t * kSteps + 0.5)];
-            t += dt;
+        auto* row = pixels.data() + static_cast<ptrdiff_t>(j) * w;
+        if (rowsAlike && j > 0) {
+            std::memcpy(row, pixels.data(), static_cast<size_t>(w) * 4);
+            continue;
         }
-    }
-    for (int j = 0; j < h && radial; ++j) {
-        const double px = x0 + 0.5, py = y0 + j + 0.5;
-        double u = ((inv.xx * px + inv.xy * py + inv.x0) - g.x0) * sx;
-        double v = ((inv.yx * px + inv.yy * py + inv.y0) - g.y0) * sy;
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(j) * stride);
-        for (int i = 0; i < w; ++i) {
-            const double t = std::sqrt(u * u + v * v);
-            row[i] = table[t >= 1 ? kSteps : static_cast<size_t>(t * kSteps + 0.5)];
-            u += dux;
-            v += duy;
+        if (radial) {
+            const double u = ((inv.xx * px + inv.xy * py + inv.x0) - g.x0) * sx;
+            const double v = ((inv.yx * px + inv.yy * py + inv.y0) - g.y0) * sy;
+            radialSteps(row, w, static_cast<float>(u), static_cast<float>(v), static_cast<float>(dux),
+                        static_cast<float>(duy), kSteps);
+        } else {
+            const double t =
+                ((inv.xx * px + inv.xy * py + inv.x0 - g.x0) * lx + (inv.yx * px + inv.yy * py + inv.y0 - g.y0) * ly) / len2;
+            linearSteps(row, w, static_cast<float>(t), static_cast<float>(dt), kSteps);
         }
+        for (int i = 0; i < w; ++i) row[i] = table[row[i]];
     }
-    cairo_surface_t* img = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride);
+    // An opaque image is copied onto the target rather than blended.
+    cairo_surface_t* img = cairo_image_surface_create_for_data(data, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                                               w, h, stride);
     if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(img);
         return false;
@@ -302,10 +379,23 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
 }  // namespace
 
 // `fade` is the alpha of a faded shape drawn without a group of its own
-// (see plainBox below).
+// (see fadesWithoutGroup in render.cpp).
 void drawShape(cairo_t* cr, const Shape& s, double fade) {
+    // Parts wholly outside the clip's box (a shape that only peeks out
+    // from under what covers it) never reach cairo, which would build and
+    // clip their paths for nothing.
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    double cx0, cy0, cx1, cy1;
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_set_matrix(cr, &ctm);
     for (const auto& p : s.prims) {
         if (!(p.alpha > 0)) continue;
+        if (const Rect r = primBounds(p); !r.empty() && finite(r.x) && finite(r.y) && finite(r.w) && finite(r.h)) {
+            const auto [x0, y0, x1, y1] = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
+            if (x1 < cx0 || x0 > cx1 || y1 < cy0 || y0 > cy1) continue;
+        }
         cairo_new_path(cr);
         if (!primPath(cr, p)) continue;
         bool isLine = p.kind == Primitive::Kind::Line;

@@ -293,3 +293,90 @@ TEST(KeptPicture, APictureCutAtTheEdgeIsNotReusedWhereItMoved) {
     FullPicture reference(*fresh.first, 800, 480);
     EXPECT_EQ(compare(moved.surf, reference.surf).pixels, 0);
 }
+
+// Whatever lies under opaque paint drawn later is passed over, whole
+// subtrees at once; the picture is the one drawing everything gives, also
+// where a cover only partly hides a shape, where a rounded cover's corners
+// let it show, a cover fades or lets light through, two covers meet (along
+// a straight seam or a slanted one, whose pixels both paint only in part),
+// a polygon cover has a notch, or only an edge of a large shape shows; and
+// a kept picture stays right as hidden things move out from under their
+// cover and back.
+TEST(KeptPicture, WhatOpaqueBoxesHideIsSkippedWithoutChangingThePicture) {
+    auto stage = std::make_shared<Stage>();
+    auto under = std::make_shared<Container>();  // wholly under the wall
+    under->addChild(square(120, 120, 60, 0xCC3333));
+    under->addChild(square(200, 160, 40, 0x3333CC));
+    auto half = square(330, 80, 80, 0x33CC33);      // the wall's edge runs through it
+    auto edge = square(110, 70, 266, 0x3366CC);     // only its right edge shows past the wall
+    auto corner = square(546, 276, 10, 0xAAAA00);   // by a rounded box's corner
+    auto lit = square(600, 60, 50, 0x884488);       // under a box of see-through light
+    auto faded = square(40, 380, 50, 0x448888);     // under a faded box
+    stage->addChild(under);
+    stage->addChild(half);
+    stage->addChild(edge);
+    stage->addChild(corner);
+    stage->addChild(lit);
+    stage->addChild(faded);
+    auto cover = [](Primitive::Kind kind, double x, double y, double w, double h, std::shared_ptr<Gradient> g) {
+        auto s = std::make_shared<Shape>();
+        Primitive p;
+        p.kind = kind, p.x = x, p.y = y, p.w = w, p.h = h, p.radius = 24;
+        p.gradient = std::move(g);
+        if (!p.gradient) p.fill = 0x506070;
+        s->prims.push_back(p);
+        return s;
+    };
+    auto wall = std::make_shared<Gradient>();
+    wall->x0 = 100, wall->x1 = 380;
+    wall->stops = {{0, 0x203040, 1}, {1, 0xE0D0B0, 1}};
+    auto light = std::make_shared<Gradient>();
+    light->kind = Gradient::Kind::Radial;
+    light->x0 = 625, light->y0 = 85, light->rx = 60, light->ry = 60;
+    light->stops = {{0, 0xFFE9A8, 1}, {1, 0xFFE9A8, 0.3}};
+    auto wallBox = cover(Primitive::Kind::Rect, 100, 60, 270, 290, wall);
+    stage->addChild(wallBox);
+    stage->addChild(cover(Primitive::Kind::RoundRect, 540, 270, 140, 110, nullptr));
+    stage->addChild(cover(Primitive::Kind::Rect, 580, 40, 100, 100, light));
+    auto fade = cover(Primitive::Kind::Rect, 20, 360, 100, 100, nullptr);
+    fade->setAlpha(0.6);
+    stage->addChild(fade);
+    // A wall down to 403.3 and a floor below it, a slanted seam at its
+    // right, and an L-shaped cover whose notch must show what lies in it.
+    auto room = std::make_shared<Shape>();
+    auto polygon = [](std::vector<Point> pts, uint32_t fill) {
+        Primitive p;
+        p.kind = Primitive::Kind::Polygon;
+        p.points = std::move(pts);
+        p.fill = fill;
+        return p;
+    };
+    room->prims.push_back(cover(Primitive::Kind::Rect, 200, 330, 300, 73.3, nullptr)->prims[0]);
+    room->prims.push_back(polygon({{200, 403.3}, {500, 403.3}, {560, 470}, {200, 470}}, 0x705030));
+    room->prims.push_back(polygon({{500, 330}, {600, 330}, {600, 470}, {560, 470}, {500, 403.3}}, 0x604020));
+    room->prims.push_back(polygon({{700, 300}, {900, 300}, {900, 360}, {760, 360}, {760, 500}, {700, 500}}, 0x405060));
+    auto seam = square(300, 390, 20, 0xCC33CC);   // across the straight seam
+    auto slant = square(520, 410, 16, 0x33CCCC);  // across the slanted one
+    auto notch = square(790, 400, 30, 0xCCCC33);  // in the L's notch
+    for (const auto& s : {seam, slant, notch}) stage->addChildAt(s, 0);
+    stage->addChild(room);
+
+    FullPicture skipped(*stage, 1000, 600), plain(*stage, 1000, 600, true);
+    EXPECT_EQ(compare(skipped.surf, plain.surf).pixels, 0);
+
+    StageRenderer r;
+    ASSERT_TRUE(r.resize(1000, 600));
+    r.update(*stage);
+    EXPECT_EQ(sameAsFull(r, *stage, "the first picture"), "");
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a hidden subtree moved while hidden", [&] { under->setPos(20, 10); }},
+        {"a hidden subtree moved out", [&] { under->setPos(300, 250); }},
+        {"a subtree moved back under", [&] { under->setPos(0, 0); }},
+        {"the cover moved away", [&] { wallBox->setX(400); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        r.update(*stage);
+        EXPECT_EQ(sameAsFull(r, *stage, what), "");
+    }
+}

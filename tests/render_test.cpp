@@ -556,3 +556,93 @@ TEST(SavePng, FailsCleanlyOnBadPathOrSize) {
 }
 
 }  // namespace
+
+// A faded shape whose parts lie apart is drawn without an offscreen group,
+// its alpha multiplied into each part, also through a faded parent that
+// holds nothing else; the picture is the group's within rounding. Parts
+// that overlap, or a fill under its own outline, keep the group: their
+// overlap must not show darker.
+TEST(RenderMatchesCairo, AFadedShapeLooksAsIfDrawnThroughAGroup) {
+    auto part = [](Primitive::Kind k, double x, double y, double w, double h) {
+        Primitive p;
+        p.kind = k, p.x = x, p.y = y, p.w = w, p.h = h;
+        return p;
+    };
+    auto glow = std::make_shared<Gradient>();
+    glow->kind = Gradient::Kind::Radial;
+    glow->x0 = 95, glow->y0 = 70, glow->rx = 20, glow->ry = 20;
+    glow->stops = {{0, 0xFFE0A0, 1}, {1, 0xFFE0A0, 0}};
+    std::vector<Primitive> apart(4);
+    apart[0] = part(Primitive::Kind::Rect, 5, 5, 40, 30);
+    apart[0].fill = 0x2040C0;
+    apart[1] = part(Primitive::Kind::Ellipse, 60, 8, 30, 30);
+    apart[1].stroke = 0x802020, apart[1].strokeWidth = 3;
+    apart[2] = Primitive{};
+    apart[2].kind = Primitive::Kind::Line;
+    apart[2].points = {{8, 60}, {50, 80}};
+    apart[2].stroke = 0x000000, apart[2].strokeWidth = 2;
+    apart[3] = part(Primitive::Kind::Rect, 75, 50, 40, 40);
+    apart[3].gradient = glow;
+    std::vector<Primitive> overlapping = {apart[0], apart[0]};
+    overlapping[1].x = 25;
+    Primitive outlined = apart[0];
+    outlined.stroke = 0x000000, outlined.strokeWidth = 6;
+    struct Case {
+        const char* what;
+        std::vector<Primitive> prims;
+        bool throughParent;
+    };
+    const std::vector<Case> cases{{"parts apart", apart, false},
+                                  {"parts apart, in a faded parent", apart, true},
+                                  {"overlapping parts", overlapping, false},
+                                  {"overlapping parts, in a faded parent", overlapping, true},
+                                  {"a fill under its outline", {outlined}, false}};
+    for (const auto& c : cases) {
+        auto shape = std::make_shared<Shape>();
+        shape->prims = c.prims;
+        shape->setPos(3.5, 2.25);
+        shape->setAlpha(0.6);
+        auto parent = std::make_shared<Container>();
+        parent->addChild(shape);
+        parent->setScale(1.5);
+        if (c.throughParent) {
+            shape->setAlpha(0.8);
+            parent->setAlpha(0.75);
+        }
+        cairo_surface_t* ours = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 150);
+        cairo_surface_t* theirs = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 150);
+        cairo_t* a = cairo_create(ours);
+        cairo_t* b = cairo_create(theirs);
+        for (cairo_t* cr : {a, b}) {
+            cairo_set_source_rgb(cr, 0.9, 0.95, 0.8);
+            cairo_paint(cr);
+        }
+        renderObject(a, *parent);
+        // The same shape unfaded, in a group painted at the alpha.
+        shape->setAlpha(1);
+        parent->setAlpha(1);
+        cairo_push_group(b);
+        renderObject(b, *parent);
+        cairo_pop_group_to_source(b);
+        cairo_paint_with_alpha(b, 0.6);
+        cairo_destroy(a);
+        cairo_destroy(b);
+        cairo_surface_flush(ours);
+        cairo_surface_flush(theirs);
+        const unsigned char* da = cairo_image_surface_get_data(ours);
+        const unsigned char* db = cairo_image_surface_get_data(theirs);
+        const int stride = cairo_image_surface_get_stride(ours);
+        int worst = 0, painted = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const int i = y * stride + x * 4 + k;
+                    worst = std::max(worst, std::abs(da[i] - db[i]));
+                    painted += k == 0 && db[i] != 0xE6 ? 1 : 0;
+                }
+        EXPECT_GT(painted, 500) << c.what;
+        EXPECT_LE(worst, 2) << c.what;
+        cairo_surface_destroy(ours);
+        cairo_surface_destroy(theirs);
+    }
+}
