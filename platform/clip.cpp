@@ -67,10 +67,16 @@ void Clip::setTimeline(std::shared_ptr<const TimelineDef> def, SymbolFactory* fa
             idsAreIndexes_ = def_->placements[i].id == static_cast<int>(i);
     factory_ = factory;
     frame_ = 1;
-    playing_ = def_ && def_->autoplay;
+    setPlaying(def_ && def_->autoplay);
     if (def_ && def_->ambient) ambient = true;
     movedAt_ = g_tick;
     syncChildren();
+}
+
+void Clip::setPlaying(bool on) {
+    if (on == playing_) return;
+    playing_ = on;
+    addInterest(on ? 1 : -1, 0);
 }
 
 int Clip::totalFrames() const { return def_ ? std::max(def_->frames, 1) : 1; }
@@ -122,15 +128,15 @@ static int requireLabel(const Clip& c, const std::string& label) {
 }
 
 void Clip::play() {
-    if (!inert()) playing_ = true;
+    if (!inert()) setPlaying(true);
 }
 void Clip::stop() {
-    if (!inert()) playing_ = false;
+    if (!inert()) setPlaying(false);
 }
 
 void Clip::gotoAndStop(int f) {
     if (inert()) return;
-    playing_ = false;
+    setPlaying(false);
     f = std::clamp(f, 1, totalFrames());
     if (f != frame_) moveTo(f, true);
 }
@@ -140,7 +146,7 @@ void Clip::gotoAndStop(const std::string& label) {
 }
 void Clip::gotoAndPlay(int f) {
     if (inert()) return;
-    playing_ = true;
+    setPlaying(true);
     movedAt_ = g_tick;  // shows this frame for one tick before advancing
     f = std::clamp(f, 1, totalFrames());
     if (f != frame_) moveTo(f, true);  // its script may remove this clip: touch nothing after
@@ -151,12 +157,12 @@ void Clip::gotoAndPlay(const std::string& label) {
 }
 void Clip::nextFrame() {
     if (inert()) return;
-    playing_ = false;
+    setPlaying(false);
     if (frame_ < totalFrames()) moveTo(frame_ + 1, true);
 }
 void Clip::prevFrame() {
     if (inert()) return;
-    playing_ = false;
+    setPlaying(false);
     if (frame_ > 1) moveTo(frame_ - 1, true);
 }
 
@@ -268,25 +274,29 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         if (p.keys[i].frame <= f) k = i;
     applyMotion(o, p, k, f);
     if (o.placementId >= 0) return;  // kept instances: only the motion follows the timeline
-    // A first placement takes every other property too, merged from its keys.
-    Value cur = Value::object();
-    for (size_t i = 0; i <= k; ++i)
-        if (p.keys[i].props.is_object())
-            for (auto& [key, v] : p.keys[i].props.items()) cur[key] = v;
-    if (cur.contains("visible") && cur["visible"].is_boolean()) o.setVisible(cur["visible"].get<bool>());
-    if (cur.contains("mouseEnabled") && cur["mouseEnabled"].is_boolean())
-        o.setMouseEnabled(cur["mouseEnabled"].get<bool>());
-    if (cur.contains("handCursor") && cur["handCursor"].is_boolean()) o.setHandCursor(cur["handCursor"].get<bool>());
-    if (auto* c = dynamic_cast<Container*>(&o); c && cur.contains("mouseChildren") && cur["mouseChildren"].is_boolean())
-        c->setMouseChildren(cur["mouseChildren"].get<bool>());
-    if (auto* t = dynamic_cast<TextField*>(&o); t && cur.contains("text") && cur["text"].is_string())
-        t->setText(cur["text"].get<std::string>());
-    if (cur.contains("filters") && cur["filters"].is_array()) {
+    // A first placement takes every other property too, each from the
+    // latest key up to k that sets it.
+    auto latest = [&](const char* key) -> const Value* {
+        for (size_t i = k + 1; i-- > 0;) {
+            const Value& props = p.keys[i].props;
+            if (!props.is_object()) continue;
+            if (auto it = props.find(key); it != props.end()) return &*it;
+        }
+        return nullptr;
+    };
+    if (auto* v = latest("visible"); v && v->is_boolean()) o.setVisible(v->get<bool>());
+    if (auto* v = latest("mouseEnabled"); v && v->is_boolean()) o.setMouseEnabled(v->get<bool>());
+    if (auto* v = latest("handCursor"); v && v->is_boolean()) o.setHandCursor(v->get<bool>());
+    if (Container* c = o.asContainer())
+        if (auto* v = latest("mouseChildren"); v && v->is_boolean()) c->setMouseChildren(v->get<bool>());
+    if (o.isText())
+        if (auto* v = latest("text"); v && v->is_string()) static_cast<TextField&>(o).setText(v->get<std::string>());
+    if (auto* v = latest("filters"); v && v->is_array()) {
         std::vector<GlowFilter> fs;
-        for (auto& g : cur["filters"]) {
+        for (auto& g : *v) {
             if (!g.is_object()) continue;
             GlowFilter gf;
-            if (g.contains("color")) gf.color = parseColour(g["color"], gf.color);
+            if (auto it = g.find("color"); it != g.end()) gf.color = parseColour(*it, gf.color);
             gf.alpha = g.value("alpha", gf.alpha);
             gf.blurX = g.value("blurX", gf.blurX);
             gf.blurY = g.value("blurY", gf.blurY);
@@ -296,8 +306,8 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         }
         o.setFilters(std::move(fs));
     }
-    if (cur.contains("data") && cur["data"].is_object())
-        for (auto& [key, v] : cur["data"].items()) o.setProp(key, v);
+    if (auto* v = latest("data"); v && v->is_object())
+        for (auto& [key, val] : v->items()) o.setProp(key, val);
 }
 
 const Placement* Clip::placementOf(int id) const {
@@ -403,25 +413,27 @@ bool Stage::hasPending() { return !g_pending.empty(); }
 void Stage::clearPending() { g_pending.clear(); }
 uint64_t Stage::tickId() { return g_tick; }
 
-const std::vector<Clip*>& Stage::clipsInOrder() const {
-    if (clipsGen_ != detail::treeGeneration) {
-        clips_.clear();
-        // Display order: a parent before its children, children bottom up.
+const std::vector<Clip*>& Stage::playingInOrder() const {
+    if (playingGen_ != detail::walkGeneration) {
+        playingClips_.clear();
+        // Display order: a parent before its children, children bottom up;
+        // subtrees without a playing clip are passed by.
         auto walk = [this](auto& self, const Container& c) -> void {
             for (auto& ch : c.children()) {
-                if (Clip* cl = ch->asClip()) clips_.push_back(cl);
+                if (ch->playingBelow_ == 0) continue;
+                if (Clip* cl = ch->asClip(); cl && cl->playing()) playingClips_.push_back(cl);
                 if (const Container* k = ch->asContainer()) self(self, *k);
             }
         };
         walk(walk, *this);
-        clipsGen_ = detail::treeGeneration;
+        playingGen_ = detail::walkGeneration;
     }
-    return clips_;
+    return playingClips_;
 }
 
 bool Stage::anyClipPlaying() const {
-    for (Clip* cl : clipsInOrder())
-        if (cl->playing() && !cl->ambient && cl->totalFrames() > 1) return true;
+    for (Clip* cl : playingInOrder())
+        if (!cl->ambient && cl->totalFrames() > 1) return true;
     return false;
 }
 
@@ -439,9 +451,10 @@ void Stage::tick() {
     }
     // 2. Playing clips advance, in display order; those that start playing
     // meanwhile wait for the next frame.
+    const auto& now = playingInOrder();
     std::vector<std::weak_ptr<Clip>> playing;
-    for (Clip* cl : clipsInOrder())
-        if (cl->playing()) playing.push_back(std::static_pointer_cast<Clip>(cl->shared_from_this()));
+    playing.reserve(now.size());
+    for (Clip* cl : now) playing.push_back(std::static_pointer_cast<Clip>(cl->shared_from_this()));
     for (auto& w : playing) {
         auto c = w.lock();
         if (c && c->stage() == this) c->tick();
@@ -451,24 +464,25 @@ void Stage::tick() {
 }
 
 void Stage::broadcastEnterFrame() {
-    if (enterGen_ != detail::treeGeneration || enterListenGen_ != detail::enterListenerGeneration) {
+    if (enterGen_ != detail::walkGeneration) {
         // The walk's own order: an object, its leaf children bottom up, then
-        // its containers top down.
+        // its containers top down. Subtrees without a listener are passed by.
         enterTargets_.clear();
-        std::vector<Container*> stack{this};
+        std::vector<Container*> stack;
+        if (enterBelow_ != 0) stack.push_back(this);
         while (!stack.empty()) {
             Container* c = stack.back();
             stack.pop_back();
             if (c->hasEventListener(ev::EnterFrame)) enterTargets_.push_back(c->weak_from_this());
             for (auto& ch : c->children()) {
+                if (ch->enterBelow_ == 0) continue;
                 if (Container* k = ch->asContainer())
                     stack.push_back(k);
-                else if (ch->hasEventListener(ev::EnterFrame))
+                else
                     enterTargets_.push_back(ch);
             }
         }
-        enterGen_ = detail::treeGeneration;
-        enterListenGen_ = detail::enterListenerGeneration;
+        enterGen_ = detail::walkGeneration;
     }
     if (enterTargets_.empty()) return;
     auto targets = enterTargets_;  // handlers may change the tree

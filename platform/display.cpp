@@ -203,11 +203,20 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 bool DisplayObject::hitsPoint(Point) const { return false; }
 
+void DisplayObject::addInterest(int playing, int enter) {
+    if (playing == 0 && enter == 0) return;
+    for (DisplayObject* o = this; o; o = o->parentRaw_) {
+        o->playingBelow_ += playing;
+        o->enterBelow_ += enter;
+    }
+    ++detail::walkGeneration;
+}
+
 void DisplayObject::addEventListener(const std::string& type, Handler h) {
     if (inert_ || !h.fn) return;
     for (auto& l : listeners_)
         if (!l->removed && l->type == type && l->h.key == h.key) return;  // same handler: kept once
-    if (type == ev::EnterFrame) ++detail::enterListenerGeneration;
+    if (type == ev::EnterFrame) addInterest(0, 1);
     auto l = std::make_shared<Listener>();
     l->type = type;
     l->h = std::move(h);
@@ -218,7 +227,7 @@ void DisplayObject::removeEventListener(const std::string& type, const void* key
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
         if (!(*it)->removed && (*it)->type == type && (*it)->h.key == key) {
             (*it)->removed = true;  // a dispatch in progress skips it
-            if (type == ev::EnterFrame) ++detail::enterListenerGeneration;
+            if (type == ev::EnterFrame) addInterest(0, -1);
             listeners_.erase(it);
             return;
         }
@@ -525,9 +534,9 @@ void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
-    ++detail::treeGeneration;
     keep->parent_ = Ref<Container>(std::static_pointer_cast<Container>(shared_from_this()));
     keep->parentRaw_ = this;
+    addInterest(keep->playingBelow_, keep->enterBelow_);
     if (stage_) {
         keep->setStageRec(stage_);  // added-to-stage runs inside the add
         if (keep->parentPtr() == this) keep->changed();
@@ -540,7 +549,7 @@ void Container::removeChild(const DisplayObject* c) {
     auto keep = *it;  // lives until its removed-from-stage handlers are done
     if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
     children_.erase(it);
-    ++detail::treeGeneration;
+    addInterest(-keep->playingBelow_, -keep->enterBelow_);
     keep->parent_.reset();
     keep->parentRaw_ = nullptr;
     if (keep->stage_) keep->setStageRec(nullptr);
@@ -564,7 +573,7 @@ void Container::setChildIndex(const DisplayObject* c, int index) {
     auto keep = children_[static_cast<size_t>(cur)];
     children_.erase(children_.begin() + cur);
     children_.insert(children_.begin() + index, keep);
-    ++detail::treeGeneration;
+    if (keep->interesting()) ++detail::walkGeneration;  // the walks meet it elsewhere now
     keep->changed();  // what it covers and what covers it swap
 }
 

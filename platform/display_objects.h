@@ -161,6 +161,13 @@ protected:
     virtual void setStageRec(Stage* s);
     void fireLocal(Event& e);
 
+    // What the stage's per-frame walks look for in this object's subtree
+    // (itself included): playing clips and enter-frame listeners. Kept up
+    // to date on every change, so the walks pass by subtrees holding none.
+    int playingBelow_ = 0, enterBelow_ = 0;
+    bool interesting() const { return playingBelow_ != 0 || enterBelow_ != 0; }
+    void addInterest(int playing, int enter);
+
     Stage* stage_ = nullptr;
     Ref<Container> parent_;
     Container* parentRaw_ = nullptr;

@@ -91,6 +91,7 @@ protected:
     void setStageRec(Stage* s) override;
 
 private:
+    void setPlaying(bool on);
     void moveTo(int frame, bool runScript);
     void syncChildren();
     void applyKeyProps(DisplayObject& o, const Placement& p, int frame) const;
