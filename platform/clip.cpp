@@ -49,7 +49,12 @@ double easeValue(const std::string& ease, double t) {
     return t;
 }
 
-const char* kMotionKeys[] = {"x", "y", "scaleX", "scaleY", "rotation", "alpha"};
+// Looked up with keys made once: a lookup by a C string would build one
+// for every key of every placement in every frame.
+const std::string kMotionKeys[] = {"x", "y", "scaleX", "scaleY", "rotation", "alpha"};
+const std::string kVisible = "visible", kMouseEnabled = "mouseEnabled", kHandCursor = "handCursor",
+                  kMouseChildren = "mouseChildren", kText = "text", kFilters = "filters", kData = "data",
+                  kColor = "color";
 }  // namespace
 
 Clip::Clip() { isClip_ = true; }
@@ -238,7 +243,7 @@ void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
         }
     };
     for (size_t m = 0; m < 6; ++m) {
-        const char* key = kMotionKeys[m];
+        const std::string& key = kMotionKeys[m];
         const Value* cur = nullptr;  // the latest key at or before k that sets it
         for (size_t i = k + 1; i-- > 0;) {
             auto it = p.keys[i].props.find(key);
@@ -276,7 +281,7 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
     if (o.placementId >= 0) return;  // kept instances: only the motion follows the timeline
     // A first placement takes every other property too, each from the
     // latest key up to k that sets it.
-    auto latest = [&](const char* key) -> const Value* {
+    auto latest = [&](const std::string& key) -> const Value* {
         for (size_t i = k + 1; i-- > 0;) {
             const Value& props = p.keys[i].props;
             if (!props.is_object()) continue;
@@ -284,19 +289,19 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         }
         return nullptr;
     };
-    if (auto* v = latest("visible"); v && v->is_boolean()) o.setVisible(v->get<bool>());
-    if (auto* v = latest("mouseEnabled"); v && v->is_boolean()) o.setMouseEnabled(v->get<bool>());
-    if (auto* v = latest("handCursor"); v && v->is_boolean()) o.setHandCursor(v->get<bool>());
+    if (auto* v = latest(kVisible); v && v->is_boolean()) o.setVisible(v->get<bool>());
+    if (auto* v = latest(kMouseEnabled); v && v->is_boolean()) o.setMouseEnabled(v->get<bool>());
+    if (auto* v = latest(kHandCursor); v && v->is_boolean()) o.setHandCursor(v->get<bool>());
     if (Container* c = o.asContainer())
-        if (auto* v = latest("mouseChildren"); v && v->is_boolean()) c->setMouseChildren(v->get<bool>());
+        if (auto* v = latest(kMouseChildren); v && v->is_boolean()) c->setMouseChildren(v->get<bool>());
     if (o.isText())
-        if (auto* v = latest("text"); v && v->is_string()) static_cast<TextField&>(o).setText(v->get<std::string>());
-    if (auto* v = latest("filters"); v && v->is_array()) {
+        if (auto* v = latest(kText); v && v->is_string()) static_cast<TextField&>(o).setText(v->get<std::string>());
+    if (auto* v = latest(kFilters); v && v->is_array()) {
         std::vector<GlowFilter> fs;
         for (auto& g : *v) {
             if (!g.is_object()) continue;
             GlowFilter gf;
-            if (auto it = g.find("color"); it != g.end()) gf.color = parseColour(*it, gf.color);
+            if (auto it = g.find(kColor); it != g.end()) gf.color = parseColour(*it, gf.color);
             gf.alpha = g.value("alpha", gf.alpha);
             gf.blurX = g.value("blurX", gf.blurX);
             gf.blurY = g.value("blurY", gf.blurY);
@@ -306,7 +311,7 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         }
         o.setFilters(std::move(fs));
     }
-    if (auto* v = latest("data"); v && v->is_object())
+    if (auto* v = latest(kData); v && v->is_object())
         for (auto& [key, val] : v->items()) o.setProp(key, val);
 }
 
@@ -582,61 +587,112 @@ void Stage::setFocus(const Ref<TextField>& f) {
 }
 
 namespace {
-// A quick "certainly not" for a leaf's hit test, so the exact test (a walk
-// up the tree for the stage matrix, its inverse, the shape's primitives)
-// runs only for leaves near the point. `m` is the leaf's stage matrix built
-// on the way down, which may differ from the exact one in its last bits:
-// the box is widened by far more than that, and a matrix that could
-// magnify such differences (nearly flat, or squashed hard one way) is left
-// to the exact test.
-bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
-    double x0, y0, x1, y1;
-    auto widen = [&](double ax, double ay, double bx, double by) {
-        x0 = std::min(x0, std::min(ax, bx));
-        x1 = std::max(x1, std::max(ax, bx));
-        y0 = std::min(y0, std::min(ay, by));
-        y1 = std::max(y1, std::max(ay, by));
-    };
+// Quick "certainly not" tests, so the exact test (a walk up the tree for the
+// stage matrix, its inverse, the shape's primitives) runs only near the
+// point, and a subtree whose box lies elsewhere is not descended at all.
+//
+// Each object keeps the box, in its own space, that holds whatever a touch
+// on it or on a visible descendant can reach (see HitRecord). The stage
+// matrices used with it are built on the way down and may differ from the
+// exact ones in their last bits: the box is widened by far more than that,
+// and a matrix that could magnify such differences (nearly flat, or squashed
+// hard one way) is left to the exact test.
+
+bool wellConditioned(const Matrix& m) {
+    const double det = m.a * m.d - m.b * m.c;
+    const double big = std::max(std::max(std::abs(m.a), std::abs(m.b)), std::max(std::abs(m.c), std::abs(m.d)));
+    return std::isfinite(m.tx) && std::isfinite(m.ty) && std::abs(det) >= 1e-6 && big * big <= 1e6 * std::abs(det);
+}
+
+// The box of (x0, y0)-(x1, y1) under m, grown into `r`.
+void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, double y1) {
+    const Point c[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x0, y1}), m.apply(Point{x1, y1})};
+    for (const Point& q : c) {
+        if (!r.any) {
+            r.x0 = r.x1 = q.x;
+            r.y0 = r.y1 = q.y;
+            r.any = true;
+        }
+        r.x0 = std::min(r.x0, q.x);
+        r.x1 = std::max(r.x1, q.x);
+        r.y0 = std::min(r.y0, q.y);
+        r.y1 = std::max(r.y1, q.y);
+    }
+}
+
+const HitRecord& hitRecord(const DisplayObject& o) {
+    if (o.hit.valid) return o.hit;
+    HitRecord r;
+    const Matrix same;
     if (o.isShape()) {
-        const auto& prims = static_cast<const Shape&>(o).prims;
-        if (prims.empty()) return true;
-        x0 = y0 = HUGE_VAL;
-        x1 = y1 = -HUGE_VAL;
-        for (const Primitive& pr : prims) {
+        for (const Primitive& pr : static_cast<const Shape&>(o).prims) {
             if (pr.pointBased()) {
                 // A line (or an outlined path) takes touches this far from its segments.
                 const bool outline = pr.kind == Primitive::Kind::Line || (pr.kind == Primitive::Kind::Path && pr.stroke);
                 const double pad = outline ? std::max(pr.strokeWidth / 2, 2.0) : 0.0;
-                for (const Point& q : pr.points) widen(q.x - pad, q.y - pad, q.x + pad, q.y + pad);
+                for (const Point& q : pr.points) widenBy(r, same, q.x - pad, q.y - pad, q.x + pad, q.y + pad);
             } else {
-                widen(pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
+                widenBy(r, same, pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
             }
         }
-        if (x0 > x1 || y0 > y1) return true;
     } else if (o.isText()) {
         const auto& tf = static_cast<const TextField&>(o);
-        x0 = std::min(0.0, tf.width), x1 = std::max(0.0, tf.width);
-        y0 = std::min(0.0, tf.height), y1 = std::max(0.0, tf.height);
+        widenBy(r, same, 0, 0, tf.width, tf.height);
+    } else if (const Container* c = o.asContainer()) {
+        // Every child's record is made, hidden ones too: a record is kept
+        // only while those of all its children are (a change clears the
+        // records from the object up to the first one already cleared).
+        for (const auto& ch : c->children()) {
+            const HitRecord& cr = hitRecord(*ch);
+            if (!ch->visible() || (!cr.open && !cr.any)) continue;
+            const Matrix m = ch->localMatrix();
+            if (cr.open || !wellConditioned(m))
+                r.open = true;
+            else
+                widenBy(r, m, cr.x0, cr.y0, cr.x1, cr.y1);
+        }
     } else {
-        return true;
+        r.open = true;  // an object of another kind answers for itself
     }
-    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return true;
-    const double det = m.a * m.d - m.b * m.c;
-    const double big = std::max(std::max(std::abs(m.a), std::abs(m.b)), std::max(std::abs(m.c), std::abs(m.d)));
-    if (!(std::abs(det) >= 1e-6) || big * big > 1e6 * std::abs(det)) return true;
-    const Point c[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x0, y1}), m.apply(Point{x1, y1})};
-    double sx0 = c[0].x, sx1 = c[0].x, sy0 = c[0].y, sy1 = c[0].y;
-    for (const Point& q : c) {
-        sx0 = std::min(sx0, q.x);
-        sx1 = std::max(sx1, q.x);
-        sy0 = std::min(sy0, q.y);
-        sy1 = std::max(sy1, q.y);
-    }
-    const double scale = std::max({std::abs(sx0), std::abs(sx1), std::abs(sy0), std::abs(sy1), std::abs(pt.x),
+    if (r.any && !(std::isfinite(r.x0) && std::isfinite(r.x1) && std::isfinite(r.y0) && std::isfinite(r.y1)))
+        r.open = true;
+    r.valid = true;
+    o.hit = r;
+    return o.hit;
+}
+
+// Can a touch at `pt` reach the object, or a visible descendant, whose
+// stage matrix built on the way down is `m`?
+bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
+    const HitRecord& r = hitRecord(o);
+    if (r.open) return true;
+    if (!r.any) return false;
+    if (!wellConditioned(m)) return true;
+    HitRecord s;
+    widenBy(s, m, r.x0, r.y0, r.x1, r.y1);
+    const double scale = std::max({std::abs(s.x0), std::abs(s.x1), std::abs(s.y0), std::abs(s.y1), std::abs(pt.x),
                                    std::abs(pt.y), 1.0});
     const double margin = 1e-6 * scale;
     if (!std::isfinite(margin)) return true;
-    return pt.x >= sx0 - margin && pt.x <= sx1 + margin && pt.y >= sy0 - margin && pt.y <= sy1 + margin;
+    return pt.x >= s.x0 - margin && pt.x <= s.x1 + margin && pt.y >= s.y0 - margin && pt.y <= s.y1 + margin;
+}
+
+// Does a drawn shape of a visible descendant of `c` (stage matrix `cm`)
+// cover the point? The answer of c.hitsPoint, without descending into
+// subtrees that lie elsewhere.
+bool anyHitIn(const Container& c, Point pt, const Matrix& cm) {
+    for (const auto& chp : c.children()) {
+        const DisplayObject* ch = chp.get();
+        if (!ch->visible()) continue;
+        const Matrix m = cm * ch->localMatrix();
+        if (!mayHit(*ch, m, pt)) continue;
+        if (const Container* k = ch->asContainer()) {
+            if (anyHitIn(*k, pt, m)) return true;
+        } else if (ch->hitsPoint(pt)) {
+            return true;
+        }
+    }
+    return false;
 }
 }  // namespace
 
@@ -644,21 +700,22 @@ bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
 // A static text field or shape makes its container the target; a container
 // whose mouseChildren is off takes the touch for its whole subtree; an object
 // with mouseEnabled off lets the touch through to what lies below. `cm` is
-// the container's stage matrix, carried down for the quick test.
+// the container's stage matrix, carried down for the quick tests.
 static DisplayObject* hitIn(Container& c, Point pt, const Matrix& cm) {
     auto& kids = c.children();
     for (size_t i = kids.size(); i-- > 0;) {
         DisplayObject* ch = kids[i].get();
         if (!ch->visible()) continue;
+        const Matrix m = cm * ch->localMatrix();
+        if (!mayHit(*ch, m, pt)) continue;
         if (auto* k = ch->asContainer()) {
             if (k->mouseChildren()) {
-                if (auto* t = hitIn(*k, pt, cm * k->localMatrix())) return t;
-            } else if (k->mouseEnabled() && k->hitsPoint(pt)) {
+                if (auto* t = hitIn(*k, pt, m)) return t;
+            } else if (k->mouseEnabled() && !k->inert() && anyHitIn(*k, pt, m)) {
                 return k;
             }
             continue;
         }
-        if (!mayHit(*ch, cm * ch->localMatrix(), pt)) continue;
         if (!ch->hitsPoint(pt)) continue;
         if (auto* tf = ch->isText() ? static_cast<TextField*>(ch) : nullptr; tf && (tf->input || tf->selectable)) {
             if (tf->mouseEnabled()) return tf;

@@ -148,6 +148,7 @@ Stage* DisplayObject::stage() const { return stage_; }
 
 void DisplayObject::changed() {
     ++stamp_;
+    if (!inert_) clearHitRecords();
     if (!inert_ && stage_ && stage_->trackingDamage()) stage_->noteChanged(*this);
 }
 
@@ -155,6 +156,7 @@ void DisplayObject::setStageRec(Stage* s) {
     bool was = stage_ != nullptr;
     stage_ = s;
     paint = {};  // what a renderer knew of it belongs to its old place
+    hit = {};    // it may have been edited off stage without a word
     if (!was && s) {
         Event e;
         e.type = ev::AddedToStage;
@@ -210,6 +212,12 @@ void DisplayObject::addInterest(int playing, int enter) {
         o->enterBelow_ += enter;
     }
     ++detail::walkGeneration;
+}
+
+void DisplayObject::clearHitRecords() {
+    // A record is kept only while its children's are, so the first one
+    // already cleared has every record above it cleared too.
+    for (DisplayObject* o = this; o && o->hit.valid; o = o->parentRaw_) o->hit.valid = false;
 }
 
 void DisplayObject::addEventListener(const std::string& type, Handler h) {
@@ -537,6 +545,7 @@ void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
     keep->parent_ = Ref<Container>(std::static_pointer_cast<Container>(shared_from_this()));
     keep->parentRaw_ = this;
     addInterest(keep->playingBelow_, keep->enterBelow_);
+    clearHitRecords();
     if (stage_) {
         keep->setStageRec(stage_);  // added-to-stage runs inside the add
         if (keep->parentPtr() == this) keep->changed();
@@ -550,6 +559,7 @@ void Container::removeChild(const DisplayObject* c) {
     if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
     children_.erase(it);
     addInterest(-keep->playingBelow_, -keep->enterBelow_);
+    clearHitRecords();
     keep->parent_.reset();
     keep->parentRaw_ = nullptr;
     if (keep->stage_) keep->setStageRec(nullptr);
