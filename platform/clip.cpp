@@ -521,11 +521,11 @@ namespace {
 // An ancestor's glow is drawn from its whole subtree, so a change inside it
 // redraws the outermost glowing ancestor. Every bounds record on the way up
 // is stale.
-DisplayObject& damageTarget(DisplayObject& o) {
+DisplayObject& damageTarget(DisplayObject& o, bool boundsMoved) {
     DisplayObject* target = &o;
-    o.paint.localValid = false;
+    if (boundsMoved) o.paint.localValid = false;
     for (Container* p = o.parentPtr(); p; p = p->parentPtr()) {
-        p->paint.localValid = false;
+        if (boundsMoved) p->paint.localValid = false;
         if (!p->filters().empty()) target = p;
     }
     return *target;
@@ -533,8 +533,11 @@ DisplayObject& damageTarget(DisplayObject& o) {
 constexpr size_t kMaxChanged = 4096;  // past this a frame is redrawn whole
 }  // namespace
 
-void Stage::noteChanged(DisplayObject& o) {
-    DisplayObject& t = damageTarget(o);
+void Stage::noteChanged(DisplayObject& o) { noteDamage(o, true); }
+void Stage::noteRepainted(DisplayObject& o) { noteDamage(o, false); }
+
+void Stage::noteDamage(DisplayObject& o, bool boundsMoved) {
+    DisplayObject& t = damageTarget(o, boundsMoved);
     if (fullDamage_) return;
     if (t.paint.drawn && !t.paint.oldDamaged) {
         oldDamage_.push_back(t.paint.onScreen);

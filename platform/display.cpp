@@ -66,12 +66,12 @@ static double finiteOr(double v, double fallback) { return std::isfinite(v) ? v 
 void DisplayObject::setX(double v) {
     if (inert_ || !std::isfinite(v) || v == x_) return;
     x_ = v;
-    changed();
+    moved();
 }
 void DisplayObject::setY(double v) {
     if (inert_ || !std::isfinite(v) || v == y_) return;
     y_ = v;
-    changed();
+    moved();
 }
 void DisplayObject::setPos(double px, double py) {
     setX(px);
@@ -80,12 +80,12 @@ void DisplayObject::setPos(double px, double py) {
 void DisplayObject::setScaleX(double v) {
     if (inert_ || !std::isfinite(v) || v == sx_) return;
     sx_ = v;
-    changed();
+    moved();
 }
 void DisplayObject::setScaleY(double v) {
     if (inert_ || !std::isfinite(v) || v == sy_) return;
     sy_ = v;
-    changed();
+    moved();
 }
 void DisplayObject::setScale(double v) {
     setScaleX(v);
@@ -98,14 +98,14 @@ void DisplayObject::setRotation(double deg) {
     if (r <= -180.0) r += 360.0;
     if (r == rot_) return;
     rot_ = r;
-    changed();
+    moved();
 }
 void DisplayObject::setAlpha(double v) {
     if (inert_) return;
     double a = std::clamp(finiteOr(v, alpha_), 0.0, 1.0);
     if (a == alpha_) return;
     alpha_ = a;
-    changed();
+    repainted();
 }
 void DisplayObject::setVisible(bool v) {
     if (inert_ || v == visible_) return;
@@ -146,10 +146,20 @@ bool DisplayObject::hasProp(const std::string& key) const { return props_.count(
 
 Stage* DisplayObject::stage() const { return stage_; }
 
+void DisplayObject::moved() {
+    localValid_ = false;
+    changed();
+}
+
 void DisplayObject::changed() {
     ++stamp_;
     if (!inert_) clearHitRecords();
     if (!inert_ && stage_ && stage_->trackingDamage()) stage_->noteChanged(*this);
+}
+
+void DisplayObject::repainted() {
+    ++stamp_;
+    if (!inert_ && stage_ && stage_->trackingDamage()) stage_->noteRepainted(*this);
 }
 
 void DisplayObject::setStageRec(Stage* s) {
@@ -169,6 +179,7 @@ void DisplayObject::setStageRec(Stage* s) {
 }
 
 Matrix DisplayObject::localMatrix() const {
+    if (localValid_) return local_;
     // Most objects are not turned: no trigonometry for them (and exactly
     // the same matrix).
     double cs = 1, sn = 0;
@@ -184,6 +195,8 @@ Matrix DisplayObject::localMatrix() const {
     m.d = cs * sy_;
     m.tx = x_;
     m.ty = y_;
+    local_ = m;
+    localValid_ = true;
     return m;
 }
 
@@ -430,7 +443,7 @@ bool Shape::hitsPoint(Point stagePt) const {
 void TextField::setText(std::string t) {
     if (inert() || t == text_) return;
     text_ = std::move(t);
-    changed();
+    repainted();  // the text is drawn in the field's box, whatever it says
 }
 
 namespace {

@@ -171,6 +171,9 @@ protected:
     friend class Container;
     friend class Stage;
     virtual void setStageRec(Stage* s);
+    // A change of the picture that leaves where the object can paint, and
+    // where a touch can reach it, as they were.
+    void repainted();
     void fireLocal(Event& e);
 
     // What the stage's per-frame walks look for in this object's subtree
@@ -189,8 +192,14 @@ protected:
     uint64_t stamp_ = 0;
 
 private:
+    void moved();  // the local matrix changed
+
     std::string name_;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
+    // The walks (hit tests, damage, drawing) ask every visited object for
+    // its matrix: made once per change, not once per question.
+    mutable Matrix local_;
+    mutable bool localValid_ = false;
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool handCursor_ = false;

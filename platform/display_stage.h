@@ -57,6 +57,9 @@ public:
     void setTrackDamage(bool on);
     bool trackingDamage() const { return tracking_; }
     void noteChanged(DisplayObject& o);   // o's old and new pictures are damaged
+    // The same, for a change that leaves where o can paint as it was (new
+    // text in a field's box, another alpha): kept bounds stay.
+    void noteRepainted(DisplayObject& o);
     void noteRemoved(DisplayObject& o);   // o's old picture is damaged
     void damageAll() { fullDamage_ = true; }
     struct Damage {
@@ -70,6 +73,7 @@ public:
 
 private:
     void broadcastEnterFrame();
+    void noteDamage(DisplayObject& o, bool boundsMoved);
     const std::vector<Clip*>& playingInOrder() const;
 
     // The playing clips on stage in display order and the enter-frame

@@ -42,7 +42,7 @@ bool Pass::hidden(const DisplayObject& leaf, const Matrix& m) const {
     if (occluders.empty() || occluders.back().order <= leaf.paint.order) return false;
     const Matrix d = base * m;
     if (!allFinite(d)) return false;
-    const Rect b = d.apply(paintBounds(leaf, false));
+    const Rect b = d.apply(track ? cachedPaintBounds(leaf) : paintBounds(leaf, false));
     const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
     const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
     for (auto it = occluders.rbegin(); it != occluders.rend() && it->order > leaf.paint.order; ++it)
