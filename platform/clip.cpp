@@ -218,12 +218,57 @@ void Clip::runScriptOf(int f) {
 }
 
 namespace {
+// The properties a key may set: the motion first, in the order of
+// kMotionKeys, then the rest.
+enum KeyProp { kPropX, kPropY, kPropScaleX, kPropScaleY, kPropRotation, kPropAlpha, kMotionCount = 6,
+               kPropVisible = 6, kPropMouseEnabled, kPropHandCursor, kPropMouseChildren, kPropText, kPropFilters,
+               kPropData, kPropCount, kPropNone = kPropCount };
+
+KeyProp keyProp(const std::string& k) {
+    switch (k.size()) {
+        case 1: return k[0] == 'x' ? kPropX : k[0] == 'y' ? kPropY : kPropNone;
+        case 4: return k == kText ? kPropText : k == kData ? kPropData : kPropNone;
+        case 5: return k == kMotionKeys[kPropAlpha] ? kPropAlpha : kPropNone;
+        case 6: return k == kMotionKeys[kPropScaleX] ? kPropScaleX : k == kMotionKeys[kPropScaleY] ? kPropScaleY : kPropNone;
+        case 7: return k == kVisible ? kPropVisible : k == kFilters ? kPropFilters : kPropNone;
+        case 8: return k == kMotionKeys[kPropRotation] ? kPropRotation : kPropNone;
+        case 10: return k == kHandCursor ? kPropHandCursor : kPropNone;
+        case 12: return k == kMouseEnabled ? kPropMouseEnabled : kPropNone;
+        case 13: return k == kMouseChildren ? kPropMouseChildren : kPropNone;
+        default: return kPropNone;
+    }
+}
+
+// Each property's value from the latest key up to k that sets it: one pass
+// over the keys, for an instance placed for the first time.
+void gatherKeys(const Placement& p, size_t k, const Value* (&out)[kPropCount]) {
+    for (size_t i = 0; i <= k; ++i) {
+        const Value& props = p.keys[i].props;
+        if (!props.is_object()) continue;
+        for (auto it = props.begin(); it != props.end(); ++it)
+            if (KeyProp w = keyProp(it.key()); w != kPropNone) out[w] = &*it;
+    }
+}
+
+// The motion values up to key k, looked up backwards from k: an animating
+// kept instance asks every frame, and the latest keys are nearest.
+void motionKeys(const Placement& p, size_t k, const Value* (&out)[kPropCount]) {
+    for (size_t m = 0; m < kMotionCount; ++m)
+        for (size_t i = k + 1; i-- > 0;) {
+            auto it = p.keys[i].props.find(kMotionKeys[m]);
+            if (it != p.keys[i].props.end()) {
+                out[m] = &*it;
+                break;
+            }
+        }
+}
+
 // The motion (x, y, scale, rotation, alpha) at frame f, key k being the
 // last at or before it: each value from the latest key up to k that sets
-// it, tweened towards key k+1 when k tweens (a value only k+1 sets starts
-// from its default). Looked up key by key, so frame after frame nothing is
-// merged.
-void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
+// it (`cur`), tweened towards key k+1 when k tweens (a value only k+1 sets
+// starts from its default). Looked up key by key, so frame after frame
+// nothing is merged.
+void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f, const Value* const (&cur)[kPropCount]) {
     const Keyframe& kf = p.keys[k];
     const bool tween = kf.tween && k + 1 < p.keys.size() && f > kf.frame;
     double t = 0;
@@ -231,43 +276,34 @@ void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
         double span = p.keys[k + 1].frame - kf.frame;
         t = easeValue(kf.ease, span > 0 ? (f - kf.frame) / span : 1.0);
     }
-    // In the order of kMotionKeys.
     auto set = [&o](size_t m, double v) {
         switch (m) {
-            case 0: o.setX(v); break;
-            case 1: o.setY(v); break;
-            case 2: o.setScaleX(v); break;
-            case 3: o.setScaleY(v); break;
-            case 4: o.setRotation(v); break;
+            case kPropX: o.setX(v); break;
+            case kPropY: o.setY(v); break;
+            case kPropScaleX: o.setScaleX(v); break;
+            case kPropScaleY: o.setScaleY(v); break;
+            case kPropRotation: o.setRotation(v); break;
             default: o.setAlpha(v); break;
         }
     };
-    for (size_t m = 0; m < 6; ++m) {
-        const std::string& key = kMotionKeys[m];
-        const Value* cur = nullptr;  // the latest key at or before k that sets it
-        for (size_t i = k + 1; i-- > 0;) {
-            auto it = p.keys[i].props.find(key);
-            if (it != p.keys[i].props.end()) {
-                cur = &*it;
-                break;
-            }
-        }
+    for (size_t m = 0; m < kMotionCount; ++m) {
+        const Value* c = cur[m];
         if (tween) {
-            const Value* next = cur;
-            if (auto it = p.keys[k + 1].props.find(key); it != p.keys[k + 1].props.end()) next = &*it;
-            if (cur && next && cur->is_number() && next->is_number()) {
-                double a = cur->get<double>(), b = next->get<double>();
+            const Value* next = c;
+            if (auto it = p.keys[k + 1].props.find(kMotionKeys[m]); it != p.keys[k + 1].props.end()) next = &*it;
+            if (c && next && c->is_number() && next->is_number()) {
+                double a = c->get<double>(), b = next->get<double>();
                 set(m, a + (b - a) * t);
                 continue;
             }
-            if (!cur && next && next->is_number()) {
-                double a = (m == 2 || m == 3 || m == 5) ? 1.0 : 0.0;  // scaleX, scaleY, alpha
+            if (!c && next && next->is_number()) {
+                double a = (m == kPropScaleX || m == kPropScaleY || m == kPropAlpha) ? 1.0 : 0.0;
                 double b = next->get<double>();
                 set(m, a + (b - a) * t);
                 continue;
             }
         }
-        if (cur && cur->is_number()) set(m, cur->get<double>());
+        if (c && c->is_number()) set(m, c->get<double>());
     }
 }
 }  // namespace
@@ -277,28 +313,28 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
     size_t k = 0;  // the last key at or before f
     for (size_t i = 0; i < p.keys.size(); ++i)
         if (p.keys[i].frame <= f) k = i;
-    applyMotion(o, p, k, f);
-    if (o.placementId >= 0) return;  // kept instances: only the motion follows the timeline
+    const Value* v[kPropCount] = {};
+    if (o.placementId >= 0) {
+        // Kept instances: only the motion follows the timeline.
+        motionKeys(p, k, v);
+        applyMotion(o, p, k, f, v);
+        return;
+    }
     // A first placement takes every other property too, each from the
     // latest key up to k that sets it.
-    auto latest = [&](const std::string& key) -> const Value* {
-        for (size_t i = k + 1; i-- > 0;) {
-            const Value& props = p.keys[i].props;
-            if (!props.is_object()) continue;
-            if (auto it = props.find(key); it != props.end()) return &*it;
-        }
-        return nullptr;
-    };
-    if (auto* v = latest(kVisible); v && v->is_boolean()) o.setVisible(v->get<bool>());
-    if (auto* v = latest(kMouseEnabled); v && v->is_boolean()) o.setMouseEnabled(v->get<bool>());
-    if (auto* v = latest(kHandCursor); v && v->is_boolean()) o.setHandCursor(v->get<bool>());
+    gatherKeys(p, k, v);
+    applyMotion(o, p, k, f, v);
+    auto flagOf = [&](KeyProp w) { return v[w] && v[w]->is_boolean() ? std::optional<bool>(v[w]->get<bool>()) : std::nullopt; };
+    if (auto b = flagOf(kPropVisible)) o.setVisible(*b);
+    if (auto b = flagOf(kPropMouseEnabled)) o.setMouseEnabled(*b);
+    if (auto b = flagOf(kPropHandCursor)) o.setHandCursor(*b);
     if (Container* c = o.asContainer())
-        if (auto* v = latest(kMouseChildren); v && v->is_boolean()) c->setMouseChildren(v->get<bool>());
-    if (o.isText())
-        if (auto* v = latest(kText); v && v->is_string()) static_cast<TextField&>(o).setText(v->get<std::string>());
-    if (auto* v = latest(kFilters); v && v->is_array()) {
+        if (auto b = flagOf(kPropMouseChildren)) c->setMouseChildren(*b);
+    if (o.isText() && v[kPropText] && v[kPropText]->is_string())
+        static_cast<TextField&>(o).setText(v[kPropText]->get<std::string>());
+    if (const Value* fl = v[kPropFilters]; fl && fl->is_array()) {
         std::vector<GlowFilter> fs;
-        for (auto& g : *v) {
+        for (auto& g : *fl) {
             if (!g.is_object()) continue;
             GlowFilter gf;
             if (auto it = g.find(kColor); it != g.end()) gf.color = parseColour(*it, gf.color);
@@ -311,8 +347,8 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         }
         o.setFilters(std::move(fs));
     }
-    if (auto* v = latest(kData); v && v->is_object())
-        for (auto& [key, val] : v->items()) o.setProp(key, val);
+    if (const Value* d = v[kPropData]; d && d->is_object())
+        for (auto& [key, val] : d->items()) o.setProp(key, val);
 }
 
 const Placement* Clip::placementOf(int id) const {
