@@ -250,25 +250,36 @@ void gatherKeys(const Placement& p, size_t k, const Value* (&out)[kPropCount]) {
     }
 }
 
-// The motion values up to key k, looked up backwards from k: an animating
-// kept instance asks every frame, and the latest keys are nearest.
-void motionKeys(const Placement& p, size_t k, const Value* (&out)[kPropCount]) {
-    for (size_t m = 0; m < kMotionCount; ++m)
-        for (size_t i = k + 1; i-- > 0;) {
-            auto it = p.keys[i].props.find(kMotionKeys[m]);
-            if (it != p.keys[i].props.end()) {
-                out[m] = &*it;
-                break;
-            }
+MotionValue motionValue(const Value* v) {
+    if (!v) return {};
+    if (!v->is_number()) return {MotionValue::State::Other, 0};
+    return {MotionValue::State::Number, v->get<double>()};
+}
+
+// The placement's motion key by key, made once.
+const std::vector<KeyMotion>& motionOf(const Placement& p) {
+    if (p.motion.size() == p.keys.size()) return p.motion;
+    std::vector<KeyMotion> table(p.keys.size());
+    for (size_t i = 0; i < p.keys.size(); ++i) {
+        if (i > 0) std::copy(std::begin(table[i - 1].upTo), std::end(table[i - 1].upTo), table[i].upTo);
+        const Value& props = p.keys[i].props;
+        for (size_t m = 0; m < kMotionCount; ++m) {
+            auto it = props.find(kMotionKeys[m]);
+            if (it == props.end()) continue;
+            table[i].own[m] = motionValue(&*it);
+            table[i].upTo[m] = table[i].own[m];
         }
+    }
+    p.motion = std::move(table);
+    return p.motion;
 }
 
 // The motion (x, y, scale, rotation, alpha) at frame f, key k being the
 // last at or before it: each value from the latest key up to k that sets
-// it (`cur`), tweened towards key k+1 when k tweens (a value only k+1 sets
-// starts from its default). Looked up key by key, so frame after frame
-// nothing is merged.
-void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f, const Value* const (&cur)[kPropCount]) {
+// it, tweened towards key k+1 when k tweens (a value only k+1 sets starts
+// from its default).
+void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
+    using S = MotionValue::State;
     const Keyframe& kf = p.keys[k];
     const bool tween = kf.tween && k + 1 < p.keys.size() && f > kf.frame;
     double t = 0;
@@ -286,24 +297,23 @@ void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f, const Va
             default: o.setAlpha(v); break;
         }
     };
+    const auto& table = motionOf(p);
     for (size_t m = 0; m < kMotionCount; ++m) {
-        const Value* c = cur[m];
+        const MotionValue& c = table[k].upTo[m];
         if (tween) {
-            const Value* next = c;
-            if (auto it = p.keys[k + 1].props.find(kMotionKeys[m]); it != p.keys[k + 1].props.end()) next = &*it;
-            if (c && next && c->is_number() && next->is_number()) {
-                double a = c->get<double>(), b = next->get<double>();
-                set(m, a + (b - a) * t);
+            const MotionValue& own = table[k + 1].own[m];
+            const MotionValue& next = own.state == S::Unset ? c : own;
+            if (c.state == S::Number && next.state == S::Number) {
+                set(m, c.v + (next.v - c.v) * t);
                 continue;
             }
-            if (!c && next && next->is_number()) {
+            if (c.state == S::Unset && next.state == S::Number) {
                 double a = (m == kPropScaleX || m == kPropScaleY || m == kPropAlpha) ? 1.0 : 0.0;
-                double b = next->get<double>();
-                set(m, a + (b - a) * t);
+                set(m, a + (next.v - a) * t);
                 continue;
             }
         }
-        if (c && c->is_number()) set(m, c->get<double>());
+        if (c.state == S::Number) set(m, c.v);
     }
 }
 }  // namespace
@@ -313,17 +323,12 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
     size_t k = 0;  // the last key at or before f
     for (size_t i = 0; i < p.keys.size(); ++i)
         if (p.keys[i].frame <= f) k = i;
-    const Value* v[kPropCount] = {};
-    if (o.placementId >= 0) {
-        // Kept instances: only the motion follows the timeline.
-        motionKeys(p, k, v);
-        applyMotion(o, p, k, f, v);
-        return;
-    }
+    applyMotion(o, p, k, f);
+    if (o.placementId >= 0) return;  // kept instances: only the motion follows the timeline
     // A first placement takes every other property too, each from the
     // latest key up to k that sets it.
+    const Value* v[kPropCount] = {};
     gatherKeys(p, k, v);
-    applyMotion(o, p, k, f, v);
     auto flagOf = [&](KeyProp w) { return v[w] && v[w]->is_boolean() ? std::optional<bool>(v[w]->get<bool>()) : std::nullopt; };
     if (auto b = flagOf(kPropVisible)) o.setVisible(*b);
     if (auto b = flagOf(kPropMouseEnabled)) o.setMouseEnabled(*b);
