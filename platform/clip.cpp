@@ -49,7 +49,12 @@ double easeValue(const std::string& ease, double t) {
     return t;
 }
 
-const char* kMotionKeys[] = {"x", "y", "scaleX", "scaleY", "rotation", "alpha"};
+// Looked up with keys made once: a lookup by a C string would build one
+// for every key of every placement in every frame.
+const std::string kMotionKeys[] = {"x", "y", "scaleX", "scaleY", "rotation", "alpha"};
+const std::string kVisible = "visible", kMouseEnabled = "mouseEnabled", kHandCursor = "handCursor",
+                  kMouseChildren = "mouseChildren", kText = "text", kFilters = "filters", kData = "data",
+                  kColor = "color";
 }  // namespace
 
 Clip::Clip() { isClip_ = true; }
@@ -67,10 +72,16 @@ void Clip::setTimeline(std::shared_ptr<const TimelineDef> def, SymbolFactory* fa
             idsAreIndexes_ = def_->placements[i].id == static_cast<int>(i);
     factory_ = factory;
     frame_ = 1;
-    playing_ = def_ && def_->autoplay;
+    setPlaying(def_ && def_->autoplay);
     if (def_ && def_->ambient) ambient = true;
     movedAt_ = g_tick;
     syncChildren();
+}
+
+void Clip::setPlaying(bool on) {
+    if (on == playing_) return;
+    playing_ = on;
+    addInterest(on ? 1 : -1, 0);
 }
 
 int Clip::totalFrames() const { return def_ ? std::max(def_->frames, 1) : 1; }
@@ -122,15 +133,15 @@ static int requireLabel(const Clip& c, const std::string& label) {
 }
 
 void Clip::play() {
-    if (!inert()) playing_ = true;
+    if (!inert()) setPlaying(true);
 }
 void Clip::stop() {
-    if (!inert()) playing_ = false;
+    if (!inert()) setPlaying(false);
 }
 
 void Clip::gotoAndStop(int f) {
     if (inert()) return;
-    playing_ = false;
+    setPlaying(false);
     f = std::clamp(f, 1, totalFrames());
     if (f != frame_) moveTo(f, true);
 }
@@ -140,7 +151,7 @@ void Clip::gotoAndStop(const std::string& label) {
 }
 void Clip::gotoAndPlay(int f) {
     if (inert()) return;
-    playing_ = true;
+    setPlaying(true);
     movedAt_ = g_tick;  // shows this frame for one tick before advancing
     f = std::clamp(f, 1, totalFrames());
     if (f != frame_) moveTo(f, true);  // its script may remove this clip: touch nothing after
@@ -151,12 +162,12 @@ void Clip::gotoAndPlay(const std::string& label) {
 }
 void Clip::nextFrame() {
     if (inert()) return;
-    playing_ = false;
+    setPlaying(false);
     if (frame_ < totalFrames()) moveTo(frame_ + 1, true);
 }
 void Clip::prevFrame() {
     if (inert()) return;
-    playing_ = false;
+    setPlaying(false);
     if (frame_ > 1) moveTo(frame_ - 1, true);
 }
 
@@ -207,12 +218,68 @@ void Clip::runScriptOf(int f) {
 }
 
 namespace {
+// The properties a key may set: the motion first, in the order of
+// kMotionKeys, then the rest.
+enum KeyProp { kPropX, kPropY, kPropScaleX, kPropScaleY, kPropRotation, kPropAlpha, kMotionCount = 6,
+               kPropVisible = 6, kPropMouseEnabled, kPropHandCursor, kPropMouseChildren, kPropText, kPropFilters,
+               kPropData, kPropCount, kPropNone = kPropCount };
+
+KeyProp keyProp(const std::string& k) {
+    switch (k.size()) {
+        case 1: return k[0] == 'x' ? kPropX : k[0] == 'y' ? kPropY : kPropNone;
+        case 4: return k == kText ? kPropText : k == kData ? kPropData : kPropNone;
+        case 5: return k == kMotionKeys[kPropAlpha] ? kPropAlpha : kPropNone;
+        case 6: return k == kMotionKeys[kPropScaleX] ? kPropScaleX : k == kMotionKeys[kPropScaleY] ? kPropScaleY : kPropNone;
+        case 7: return k == kVisible ? kPropVisible : k == kFilters ? kPropFilters : kPropNone;
+        case 8: return k == kMotionKeys[kPropRotation] ? kPropRotation : kPropNone;
+        case 10: return k == kHandCursor ? kPropHandCursor : kPropNone;
+        case 12: return k == kMouseEnabled ? kPropMouseEnabled : kPropNone;
+        case 13: return k == kMouseChildren ? kPropMouseChildren : kPropNone;
+        default: return kPropNone;
+    }
+}
+
+// Each property's value from the latest key up to k that sets it: one pass
+// over the keys, for an instance placed for the first time.
+void gatherKeys(const Placement& p, size_t k, const Value* (&out)[kPropCount]) {
+    for (size_t i = 0; i <= k; ++i) {
+        const Value& props = p.keys[i].props;
+        if (!props.is_object()) continue;
+        for (auto it = props.begin(); it != props.end(); ++it)
+            if (KeyProp w = keyProp(it.key()); w != kPropNone) out[w] = &*it;
+    }
+}
+
+MotionValue motionValue(const Value* v) {
+    if (!v) return {};
+    if (!v->is_number()) return {MotionValue::State::Other, 0};
+    return {MotionValue::State::Number, v->get<double>()};
+}
+
+// The placement's motion key by key, made once.
+const std::vector<KeyMotion>& motionOf(const Placement& p) {
+    if (p.motion.size() == p.keys.size()) return p.motion;
+    std::vector<KeyMotion> table(p.keys.size());
+    for (size_t i = 0; i < p.keys.size(); ++i) {
+        if (i > 0) std::copy(std::begin(table[i - 1].upTo), std::end(table[i - 1].upTo), table[i].upTo);
+        const Value& props = p.keys[i].props;
+        for (size_t m = 0; m < kMotionCount; ++m) {
+            auto it = props.find(kMotionKeys[m]);
+            if (it == props.end()) continue;
+            table[i].own[m] = motionValue(&*it);
+            table[i].upTo[m] = table[i].own[m];
+        }
+    }
+    p.motion = std::move(table);
+    return p.motion;
+}
+
 // The motion (x, y, scale, rotation, alpha) at frame f, key k being the
 // last at or before it: each value from the latest key up to k that sets
 // it, tweened towards key k+1 when k tweens (a value only k+1 sets starts
-// from its default). Looked up key by key, so frame after frame nothing is
-// merged.
+// from its default).
 void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
+    using S = MotionValue::State;
     const Keyframe& kf = p.keys[k];
     const bool tween = kf.tween && k + 1 < p.keys.size() && f > kf.frame;
     double t = 0;
@@ -220,43 +287,33 @@ void applyMotion(DisplayObject& o, const Placement& p, size_t k, int f) {
         double span = p.keys[k + 1].frame - kf.frame;
         t = easeValue(kf.ease, span > 0 ? (f - kf.frame) / span : 1.0);
     }
-    // In the order of kMotionKeys.
     auto set = [&o](size_t m, double v) {
         switch (m) {
-            case 0: o.setX(v); break;
-            case 1: o.setY(v); break;
-            case 2: o.setScaleX(v); break;
-            case 3: o.setScaleY(v); break;
-            case 4: o.setRotation(v); break;
+            case kPropX: o.setX(v); break;
+            case kPropY: o.setY(v); break;
+            case kPropScaleX: o.setScaleX(v); break;
+            case kPropScaleY: o.setScaleY(v); break;
+            case kPropRotation: o.setRotation(v); break;
             default: o.setAlpha(v); break;
         }
     };
-    for (size_t m = 0; m < 6; ++m) {
-        const char* key = kMotionKeys[m];
-        const Value* cur = nullptr;  // the latest key at or before k that sets it
-        for (size_t i = k + 1; i-- > 0;) {
-            auto it = p.keys[i].props.find(key);
-            if (it != p.keys[i].props.end()) {
-                cur = &*it;
-                break;
-            }
-        }
+    const auto& table = motionOf(p);
+    for (size_t m = 0; m < kMotionCount; ++m) {
+        const MotionValue& c = table[k].upTo[m];
         if (tween) {
-            const Value* next = cur;
-            if (auto it = p.keys[k + 1].props.find(key); it != p.keys[k + 1].props.end()) next = &*it;
-            if (cur && next && cur->is_number() && next->is_number()) {
-                double a = cur->get<double>(), b = next->get<double>();
-                set(m, a + (b - a) * t);
+            const MotionValue& own = table[k + 1].own[m];
+            const MotionValue& next = own.state == S::Unset ? c : own;
+            if (c.state == S::Number && next.state == S::Number) {
+                set(m, c.v + (next.v - c.v) * t);
                 continue;
             }
-            if (!cur && next && next->is_number()) {
-                double a = (m == 2 || m == 3 || m == 5) ? 1.0 : 0.0;  // scaleX, scaleY, alpha
-                double b = next->get<double>();
-                set(m, a + (b - a) * t);
+            if (c.state == S::Unset && next.state == S::Number) {
+                double a = (m == kPropScaleX || m == kPropScaleY || m == kPropAlpha) ? 1.0 : 0.0;
+                set(m, a + (next.v - a) * t);
                 continue;
             }
         }
-        if (cur && cur->is_number()) set(m, cur->get<double>());
+        if (c.state == S::Number) set(m, c.v);
     }
 }
 }  // namespace
@@ -268,25 +325,24 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         if (p.keys[i].frame <= f) k = i;
     applyMotion(o, p, k, f);
     if (o.placementId >= 0) return;  // kept instances: only the motion follows the timeline
-    // A first placement takes every other property too, merged from its keys.
-    Value cur = Value::object();
-    for (size_t i = 0; i <= k; ++i)
-        if (p.keys[i].props.is_object())
-            for (auto& [key, v] : p.keys[i].props.items()) cur[key] = v;
-    if (cur.contains("visible") && cur["visible"].is_boolean()) o.setVisible(cur["visible"].get<bool>());
-    if (cur.contains("mouseEnabled") && cur["mouseEnabled"].is_boolean())
-        o.setMouseEnabled(cur["mouseEnabled"].get<bool>());
-    if (cur.contains("handCursor") && cur["handCursor"].is_boolean()) o.setHandCursor(cur["handCursor"].get<bool>());
-    if (auto* c = dynamic_cast<Container*>(&o); c && cur.contains("mouseChildren") && cur["mouseChildren"].is_boolean())
-        c->setMouseChildren(cur["mouseChildren"].get<bool>());
-    if (auto* t = dynamic_cast<TextField*>(&o); t && cur.contains("text") && cur["text"].is_string())
-        t->setText(cur["text"].get<std::string>());
-    if (cur.contains("filters") && cur["filters"].is_array()) {
+    // A first placement takes every other property too, each from the
+    // latest key up to k that sets it.
+    const Value* v[kPropCount] = {};
+    gatherKeys(p, k, v);
+    auto flagOf = [&](KeyProp w) { return v[w] && v[w]->is_boolean() ? std::optional<bool>(v[w]->get<bool>()) : std::nullopt; };
+    if (auto b = flagOf(kPropVisible)) o.setVisible(*b);
+    if (auto b = flagOf(kPropMouseEnabled)) o.setMouseEnabled(*b);
+    if (auto b = flagOf(kPropHandCursor)) o.setHandCursor(*b);
+    if (Container* c = o.asContainer())
+        if (auto b = flagOf(kPropMouseChildren)) c->setMouseChildren(*b);
+    if (o.isText() && v[kPropText] && v[kPropText]->is_string())
+        static_cast<TextField&>(o).setText(v[kPropText]->get<std::string>());
+    if (const Value* fl = v[kPropFilters]; fl && fl->is_array()) {
         std::vector<GlowFilter> fs;
-        for (auto& g : cur["filters"]) {
+        for (auto& g : *fl) {
             if (!g.is_object()) continue;
             GlowFilter gf;
-            if (g.contains("color")) gf.color = parseColour(g["color"], gf.color);
+            if (auto it = g.find(kColor); it != g.end()) gf.color = parseColour(*it, gf.color);
             gf.alpha = g.value("alpha", gf.alpha);
             gf.blurX = g.value("blurX", gf.blurX);
             gf.blurY = g.value("blurY", gf.blurY);
@@ -296,8 +352,8 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
         }
         o.setFilters(std::move(fs));
     }
-    if (cur.contains("data") && cur["data"].is_object())
-        for (auto& [key, v] : cur["data"].items()) o.setProp(key, v);
+    if (const Value* d = v[kPropData]; d && d->is_object())
+        for (auto& [key, val] : d->items()) o.setProp(key, val);
 }
 
 const Placement* Clip::placementOf(int id) const {
@@ -403,25 +459,27 @@ bool Stage::hasPending() { return !g_pending.empty(); }
 void Stage::clearPending() { g_pending.clear(); }
 uint64_t Stage::tickId() { return g_tick; }
 
-const std::vector<Clip*>& Stage::clipsInOrder() const {
-    if (clipsGen_ != detail::treeGeneration) {
-        clips_.clear();
-        // Display order: a parent before its children, children bottom up.
+const std::vector<Clip*>& Stage::playingInOrder() const {
+    if (playingGen_ != detail::walkGeneration) {
+        playingClips_.clear();
+        // Display order: a parent before its children, children bottom up;
+        // subtrees without a playing clip are passed by.
         auto walk = [this](auto& self, const Container& c) -> void {
             for (auto& ch : c.children()) {
-                if (Clip* cl = ch->asClip()) clips_.push_back(cl);
+                if (ch->playingBelow_ == 0) continue;
+                if (Clip* cl = ch->asClip(); cl && cl->playing()) playingClips_.push_back(cl);
                 if (const Container* k = ch->asContainer()) self(self, *k);
             }
         };
         walk(walk, *this);
-        clipsGen_ = detail::treeGeneration;
+        playingGen_ = detail::walkGeneration;
     }
-    return clips_;
+    return playingClips_;
 }
 
 bool Stage::anyClipPlaying() const {
-    for (Clip* cl : clipsInOrder())
-        if (cl->playing() && !cl->ambient && cl->totalFrames() > 1) return true;
+    for (Clip* cl : playingInOrder())
+        if (!cl->ambient && cl->totalFrames() > 1) return true;
     return false;
 }
 
@@ -439,9 +497,10 @@ void Stage::tick() {
     }
     // 2. Playing clips advance, in display order; those that start playing
     // meanwhile wait for the next frame.
+    const auto& now = playingInOrder();
     std::vector<std::weak_ptr<Clip>> playing;
-    for (Clip* cl : clipsInOrder())
-        if (cl->playing()) playing.push_back(std::static_pointer_cast<Clip>(cl->shared_from_this()));
+    playing.reserve(now.size());
+    for (Clip* cl : now) playing.push_back(std::static_pointer_cast<Clip>(cl->shared_from_this()));
     for (auto& w : playing) {
         auto c = w.lock();
         if (c && c->stage() == this) c->tick();
@@ -451,24 +510,25 @@ void Stage::tick() {
 }
 
 void Stage::broadcastEnterFrame() {
-    if (enterGen_ != detail::treeGeneration || enterListenGen_ != detail::enterListenerGeneration) {
+    if (enterGen_ != detail::walkGeneration) {
         // The walk's own order: an object, its leaf children bottom up, then
-        // its containers top down.
+        // its containers top down. Subtrees without a listener are passed by.
         enterTargets_.clear();
-        std::vector<Container*> stack{this};
+        std::vector<Container*> stack;
+        if (enterBelow_ != 0) stack.push_back(this);
         while (!stack.empty()) {
             Container* c = stack.back();
             stack.pop_back();
             if (c->hasEventListener(ev::EnterFrame)) enterTargets_.push_back(c->weak_from_this());
             for (auto& ch : c->children()) {
+                if (ch->enterBelow_ == 0) continue;
                 if (Container* k = ch->asContainer())
                     stack.push_back(k);
-                else if (ch->hasEventListener(ev::EnterFrame))
+                else
                     enterTargets_.push_back(ch);
             }
         }
-        enterGen_ = detail::treeGeneration;
-        enterListenGen_ = detail::enterListenerGeneration;
+        enterGen_ = detail::walkGeneration;
     }
     if (enterTargets_.empty()) return;
     auto targets = enterTargets_;  // handlers may change the tree
@@ -502,11 +562,11 @@ namespace {
 // An ancestor's glow is drawn from its whole subtree, so a change inside it
 // redraws the outermost glowing ancestor. Every bounds record on the way up
 // is stale.
-DisplayObject& damageTarget(DisplayObject& o) {
+DisplayObject& damageTarget(DisplayObject& o, bool boundsMoved) {
     DisplayObject* target = &o;
-    o.paint.localValid = false;
+    if (boundsMoved) o.paint.localValid = false;
     for (Container* p = o.parentPtr(); p; p = p->parentPtr()) {
-        p->paint.localValid = false;
+        if (boundsMoved) p->paint.localValid = false;
         if (!p->filters().empty()) target = p;
     }
     return *target;
@@ -514,8 +574,11 @@ DisplayObject& damageTarget(DisplayObject& o) {
 constexpr size_t kMaxChanged = 4096;  // past this a frame is redrawn whole
 }  // namespace
 
-void Stage::noteChanged(DisplayObject& o) {
-    DisplayObject& t = damageTarget(o);
+void Stage::noteChanged(DisplayObject& o) { noteDamage(o, true); }
+void Stage::noteRepainted(DisplayObject& o) { noteDamage(o, false); }
+
+void Stage::noteDamage(DisplayObject& o, bool boundsMoved) {
+    DisplayObject& t = damageTarget(o, boundsMoved);
     if (fullDamage_) return;
     if (t.paint.drawn && !t.paint.oldDamaged) {
         oldDamage_.push_back(t.paint.onScreen);
@@ -568,61 +631,112 @@ void Stage::setFocus(const Ref<TextField>& f) {
 }
 
 namespace {
-// A quick "certainly not" for a leaf's hit test, so the exact test (a walk
-// up the tree for the stage matrix, its inverse, the shape's primitives)
-// runs only for leaves near the point. `m` is the leaf's stage matrix built
-// on the way down, which may differ from the exact one in its last bits:
-// the box is widened by far more than that, and a matrix that could
-// magnify such differences (nearly flat, or squashed hard one way) is left
-// to the exact test.
-bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
-    double x0, y0, x1, y1;
-    auto widen = [&](double ax, double ay, double bx, double by) {
-        x0 = std::min(x0, std::min(ax, bx));
-        x1 = std::max(x1, std::max(ax, bx));
-        y0 = std::min(y0, std::min(ay, by));
-        y1 = std::max(y1, std::max(ay, by));
-    };
+// Quick "certainly not" tests, so the exact test (a walk up the tree for the
+// stage matrix, its inverse, the shape's primitives) runs only near the
+// point, and a subtree whose box lies elsewhere is not descended at all.
+//
+// Each object keeps the box, in its own space, that holds whatever a touch
+// on it or on a visible descendant can reach (see HitRecord). The stage
+// matrices used with it are built on the way down and may differ from the
+// exact ones in their last bits: the box is widened by far more than that,
+// and a matrix that could magnify such differences (nearly flat, or squashed
+// hard one way) is left to the exact test.
+
+bool wellConditioned(const Matrix& m) {
+    const double det = m.a * m.d - m.b * m.c;
+    const double big = std::max(std::max(std::abs(m.a), std::abs(m.b)), std::max(std::abs(m.c), std::abs(m.d)));
+    return std::isfinite(m.tx) && std::isfinite(m.ty) && std::abs(det) >= 1e-6 && big * big <= 1e6 * std::abs(det);
+}
+
+// The box of (x0, y0)-(x1, y1) under m, grown into `r`.
+void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, double y1) {
+    const Point c[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x0, y1}), m.apply(Point{x1, y1})};
+    for (const Point& q : c) {
+        if (!r.any) {
+            r.x0 = r.x1 = q.x;
+            r.y0 = r.y1 = q.y;
+            r.any = true;
+        }
+        r.x0 = std::min(r.x0, q.x);
+        r.x1 = std::max(r.x1, q.x);
+        r.y0 = std::min(r.y0, q.y);
+        r.y1 = std::max(r.y1, q.y);
+    }
+}
+
+const HitRecord& hitRecord(const DisplayObject& o) {
+    if (o.hit.valid) return o.hit;
+    HitRecord r;
+    const Matrix same;
     if (o.isShape()) {
-        const auto& prims = static_cast<const Shape&>(o).prims;
-        if (prims.empty()) return true;
-        x0 = y0 = HUGE_VAL;
-        x1 = y1 = -HUGE_VAL;
-        for (const Primitive& pr : prims) {
+        for (const Primitive& pr : static_cast<const Shape&>(o).prims) {
             if (pr.pointBased()) {
                 // A line (or an outlined path) takes touches this far from its segments.
                 const bool outline = pr.kind == Primitive::Kind::Line || (pr.kind == Primitive::Kind::Path && pr.stroke);
                 const double pad = outline ? std::max(pr.strokeWidth / 2, 2.0) : 0.0;
-                for (const Point& q : pr.points) widen(q.x - pad, q.y - pad, q.x + pad, q.y + pad);
+                for (const Point& q : pr.points) widenBy(r, same, q.x - pad, q.y - pad, q.x + pad, q.y + pad);
             } else {
-                widen(pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
+                widenBy(r, same, pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
             }
         }
-        if (x0 > x1 || y0 > y1) return true;
     } else if (o.isText()) {
         const auto& tf = static_cast<const TextField&>(o);
-        x0 = std::min(0.0, tf.width), x1 = std::max(0.0, tf.width);
-        y0 = std::min(0.0, tf.height), y1 = std::max(0.0, tf.height);
+        widenBy(r, same, 0, 0, tf.width, tf.height);
+    } else if (const Container* c = o.asContainer()) {
+        // Every child's record is made, hidden ones too: a record is kept
+        // only while those of all its children are (a change clears the
+        // records from the object up to the first one already cleared).
+        for (const auto& ch : c->children()) {
+            const HitRecord& cr = hitRecord(*ch);
+            if (!ch->visible() || (!cr.open && !cr.any)) continue;
+            const Matrix m = ch->localMatrix();
+            if (cr.open || !wellConditioned(m))
+                r.open = true;
+            else
+                widenBy(r, m, cr.x0, cr.y0, cr.x1, cr.y1);
+        }
     } else {
-        return true;
+        r.open = true;  // an object of another kind answers for itself
     }
-    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return true;
-    const double det = m.a * m.d - m.b * m.c;
-    const double big = std::max(std::max(std::abs(m.a), std::abs(m.b)), std::max(std::abs(m.c), std::abs(m.d)));
-    if (!(std::abs(det) >= 1e-6) || big * big > 1e6 * std::abs(det)) return true;
-    const Point c[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x0, y1}), m.apply(Point{x1, y1})};
-    double sx0 = c[0].x, sx1 = c[0].x, sy0 = c[0].y, sy1 = c[0].y;
-    for (const Point& q : c) {
-        sx0 = std::min(sx0, q.x);
-        sx1 = std::max(sx1, q.x);
-        sy0 = std::min(sy0, q.y);
-        sy1 = std::max(sy1, q.y);
-    }
-    const double scale = std::max({std::abs(sx0), std::abs(sx1), std::abs(sy0), std::abs(sy1), std::abs(pt.x),
+    if (r.any && !(std::isfinite(r.x0) && std::isfinite(r.x1) && std::isfinite(r.y0) && std::isfinite(r.y1)))
+        r.open = true;
+    r.valid = true;
+    o.hit = r;
+    return o.hit;
+}
+
+// Can a touch at `pt` reach the object, or a visible descendant, whose
+// stage matrix built on the way down is `m`?
+bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
+    const HitRecord& r = hitRecord(o);
+    if (r.open) return true;
+    if (!r.any) return false;
+    if (!wellConditioned(m)) return true;
+    HitRecord s;
+    widenBy(s, m, r.x0, r.y0, r.x1, r.y1);
+    const double scale = std::max({std::abs(s.x0), std::abs(s.x1), std::abs(s.y0), std::abs(s.y1), std::abs(pt.x),
                                    std::abs(pt.y), 1.0});
     const double margin = 1e-6 * scale;
     if (!std::isfinite(margin)) return true;
-    return pt.x >= sx0 - margin && pt.x <= sx1 + margin && pt.y >= sy0 - margin && pt.y <= sy1 + margin;
+    return pt.x >= s.x0 - margin && pt.x <= s.x1 + margin && pt.y >= s.y0 - margin && pt.y <= s.y1 + margin;
+}
+
+// Does a drawn shape of a visible descendant of `c` (stage matrix `cm`)
+// cover the point? The answer of c.hitsPoint, without descending into
+// subtrees that lie elsewhere.
+bool anyHitIn(const Container& c, Point pt, const Matrix& cm) {
+    for (const auto& chp : c.children()) {
+        const DisplayObject* ch = chp.get();
+        if (!ch->visible()) continue;
+        const Matrix m = cm * ch->localMatrix();
+        if (!mayHit(*ch, m, pt)) continue;
+        if (const Container* k = ch->asContainer()) {
+            if (anyHitIn(*k, pt, m)) return true;
+        } else if (ch->hitsPoint(pt)) {
+            return true;
+        }
+    }
+    return false;
 }
 }  // namespace
 
@@ -630,21 +744,22 @@ bool mayHit(const DisplayObject& o, const Matrix& m, Point pt) {
 // A static text field or shape makes its container the target; a container
 // whose mouseChildren is off takes the touch for its whole subtree; an object
 // with mouseEnabled off lets the touch through to what lies below. `cm` is
-// the container's stage matrix, carried down for the quick test.
+// the container's stage matrix, carried down for the quick tests.
 static DisplayObject* hitIn(Container& c, Point pt, const Matrix& cm) {
     auto& kids = c.children();
     for (size_t i = kids.size(); i-- > 0;) {
         DisplayObject* ch = kids[i].get();
         if (!ch->visible()) continue;
+        const Matrix m = cm * ch->localMatrix();
+        if (!mayHit(*ch, m, pt)) continue;
         if (auto* k = ch->asContainer()) {
             if (k->mouseChildren()) {
-                if (auto* t = hitIn(*k, pt, cm * k->localMatrix())) return t;
-            } else if (k->mouseEnabled() && k->hitsPoint(pt)) {
+                if (auto* t = hitIn(*k, pt, m)) return t;
+            } else if (k->mouseEnabled() && !k->inert() && anyHitIn(*k, pt, m)) {
                 return k;
             }
             continue;
         }
-        if (!mayHit(*ch, cm * ch->localMatrix(), pt)) continue;
         if (!ch->hitsPoint(pt)) continue;
         if (auto* tf = ch->isText() ? static_cast<TextField*>(ch) : nullptr; tf && (tf->input || tf->selectable)) {
             if (tf->mouseEnabled()) return tf;

@@ -66,12 +66,12 @@ static double finiteOr(double v, double fallback) { return std::isfinite(v) ? v 
 void DisplayObject::setX(double v) {
     if (inert_ || !std::isfinite(v) || v == x_) return;
     x_ = v;
-    changed();
+    moved();
 }
 void DisplayObject::setY(double v) {
     if (inert_ || !std::isfinite(v) || v == y_) return;
     y_ = v;
-    changed();
+    moved();
 }
 void DisplayObject::setPos(double px, double py) {
     setX(px);
@@ -80,12 +80,12 @@ void DisplayObject::setPos(double px, double py) {
 void DisplayObject::setScaleX(double v) {
     if (inert_ || !std::isfinite(v) || v == sx_) return;
     sx_ = v;
-    changed();
+    moved();
 }
 void DisplayObject::setScaleY(double v) {
     if (inert_ || !std::isfinite(v) || v == sy_) return;
     sy_ = v;
-    changed();
+    moved();
 }
 void DisplayObject::setScale(double v) {
     setScaleX(v);
@@ -98,14 +98,14 @@ void DisplayObject::setRotation(double deg) {
     if (r <= -180.0) r += 360.0;
     if (r == rot_) return;
     rot_ = r;
-    changed();
+    moved();
 }
 void DisplayObject::setAlpha(double v) {
     if (inert_) return;
     double a = std::clamp(finiteOr(v, alpha_), 0.0, 1.0);
     if (a == alpha_) return;
     alpha_ = a;
-    changed();
+    repainted();
 }
 void DisplayObject::setVisible(bool v) {
     if (inert_ || v == visible_) return;
@@ -146,15 +146,27 @@ bool DisplayObject::hasProp(const std::string& key) const { return props_.count(
 
 Stage* DisplayObject::stage() const { return stage_; }
 
+void DisplayObject::moved() {
+    localValid_ = false;
+    changed();
+}
+
 void DisplayObject::changed() {
     ++stamp_;
+    if (!inert_) clearHitRecords();
     if (!inert_ && stage_ && stage_->trackingDamage()) stage_->noteChanged(*this);
+}
+
+void DisplayObject::repainted() {
+    ++stamp_;
+    if (!inert_ && stage_ && stage_->trackingDamage()) stage_->noteRepainted(*this);
 }
 
 void DisplayObject::setStageRec(Stage* s) {
     bool was = stage_ != nullptr;
     stage_ = s;
     paint = {};  // what a renderer knew of it belongs to its old place
+    hit = {};    // it may have been edited off stage without a word
     if (!was && s) {
         Event e;
         e.type = ev::AddedToStage;
@@ -167,6 +179,7 @@ void DisplayObject::setStageRec(Stage* s) {
 }
 
 Matrix DisplayObject::localMatrix() const {
+    if (localValid_) return local_;
     // Most objects are not turned: no trigonometry for them (and exactly
     // the same matrix).
     double cs = 1, sn = 0;
@@ -182,6 +195,8 @@ Matrix DisplayObject::localMatrix() const {
     m.d = cs * sy_;
     m.tx = x_;
     m.ty = y_;
+    local_ = m;
+    localValid_ = true;
     return m;
 }
 
@@ -203,11 +218,26 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 bool DisplayObject::hitsPoint(Point) const { return false; }
 
+void DisplayObject::addInterest(int playing, int enter) {
+    if (playing == 0 && enter == 0) return;
+    for (DisplayObject* o = this; o; o = o->parentRaw_) {
+        o->playingBelow_ += playing;
+        o->enterBelow_ += enter;
+    }
+    ++detail::walkGeneration;
+}
+
+void DisplayObject::clearHitRecords() {
+    // A record is kept only while its children's are, so the first one
+    // already cleared has every record above it cleared too.
+    for (DisplayObject* o = this; o && o->hit.valid; o = o->parentRaw_) o->hit.valid = false;
+}
+
 void DisplayObject::addEventListener(const std::string& type, Handler h) {
     if (inert_ || !h.fn) return;
     for (auto& l : listeners_)
         if (!l->removed && l->type == type && l->h.key == h.key) return;  // same handler: kept once
-    if (type == ev::EnterFrame) ++detail::enterListenerGeneration;
+    if (type == ev::EnterFrame) addInterest(0, 1);
     auto l = std::make_shared<Listener>();
     l->type = type;
     l->h = std::move(h);
@@ -218,7 +248,7 @@ void DisplayObject::removeEventListener(const std::string& type, const void* key
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
         if (!(*it)->removed && (*it)->type == type && (*it)->h.key == key) {
             (*it)->removed = true;  // a dispatch in progress skips it
-            if (type == ev::EnterFrame) ++detail::enterListenerGeneration;
+            if (type == ev::EnterFrame) addInterest(0, -1);
             listeners_.erase(it);
             return;
         }
@@ -413,7 +443,7 @@ bool Shape::hitsPoint(Point stagePt) const {
 void TextField::setText(std::string t) {
     if (inert() || t == text_) return;
     text_ = std::move(t);
-    changed();
+    repainted();  // the text is drawn in the field's box, whatever it says
 }
 
 namespace {
@@ -525,9 +555,10 @@ void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
-    ++detail::treeGeneration;
     keep->parent_ = Ref<Container>(std::static_pointer_cast<Container>(shared_from_this()));
     keep->parentRaw_ = this;
+    addInterest(keep->playingBelow_, keep->enterBelow_);
+    clearHitRecords();
     if (stage_) {
         keep->setStageRec(stage_);  // added-to-stage runs inside the add
         if (keep->parentPtr() == this) keep->changed();
@@ -540,7 +571,8 @@ void Container::removeChild(const DisplayObject* c) {
     auto keep = *it;  // lives until its removed-from-stage handlers are done
     if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
     children_.erase(it);
-    ++detail::treeGeneration;
+    addInterest(-keep->playingBelow_, -keep->enterBelow_);
+    clearHitRecords();
     keep->parent_.reset();
     keep->parentRaw_ = nullptr;
     if (keep->stage_) keep->setStageRec(nullptr);
@@ -564,7 +596,7 @@ void Container::setChildIndex(const DisplayObject* c, int index) {
     auto keep = children_[static_cast<size_t>(cur)];
     children_.erase(children_.begin() + cur);
     children_.insert(children_.begin() + index, keep);
-    ++detail::treeGeneration;
+    if (keep->interesting()) ++detail::walkGeneration;  // the walks meet it elsewhere now
     keep->changed();  // what it covers and what covers it swap
 }
 

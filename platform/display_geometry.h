@@ -54,10 +54,11 @@ struct Matrix {
 };
 
 namespace detail {
-// Bumped by every change of any child list, and of any enter-frame listener:
-// the stage rebuilds its walk lists only when these move.
-inline uint64_t treeGeneration = 1;
-inline uint64_t enterListenerGeneration = 1;
+// Bumped whenever the playing clips or the enter-frame listeners in a tree,
+// or their order, may have changed: the stage rebuilds its per-frame walk
+// lists only when it moves. Adding, moving or removing objects that hold
+// neither leaves it alone.
+inline uint64_t walkGeneration = 1;
 }  // namespace detail
 
 // ---------------------------------------------------------------- handles

@@ -37,6 +37,17 @@ struct PaintRecord {
     int order = 0;                 // a leaf's place in the paint order of the last picture
 };
 
+// What the hit test keeps per object: the box, in the object's own space,
+// that holds every point where a touch can reach it or a visible
+// descendant. A change of the object, or of a child list, clears the
+// records from there up to the root. Only the hit test reads or writes it.
+struct HitRecord {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool valid = false;  // up to date
+    bool any = false;    // the box holds something a touch can reach
+    bool open = false;   // no box can be given: every touch is tested exactly
+};
+
 // Renderer-owned data hung on an object (a text field's laid-out lines, a
 // leaf's kept pixels).
 struct RenderCache {
@@ -150,6 +161,7 @@ public:
     void changed();
 
     mutable PaintRecord paint;                  // renderer bookkeeping
+    mutable HitRecord hit;                      // hit-test bookkeeping
     mutable std::unique_ptr<RenderCache> renderCache;
     // Moves on at every change of the object (see changed()), so a picture
     // the renderer keeps of it knows when it is out of date.
@@ -159,7 +171,19 @@ protected:
     friend class Container;
     friend class Stage;
     virtual void setStageRec(Stage* s);
+    // A change of the picture that leaves where the object can paint, and
+    // where a touch can reach it, as they were.
+    void repainted();
     void fireLocal(Event& e);
+
+    // What the stage's per-frame walks look for in this object's subtree
+    // (itself included): playing clips and enter-frame listeners. Kept up
+    // to date on every change, so the walks pass by subtrees holding none.
+    int playingBelow_ = 0, enterBelow_ = 0;
+    bool interesting() const { return playingBelow_ != 0 || enterBelow_ != 0; }
+    void addInterest(int playing, int enter);
+    // This object's hit record and those of its ancestors are out of date.
+    void clearHitRecords();
 
     Stage* stage_ = nullptr;
     Ref<Container> parent_;
@@ -168,8 +192,14 @@ protected:
     uint64_t stamp_ = 0;
 
 private:
+    void moved();  // the local matrix changed
+
     std::string name_;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
+    // The walks (hit tests, damage, drawing) ask every visited object for
+    // its matrix: made once per change, not once per question.
+    mutable Matrix local_;
+    mutable bool localValid_ = false;
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool handCursor_ = false;

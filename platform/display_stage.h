@@ -57,6 +57,9 @@ public:
     void setTrackDamage(bool on);
     bool trackingDamage() const { return tracking_; }
     void noteChanged(DisplayObject& o);   // o's old and new pictures are damaged
+    // The same, for a change that leaves where o can paint as it was (new
+    // text in a field's box, another alpha): kept bounds stay.
+    void noteRepainted(DisplayObject& o);
     void noteRemoved(DisplayObject& o);   // o's old picture is damaged
     void damageAll() { fullDamage_ = true; }
     struct Damage {
@@ -70,14 +73,15 @@ public:
 
 private:
     void broadcastEnterFrame();
-    const std::vector<Clip*>& clipsInOrder() const;
+    void noteDamage(DisplayObject& o, bool boundsMoved);
+    const std::vector<Clip*>& playingInOrder() const;
 
-    // The clips on stage in display order and the enter-frame targets in
-    // the walk's order, rebuilt only when the tree or the listeners change.
-    mutable std::vector<Clip*> clips_;
-    mutable uint64_t clipsGen_ = 0;
+    // The playing clips on stage in display order and the enter-frame
+    // targets in the walk's order, rebuilt only when either set changes.
+    mutable std::vector<Clip*> playingClips_;
+    mutable uint64_t playingGen_ = 0;
     std::vector<std::weak_ptr<DisplayObject>> enterTargets_;
-    uint64_t enterGen_ = 0, enterListenGen_ = 0;
+    uint64_t enterGen_ = 0;
 
     bool tracking_ = false;
     bool fullDamage_ = true;

@@ -17,6 +17,19 @@ struct Keyframe {
     std::string ease;      // "linear" (default), "in", "out", "inout"
 };
 
+// One motion property (x, y, scaleX, scaleY, rotation, alpha) as a key
+// leaves it: not set, set to a number, or set to something else.
+struct MotionValue {
+    enum class State : uint8_t { Unset, Number, Other } state = State::Unset;
+    double v = 0;
+};
+
+// What key i of a placement means for its motion: the values in force from
+// it on (the latest key up to i that sets each), and those it sets itself.
+struct KeyMotion {
+    MotionValue upTo[6], own[6];
+};
+
 struct Placement {
     int id = 0;                 // unique within the timeline
     int layer = 0;              // 0 = bottom
@@ -24,6 +37,10 @@ struct Placement {
     std::string symbol;         // library symbol to instantiate
     std::string name;           // instance name ("" = anonymous)
     std::vector<Keyframe> keys; // first key is at `from`
+    // Read from `keys` the first time a clip animates the placement, by the
+    // thread that runs the display list, so a kept instance's motion costs
+    // no lookup frame after frame. Only Clip reads or writes it.
+    mutable std::vector<KeyMotion> motion;
 };
 
 struct TimelineDef {
@@ -91,6 +108,7 @@ protected:
     void setStageRec(Stage* s) override;
 
 private:
+    void setPlaying(bool on);
     void moveTo(int frame, bool runScript);
     void syncChildren();
     void applyKeyProps(DisplayObject& o, const Placement& p, int frame) const;
