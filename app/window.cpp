@@ -99,7 +99,16 @@ bool GameWindow::Impl::open(const WindowOptions& o) {
     // otherwise keep the screen on all the time.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // On X11, SDL opens an input method at start, and Xlib's reads the
+    // locale's whole Compose table then: about 10 ms of a cold start. The
+    // game's one typed field takes a code of plain letters and digits, so
+    // it needs no composed characters; a player's own XCOMPOSEFILE is kept.
+    // Only SDL_Init sees the empty table: nothing the game starts later
+    // (a browser) inherits it.
+    const bool quietCompose = !std::getenv("XCOMPOSEFILE") && ::setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+    const int up = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (quietCompose) ::unsetenv("XCOMPOSEFILE");
+    if (up != 0) {
         std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
