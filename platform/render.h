@@ -65,6 +65,9 @@ public:
 
 private:
     void release();
+    // Takes a new surface as the picture, or destroys it when cairo could
+    // not make it; cairo's status either way.
+    cairo_status_t keep(cairo_surface_t* s, int w, int h);
 
     cairo_surface_t* surf_ = nullptr;
     int w_ = 0, h_ = 0;

@@ -168,17 +168,10 @@ bool StageRenderer::resize(int w, int h) {
     release();
     whole_ = true;
     if (w <= 0 || h <= 0) return true;
-    surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    if (cairo_surface_status(surf_) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "cannot make a %dx%d picture: %s\n", w, h,
-                     cairo_status_to_string(cairo_surface_status(surf_)));
-        cairo_surface_destroy(surf_);
-        surf_ = nullptr;
-        return false;
-    }
-    w_ = w;
-    h_ = h;
-    return true;
+    const cairo_status_t st = keep(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h), w, h);
+    if (st == CAIRO_STATUS_SUCCESS) return true;
+    std::fprintf(stderr, "cannot make a %dx%d picture: %s\n", w, h, cairo_status_to_string(st));
+    return false;
 }
 
 bool StageRenderer::resizeOnto(int w, int h, unsigned char* pixels, int stride) {
@@ -187,15 +180,20 @@ bool StageRenderer::resizeOnto(int w, int h, unsigned char* pixels, int stride) 
     if (w <= 0 || h <= 0 || !pixels || stride < cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w) ||
         stride % 4 != 0)
         return false;
-    surf_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, w, h, stride);
-    if (cairo_surface_status(surf_) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surf_);
-        surf_ = nullptr;
-        return false;
+    return keep(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, w, h, stride), w, h) ==
+           CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t StageRenderer::keep(cairo_surface_t* s, int w, int h) {
+    const cairo_status_t st = cairo_surface_status(s);
+    if (st != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return st;
     }
+    surf_ = s;
     w_ = w;
     h_ = h;
-    return true;
+    return st;
 }
 
 const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage) {

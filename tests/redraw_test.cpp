@@ -214,7 +214,7 @@ TEST_P(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
     EXPECT_GT(compared, 100);
 }
 INSTANTIATE_TEST_SUITE_P(Levels, WalkthroughRedraw, ::testing::Range(1, 7),
-                         [](const auto& info) { return "level" + std::to_string(info.param); });
+                         [](const auto& level) { return "level" + std::to_string(level.param); });
 
 // Leaves kept as pixels (after their second alike drawing) come back exactly
 // as drawn in place, also when their parent moved by whole pixels, and text

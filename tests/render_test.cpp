@@ -275,6 +275,59 @@ TEST_F(Canvas, CurvedPathsAndGradientFills) {
 // Large gradients are painted from an image made by the renderer, and
 // outlines filled as rings: each must look as cairo's own gradient and
 // stroke would, under a turned and stretched parent too.
+namespace {
+
+// Two like pictures on one background, ours drawn by the renderer and
+// theirs by cairo as it draws the same thing, then compared byte by byte.
+struct SideBySide {
+    SideBySide(int width, int height, double red, double green, double blue) : w(width), h(height) {
+        ours = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        theirs = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        a = cairo_create(ours);
+        b = cairo_create(theirs);
+        for (cairo_t* cr : {a, b}) {
+            cairo_set_source_rgb(cr, red, green, blue);
+            cairo_paint(cr);
+        }
+    }
+    ~SideBySide() {
+        done();
+        cairo_surface_destroy(ours);
+        cairo_surface_destroy(theirs);
+    }
+    SideBySide(const SideBySide&) = delete;
+    SideBySide& operator=(const SideBySide&) = delete;
+    // Calls f(channel, ours, theirs) for every byte of every pixel (channel
+    // 3 is the unused one of a 24-bit picture).
+    template <class F>
+    void compare(F f) {
+        done();
+        const unsigned char* da = cairo_image_surface_get_data(ours);
+        const unsigned char* db = cairo_image_surface_get_data(theirs);
+        const int stride = cairo_image_surface_get_stride(ours);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * 4; ++x) f(x % 4, da[y * stride + x], db[y * stride + x]);
+    }
+
+    int w, h;
+    cairo_surface_t* ours = nullptr;
+    cairo_surface_t* theirs = nullptr;
+    cairo_t* a = nullptr;
+    cairo_t* b = nullptr;
+
+private:
+    void done() {
+        if (!a) return;
+        cairo_destroy(a);
+        cairo_destroy(b);
+        a = b = nullptr;
+        cairo_surface_flush(ours);
+        cairo_surface_flush(theirs);
+    }
+};
+
+}  // namespace
+
 TEST(RenderMatchesCairo, LargeGradientsAndOutlinesLookAsCairoDrawsThem) {
     auto linear = [](double x0, double y0, double x1, double y1, std::vector<Gradient::Stop> stops) {
         auto g = std::make_shared<Gradient>();
@@ -333,14 +386,9 @@ TEST(RenderMatchesCairo, LargeGradientsAndOutlinesLookAsCairoDrawsThem) {
                 parent->setScaleY(0.8);
                 parent->setPos(15, -5);
             }
-            cairo_surface_t* ours = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 120, 100);
-            cairo_surface_t* theirs = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 120, 100);
-            cairo_t* a = cairo_create(ours);
-            cairo_t* b = cairo_create(theirs);
-            for (cairo_t* cr : {a, b}) {
-                cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_paint(cr);
-            }
+            SideBySide pics(120, 100, 1, 1, 1);
+            cairo_t* a = pics.a;
+            cairo_t* b = pics.b;
             renderObject(a, *parent);
             // cairo's own drawing of the same primitive.
             const Matrix m = parent->localMatrix();
@@ -390,26 +438,16 @@ TEST(RenderMatchesCairo, LargeGradientsAndOutlinesLookAsCairoDrawsThem) {
                 cairo_set_line_width(b, q.strokeWidth);
                 cairo_stroke(b);
             }
-            cairo_destroy(a);
-            cairo_destroy(b);
-            cairo_surface_flush(ours);
-            cairo_surface_flush(theirs);
-            const unsigned char* da = cairo_image_surface_get_data(ours);
-            const unsigned char* db = cairo_image_surface_get_data(theirs);
-            const int stride = cairo_image_surface_get_stride(ours);
             int worst = 0, off = 0, painted = 0;
-            for (int y = 0; y < 100; ++y)
-                for (int x = 0; x < 120 * 4; ++x) {
-                    const int d = std::abs(da[y * stride + x] - db[y * stride + x]);
-                    worst = std::max(worst, d);
-                    off += d > 2 ? 1 : 0;
-                    painted += db[y * stride + x] != 255 ? 1 : 0;
-                }
+            pics.compare([&](int, int oa, int ob) {
+                const int d = std::abs(oa - ob);
+                worst = std::max(worst, d);
+                off += d > 2 ? 1 : 0;
+                painted += ob != 255 ? 1 : 0;
+            });
             EXPECT_GT(painted, 100) << c.what;
             EXPECT_LE(worst, c.tolerance) << c.what << (turned ? ", turned" : "");
             EXPECT_LE(off, painted / 20) << c.what << (turned ? ", turned" : "");  // differences only along edges
-            cairo_surface_destroy(ours);
-            cairo_surface_destroy(theirs);
         }
     }
 }
@@ -609,14 +647,9 @@ TEST(RenderMatchesCairo, AFadedShapeLooksAsIfDrawnThroughAGroup) {
             shape->setAlpha(0.8);
             parent->setAlpha(0.75);
         }
-        cairo_surface_t* ours = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 150);
-        cairo_surface_t* theirs = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 150);
-        cairo_t* a = cairo_create(ours);
-        cairo_t* b = cairo_create(theirs);
-        for (cairo_t* cr : {a, b}) {
-            cairo_set_source_rgb(cr, 0.9, 0.95, 0.8);
-            cairo_paint(cr);
-        }
+        SideBySide pics(200, 150, 0.9, 0.95, 0.8);
+        cairo_t* a = pics.a;
+        cairo_t* b = pics.b;
         renderObject(a, *parent);
         // The same shape unfaded, in a group painted at the alpha.
         shape->setAlpha(1);
@@ -625,24 +658,13 @@ TEST(RenderMatchesCairo, AFadedShapeLooksAsIfDrawnThroughAGroup) {
         renderObject(b, *parent);
         cairo_pop_group_to_source(b);
         cairo_paint_with_alpha(b, 0.6);
-        cairo_destroy(a);
-        cairo_destroy(b);
-        cairo_surface_flush(ours);
-        cairo_surface_flush(theirs);
-        const unsigned char* da = cairo_image_surface_get_data(ours);
-        const unsigned char* db = cairo_image_surface_get_data(theirs);
-        const int stride = cairo_image_surface_get_stride(ours);
         int worst = 0, painted = 0;
-        for (int y = 0; y < 150; ++y)
-            for (int x = 0; x < 200; ++x)
-                for (int k = 0; k < 3; ++k) {
-                    const int i = y * stride + x * 4 + k;
-                    worst = std::max(worst, std::abs(da[i] - db[i]));
-                    painted += k == 0 && db[i] != 0xE6 ? 1 : 0;
-                }
+        pics.compare([&](int k, int oa, int ob) {
+            if (k == 3) return;
+            worst = std::max(worst, std::abs(oa - ob));
+            painted += k == 0 && ob != 0xE6 ? 1 : 0;
+        });
         EXPECT_GT(painted, 500) << c.what;
         EXPECT_LE(worst, 2) << c.what;
-        cairo_surface_destroy(ours);
-        cairo_surface_destroy(theirs);
     }
 }

@@ -396,21 +396,24 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_ArtReadOneLevel(benchmark::State& state) {
+// Times adding the first level's art to a library that holds main.json
+// (each added by `add`, a file's path and a document's name) and checking
+// both: what choosing a level pays for its art.
+template <class Add>
+void timeLevelArtRead(benchmark::State& state, Add add) {
     auto ls = levels();
     if (ls.empty()) {
         state.SkipWithError("no level art");
         return;
     }
-    const std::string main = (kSource / "art/main.json").string();
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto lib = std::make_unique<pf::ArtLibrary>();
-        lib->addFile(main);
+        add(*lib, kSource / "art/main.json", "main.json");
         state.ResumeTiming();
         auto t0 = Clock::now();
-        lib->addFile(ls.front().art.string());
+        add(*lib, ls.front().art, ls.front().art.string());
         lib->check();
         total += seconds(Clock::now() - t0);
         state.PauseTiming();
@@ -420,39 +423,28 @@ void BM_ArtReadOneLevel(benchmark::State& state) {
     state.SetLabel(ls.front().art.filename().string());
     ofFrame(state, total);
 }
+
+void BM_ArtReadOneLevel(benchmark::State& state) {
+    timeLevelArtRead(state, [](pf::ArtLibrary& lib, const fs::path& p, const std::string&) { lib.addFile(p.string()); });
+}
 BENCHMARK(BM_ArtReadOneLevel)->Unit(benchmark::kMillisecond);
 
 // The same level's art read from its JSON text, as when it has no pack (or
-// a stale one): the reader's own cost, which the pack saves.
+// a stale one): the reader's own cost, which the pack saves. The text is
+// read once, outside the timing.
 void BM_ArtReadOneLevelFromJson(benchmark::State& state) {
-    auto ls = levels();
-    if (ls.empty()) {
-        state.SkipWithError("no level art");
-        return;
-    }
-    auto read = [](const fs::path& p) {
+    std::map<fs::path, std::string> texts;
+    std::vector<fs::path> files = {kSource / "art/main.json"};
+    if (auto ls = levels(); !ls.empty()) files.push_back(ls.front().art);
+    for (const auto& p : files) {
         std::ifstream f(p, std::ios::binary);
         std::stringstream ss;
         ss << f.rdbuf();
-        return ss.str();
-    };
-    const std::string mainText = read(kSource / "art/main.json"), levelText = read(ls.front().art);
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto lib = std::make_unique<pf::ArtLibrary>();
-        lib->addString(mainText, "main.json");
-        state.ResumeTiming();
-        auto t0 = Clock::now();
-        lib->addString(levelText, ls.front().art.string());
-        lib->check();
-        total += seconds(Clock::now() - t0);
-        state.PauseTiming();
-        lib.reset();
-        state.ResumeTiming();
+        texts[p] = ss.str();
     }
-    state.SetLabel(ls.front().art.filename().string());
-    ofFrame(state, total);
+    timeLevelArtRead(state, [&](pf::ArtLibrary& lib, const fs::path& p, const std::string& name) {
+        lib.addString(texts[p], name);
+    });
 }
 BENCHMARK(BM_ArtReadOneLevelFromJson)->Unit(benchmark::kMillisecond);
 
