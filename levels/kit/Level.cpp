@@ -287,6 +287,7 @@ const void* Level::key(const std::string& name) { return &*keys_.insert(name).fi
 
 void Level::construct(pf::Clip& object) {
     State& s = state_;
+    if (s.arrows.empty()) s.arrows = desc().arrows;
     s.art = MainClass::currentArtClip;
     s.buttons = {nullptr};
     for (const char* name : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"}) s.buttons.push_back(Art::clipIn(*s.art, name));
@@ -566,7 +567,8 @@ private:
 }  // namespace
 
 void Level::registerWithShell(std::function<std::shared_ptr<pf::Clip>()> makeScriptObject) {
-    if (state_.arrows.empty()) state_.arrows = desc().arrows;
+    // Nothing of the level's file is read here: every level registers at
+    // start, one is played. Its arrows are filled when its clips are made.
     // A level with no class of its own gets a plain object that runs the
     // level start when it is added to the stage.
     if (!makeScriptObject)
