@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <stdexcept>
 #include <limits>
 #include <stdexcept>
 
@@ -214,11 +215,15 @@ void resetAllLevelsForTests() {
     for (Level* L : levels()) L->resetForTests();
 }
 
-Level::Level(std::function<Desc()> describe) : describe_(std::move(describe)) { levels().push_back(this); }
+Level::Level(std::function<Desc()> describe, int level) : describe_(std::move(describe)), level_(level) {
+    levels().push_back(this);
+}
 
 const Desc& Level::desc() const {
     if (!desc_) {
         desc_ = std::make_unique<Desc>(describe_());
+        if (level_ > 0 && desc_->level != level_)
+            throw std::logic_error("level class " + num(level_ + 5) + " describes level " + num(desc_->level));
         if (desc_->artSymbol.empty()) desc_->artSymbol = "LevelMClip" + num(desc_->classNumber);
         const_cast<Level*>(this)->sizeState();
     }
