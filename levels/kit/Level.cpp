@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <stdexcept>
 #include <limits>
 #include <stdexcept>
 
@@ -221,9 +220,10 @@ Level::Level(std::function<Desc()> describe, int level) : describe_(std::move(de
 
 const Desc& Level::desc() const {
     if (!desc_) {
-        desc_ = std::make_unique<Desc>(describe_());
-        if (level_ > 0 && desc_->level != level_)
-            throw std::logic_error("level class " + num(level_ + 5) + " describes level " + num(desc_->level));
+        auto d = std::make_unique<Desc>(describe_());
+        if (level_ > 0 && d->level != level_)
+            throw std::logic_error("level class " + num(level_ + 5) + " describes level " + num(d->level));
+        desc_ = std::move(d);
         if (desc_->artSymbol.empty()) desc_->artSymbol = "LevelMClip" + num(desc_->classNumber);
         const_cast<Level*>(this)->sizeState();
     }
