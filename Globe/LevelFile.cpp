@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -36,8 +37,80 @@ public:
         return p_ == end_;
     }
 
+    // The top-level object with only the sections `keep` names; the others
+    // are stepped over without building them. False for anything else (the
+    // caller then reads the whole file, and its errors, the usual way).
+    bool sections(std::initializer_list<const char*> keep, nlohmann::json& out) {
+        space();
+        if (p_ == end_ || *p_ != '{') return false;
+        ++p_;
+        out = nlohmann::json::object();
+        auto& obj = out.get_ref<nlohmann::json::object_t&>();
+        space();
+        if (p_ != end_ && *p_ == '}') return ++p_, rest();
+        while (true) {
+            space();
+            std::string key;
+            if (p_ == end_ || *p_ != '"' || !string(key)) return false;
+            space();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            const bool wanted = std::any_of(keep.begin(), keep.end(), [&](const char* k) { return key == k; });
+            if (wanted) {
+                nlohmann::json v;
+                if (!value(v, 1)) return false;
+                obj[std::move(key)] = std::move(v);
+            } else {
+                obj.erase(key);  // of a repeated key the last one stands
+                if (!skip()) return false;
+            }
+            space();
+            if (p_ == end_) return false;
+            if (*p_ == '}') return ++p_, rest();
+            if (*p_++ != ',') return false;
+        }
+    }
+
 private:
     static constexpr int kMaxDepth = 256;
+
+    bool rest() {
+        space();
+        return p_ == end_;
+    }
+
+    // Steps over one value: brackets matched, strings to their closing
+    // quote, scalars to the next delimiter. What is inside is not checked
+    // here; it is when the level that owns it reads its whole file.
+    bool skip() {
+        space();
+        int depth = 0;
+        while (p_ != end_) {
+            const char c = *p_;
+            if (c == '"') {
+                for (++p_; p_ != end_ && *p_ != '"'; ++p_)
+                    if (*p_ == '\\' && ++p_ == end_) return false;
+                if (p_ == end_) return false;
+                ++p_;
+            } else if (c == '{' || c == '[') {
+                if (++depth > kMaxDepth) return false;
+                ++p_;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0) return true;  // the end of the enclosing object
+                --depth;
+                ++p_;
+            } else if (c == ',' && depth == 0) {
+                return true;
+            } else {
+                ++p_;
+            }
+            if (depth == 0 && (c == '"' || c == '}' || c == ']')) {
+                space();
+                return p_ != end_ && (*p_ == ',' || *p_ == '}');
+            }
+        }
+        return false;
+    }
 
     void space() {
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -192,6 +265,24 @@ const nlohmann::json& levelFile(int level) {
     nlohmann::json j = text ? readLevelText(text, level) : nlohmann::json::object();
     if (!j.is_object()) throw LevelFileError("levels/level" + std::to_string(level) + "/level.json is not an object");
     return parsed.emplace(level, std::move(j)).first->second;
+}
+
+std::optional<nlohmann::json> recordSectionsOf(std::string_view text) {
+    nlohmann::json j;
+    if (!QuickJson(text.data(), text.data() + text.size()).sections({"record", "items"}, j)) return std::nullopt;
+    return j;
+}
+
+const nlohmann::json& levelRecordSections(int level) {
+    static const nlohmann::json none = nlohmann::json::object();
+    // Kept for the whole process, as the whole files are.
+    static auto& kept = *new std::map<int, nlohmann::json>();
+    if (level < 1 || level > levelCount()) return none;
+    if (auto it = kept.find(level); it != kept.end()) return it->second;
+    const char* text = kit::embeddedLevelFile(level);
+    std::optional<nlohmann::json> j = text ? recordSectionsOf(text) : std::nullopt;
+    if (!j) return levelFile(level);
+    return kept.emplace(level, std::move(*j)).first->second;
 }
 
 // ---------------------------------------------------------------- rows

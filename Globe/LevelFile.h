@@ -9,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -19,6 +21,13 @@ namespace game {
 int levelCount();
 // The parsed data file of level k (an empty object outside 1 .. levelCount()).
 const nlohmann::json& levelFile(int level);
+// Of level k's file only its "record" and "items" sections, which the
+// records of every level need at start: the other sections are stepped over
+// unread. A file this cannot take apart gives levelFile(k) (or its error).
+const nlohmann::json& levelRecordSections(int level);
+// The same of one file's text: its "record" and "items" (those present) as
+// an object, or nothing where the text is not a plain object of sections.
+std::optional<nlohmann::json> recordSectionsOf(std::string_view text);
 // A level file's text as JSON, the same value nlohmann::json::parse gives;
 // throws LevelFileError naming level k's file for text that is not JSON.
 nlohmann::json readLevelText(const std::string& text, int level);

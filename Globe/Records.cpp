@@ -13,7 +13,7 @@ LevelRecord* recordOfLevel(int level) {
     // its first read of any record, whichever level it belongs to.
     static const std::vector<std::unique_ptr<LevelRecord>> records = [] {
         std::vector<std::unique_ptr<LevelRecord>> all;
-        for (int k = 1; k <= levelCount(); ++k) all.push_back(std::make_unique<LevelRecord>(recordShapeFrom(k, levelFile(k))));
+        for (int k = 1; k <= levelCount(); ++k) all.push_back(std::make_unique<LevelRecord>(recordShapeFrom(k, levelRecordSections(k))));
         return all;
     }();
     if (level < 1 || level > static_cast<int>(records.size())) return nullptr;

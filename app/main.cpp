@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -343,6 +344,31 @@ void applySettings() {
     game::MainClass::readSettings();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ESCAPE_LEAK_CHECKED_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define ESCAPE_LEAK_CHECKED_EXIT 1
+#endif
+#endif
+
+// A finished headless run leaves without taking its display list, art and
+// stores apart one object at a time, which costs as much as a short level's
+// play: every store is already on disk (no writer thread runs headless, and
+// any is waited for here), the output is flushed, and the kernel closes the
+// data directory's lock with the process. Builds with a leak checker take the
+// normal way out, so that its check at exit still runs.
+int leaveHeadless(int rc) {
+#ifndef ESCAPE_LEAK_CHECKED_EXIT
+    pf::Store::waitForWrites();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(rc);
+#endif
+    return rc;
+}
+
 int runHeadless(const Args& a, const char* argv0) {
     namespace r = app::runner;
     r::Script script;
@@ -378,7 +404,7 @@ int runHeadless(const Args& a, const char* argv0) {
     switch (res.end) {
         case r::RunResult::End::Failed:
             std::cerr << res.error << "\n";
-            return kExitFailed;
+            return leaveHeadless(kExitFailed);
         case r::RunResult::End::Restart:
             host.reset();
             return restartAt(a, res.nextLine, res.continueLevel, argv0);
@@ -386,7 +412,7 @@ int runHeadless(const Args& a, const char* argv0) {
         case r::RunResult::End::Quit:
             break;
     }
-    return 0;
+    return leaveHeadless(0);
 }
 
 // The window lives in a module of its own (app/window_module.cpp), loaded

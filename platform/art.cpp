@@ -57,22 +57,25 @@ const std::string& ArtDocument::file() const { return parts_->file; }
 bool ArtDocument::fromPack() const { return parts_->fromPack; }
 
 ArtDocument ArtLibrary::read(const std::string& path) {
-    std::string text;
+    // Both files are mapped, not copied: the JSON is only hashed against the
+    // pack's header, and the pack's shapes are decoded from its pages when
+    // first drawn. The mapping of the JSON ends with this call.
+    FileBytes text;
     int err = 0;
-    const ReadResult r = readRegularFile(path, kMaxArtFileBytes, text, err);
+    const ReadResult r = mapRegularFile(path, kMaxArtFileBytes, text, err);
     if (r != ReadResult::Ok) throw ArtError(path + ": cannot open the file: it " + describe(r, kMaxArtFileBytes, err));
     ArtDocument d;
     d.parts_->file = path;
     for (const std::string& place : packPlaces(path)) {
-        auto pack = std::make_shared<std::string>();
+        auto pack = std::make_shared<FileBytes>();
         int perr = 0;
-        if (readRegularFile(place, kMaxArtFileBytes, *pack, perr) != ReadResult::Ok) continue;
-        if (unpackSymbols(pack, text, path, d.parts_->doc)) {
+        if (mapRegularFile(place, kMaxArtFileBytes, *pack, perr) != ReadResult::Ok) continue;
+        if (unpackSymbols(pack, text.view(), path, d.parts_->doc)) {
             d.parts_->fromPack = true;
             return d;
         }
     }
-    d.parts_->doc = readWholeDocument(text, path);
+    d.parts_->doc = readWholeDocument(std::string(text.view()), path);
     return d;
 }
 
@@ -87,7 +90,7 @@ void ArtLibrary::addFile(const std::string& path) { add(read(path)); }
 
 bool ArtLibrary::addPacked(std::string pack, const std::string& text, const std::string& fileName) {
     PackedDocument doc;
-    if (!unpackSymbols(std::make_shared<const std::string>(std::move(pack)), text, fileName, doc)) return false;
+    if (!unpackSymbols(std::make_shared<const FileBytes>(std::move(pack)), text, fileName, doc)) return false;
     merge(std::move(doc.symbols), std::move(doc.external), doc.root, fileName);
     packed_.insert(fileName);
     return true;

@@ -373,7 +373,7 @@ public:
         return out;
     }
 
-    std::shared_ptr<Symbol> symbol(const std::string& file, const std::shared_ptr<const std::string>& pack,
+    std::shared_ptr<Symbol> symbol(const std::string& file, const std::shared_ptr<const FileBytes>& pack,
                                    size_t packBase) {
         auto s = std::make_shared<Symbol>();
         s->name = str();
@@ -555,7 +555,7 @@ PackMatch packMatches(std::string_view pack, std::string_view json) {
     return PackMatch::Matches;
 }
 
-bool unpackBody(const std::shared_ptr<const std::string>& pack, size_t at, const std::string& file,
+bool unpackBody(const std::shared_ptr<const FileBytes>& pack, size_t at, const std::string& file,
                 PackedDocument& out) {
     if (!pack || at > pack->size()) return false;
     try {
@@ -582,9 +582,9 @@ bool unpackBody(const std::shared_ptr<const std::string>& pack, size_t at, const
     }
 }
 
-bool unpackSymbols(const std::shared_ptr<const std::string>& pack, std::string_view json, const std::string& file,
+bool unpackSymbols(const std::shared_ptr<const FileBytes>& pack, std::string_view json, const std::string& file,
                    PackedDocument& out) {
-    if (!pack || packMatches(*pack, json) != PackMatch::Matches) return false;
+    if (!pack || packMatches(pack->view(), json) != PackMatch::Matches) return false;
     return unpackBody(pack, kHeaderBytes, file, out);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/art.h"
+#include "platform/safe_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,7 @@ struct ArtLibrary::Symbol {
     // `packed` holds the pack and [packedAt, packedAt + packedSize) the
     // primitives until then. Read them through art_detail::primitivesOf.
     mutable std::vector<Primitive> prims;
-    mutable std::shared_ptr<const std::string> packed;
+    mutable std::shared_ptr<const FileBytes> packed;
     mutable size_t packedAt = 0, packedSize = 0;
     art_detail::TextSpec text;
     std::shared_ptr<TimelineDef> timeline;
@@ -108,10 +109,10 @@ PackMatch packMatches(std::string_view pack, std::string_view json);
 // Decodes a pack's body (the bytes of `pack` from `at` on); false for
 // anything out of bounds or out of range, leaving `out` as it was. Never
 // trusts a count. Shapes keep `pack` until their primitives are decoded.
-bool unpackBody(const std::shared_ptr<const std::string>& pack, size_t at, const std::string& file,
+bool unpackBody(const std::shared_ptr<const FileBytes>& pack, size_t at, const std::string& file,
                 PackedDocument& out);
 // packMatches, then unpackBody.
-bool unpackSymbols(const std::shared_ptr<const std::string>& pack, std::string_view json, const std::string& file,
+bool unpackSymbols(const std::shared_ptr<const FileBytes>& pack, std::string_view json, const std::string& file,
                    PackedDocument& out);
 // A shape's primitives, decoded from its pack on first use. Throws ArtError
 // naming the file and symbol for packed primitives that do not decode.

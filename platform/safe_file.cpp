@@ -4,35 +4,46 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace pf {
 
-ReadResult readRegularFile(const std::string& path, std::size_t limit, std::string& out, int& err) {
-    out.clear();
+namespace {
+
+// Opens `path` for reading when it is a regular file of at most `limit`
+// bytes: Ok with `fd` open and `size` its size, else the result (no fd).
+ReadResult openRegular(const std::string& path, std::size_t limit, int& fd, std::size_t& size, int& err) {
     err = 0;
     // O_NONBLOCK: opening a FIFO with no writer must not hang the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         err = errno;
         return (err == ENOENT || err == ENOTDIR) ? ReadResult::Missing : ReadResult::Failed;
     }
     struct stat st {};
+    ReadResult r = ReadResult::Ok;
     if (::fstat(fd, &st) != 0) {
         err = errno;
-        ::close(fd);
-        return ReadResult::Failed;
+        r = ReadResult::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        r = ReadResult::NotRegular;
+    } else if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > limit) {
+        r = ReadResult::TooLarge;
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (r != ReadResult::Ok) {
         ::close(fd);
-        return ReadResult::NotRegular;
+        fd = -1;
+        return r;
     }
-    if (static_cast<unsigned long long>(st.st_size) > limit) {
-        ::close(fd);
-        return ReadResult::TooLarge;
-    }
-    out.reserve(static_cast<std::size_t>(st.st_size));
+    size = static_cast<std::size_t>(st.st_size);
+    return r;
+}
+
+// Reads the open file to its end into `out` (closing it), never more than `limit`.
+ReadResult readOpen(int fd, std::size_t size, std::size_t limit, std::string& out, int& err) {
+    out.reserve(size);
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -54,6 +65,61 @@ ReadResult readRegularFile(const std::string& path, std::size_t limit, std::stri
     }
     ::close(fd);
     return ReadResult::Ok;
+}
+
+}  // namespace
+
+ReadResult readRegularFile(const std::string& path, std::size_t limit, std::string& out, int& err) {
+    out.clear();
+    int fd = -1;
+    std::size_t size = 0;
+    const ReadResult r = openRegular(path, limit, fd, size, err);
+    if (r != ReadResult::Ok) return r;
+    return readOpen(fd, size, limit, out, err);
+}
+
+FileBytes::FileBytes(FileBytes&& o) noexcept : map_(o.map_), mapSize_(o.mapSize_), own_(std::move(o.own_)) {
+    o.map_ = nullptr;
+    o.mapSize_ = 0;
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& o) noexcept {
+    if (this != &o) {
+        clear();
+        map_ = o.map_;
+        mapSize_ = o.mapSize_;
+        own_ = std::move(o.own_);
+        o.map_ = nullptr;
+        o.mapSize_ = 0;
+    }
+    return *this;
+}
+
+FileBytes::~FileBytes() { clear(); }
+
+void FileBytes::clear() {
+    if (map_) ::munmap(const_cast<char*>(map_), mapSize_);
+    map_ = nullptr;
+    mapSize_ = 0;
+    own_.clear();
+}
+
+ReadResult mapRegularFile(const std::string& path, std::size_t limit, FileBytes& out, int& err) {
+    out.clear();
+    int fd = -1;
+    std::size_t size = 0;
+    const ReadResult r = openRegular(path, limit, fd, size, err);
+    if (r != ReadResult::Ok) return r;
+    if (size > 0) {
+        void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            ::close(fd);
+            out.map_ = static_cast<const char*>(p);
+            out.mapSize_ = size;
+            return ReadResult::Ok;
+        }
+    }
+    return readOpen(fd, size, limit, out.own_, err);
 }
 
 std::string describe(ReadResult r, std::size_t limit, int err) {

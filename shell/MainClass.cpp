@@ -31,37 +31,33 @@ std::string pageAddress(const char* key, const char* page) {
     return "";
 }
 
-// A per-level table of the shell, row k from level k's file (row 0 the placeholder).
-template <class Row>
-std::vector<Row> perLevel(Row placeholder, Row (*of)(const ShellRows&)) {
-    std::vector<Row> rows{std::move(placeholder)};
-    for (int k = 1; k <= levelCount(); ++k) rows.push_back(of(shellRows(k)));
-    return rows;
+// Row k of a per-level table of the shell from level k's file; row 0 is
+// the placeholder.
+template <std::vector<int> (*of)(const ShellRows&)>
+std::vector<int> rowOf(int level) {
+    return level < 1 ? std::vector<int>{0} : of(shellRows(level));
 }
 
-using IntRows = std::vector<std::vector<int>>;
-
+std::vector<int> openers(const ShellRows& r) { return r.openers; }
+std::vector<int> spentOpeners(const ShellRows& r) { return r.spentOpeners; }
+std::vector<int> countedIds(const ShellRows& r) { return r.countedIds; }
+std::vector<int> countedPieces(const ShellRows& r) { return r.countedPieces; }
 // The one table that changes during play, at its start values.
-IntRows declaredPieceFlags() {
-    return perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.pieceFlagsAtStart; });
-}
+std::vector<int> pieceFlagsAtStart(const ShellRows& r) { return r.pieceFlagsAtStart; }
 
 // The views of each level form a chain "a1" .. "a<V>".
-std::vector<Labels> viewChain(int firstOffset, int lastOffset) {
-    std::vector<Labels> rows{Labels{""}};
-    for (int k = 1; k <= levelCount(); ++k) {
-        Labels row{""};
-        for (int v = 1 + firstOffset; v <= shellRows(k).views - lastOffset; ++v) row.push_back("a" + std::to_string(v));
-        rows.push_back(std::move(row));
-    }
-    return rows;
+template <int firstOffset, int lastOffset>
+Labels viewChain(int level) {
+    Labels row{""};
+    if (level < 1) return row;
+    for (int v = 1 + firstOffset; v <= shellRows(level).views - lastOffset; ++v) row.push_back("a" + std::to_string(v));
+    return row;
 }
 
 // Runs once when this file's statics are set up: after the header's inline
 // fields, which are defined before this point.
 [[maybe_unused]] const bool kStartValues = [] {
     applyDefaultSettings();
-    MainClass::SAMEOBJHITVALArr = declaredPieceFlags();
     return true;
 }();
 
@@ -116,14 +112,15 @@ void MainClass::readSettings() {
 // ---------------------------------------------------------------- tables
 // Rows from the levels' files: pages' openers and which ones a take from
 // the page spends, counted items and their pieces.
-const IntRows MainClass::INWINDArr = perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.openers; });
-const IntRows MainClass::INWSPLICEINDArr = perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.spentOpeners; });
-const IntRows MainClass::SAMEOBJArr = perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.countedIds; });
-const IntRows MainClass::SAMEOBJHITArr = perLevel<std::vector<int>>({0}, [](const ShellRows& r) { return r.countedPieces; });
-const std::vector<Labels> MainClass::RIGHTArr = viewChain(0, 1);
-const std::vector<Labels> MainClass::RIGHTGOArr = viewChain(1, 0);
-const std::vector<Labels> MainClass::LEFTArr = viewChain(1, 0);
-const std::vector<Labels> MainClass::LEFTGOArr = viewChain(0, 1);
+const LevelRows<std::vector<int>> MainClass::INWINDArr{&rowOf<openers>};
+const LevelRows<std::vector<int>> MainClass::INWSPLICEINDArr{&rowOf<spentOpeners>};
+const LevelRows<std::vector<int>> MainClass::SAMEOBJArr{&rowOf<countedIds>};
+const LevelRows<std::vector<int>> MainClass::SAMEOBJHITArr{&rowOf<countedPieces>};
+LevelRows<std::vector<int>> MainClass::SAMEOBJHITVALArr{&rowOf<pieceFlagsAtStart>};
+const LevelRows<Labels> MainClass::RIGHTArr{&viewChain<0, 1>};
+const LevelRows<Labels> MainClass::RIGHTGOArr{&viewChain<1, 0>};
+const LevelRows<Labels> MainClass::LEFTArr{&viewChain<1, 0>};
+const LevelRows<Labels> MainClass::LEFTGOArr{&viewChain<0, 1>};
 
 // ---------------------------------------------------------------- the main clip
 MainClass::MainClass() = default;
@@ -370,7 +367,7 @@ void MainClass::resetAllForTests() {
     interstitialVideoAd.reset();
     sharedObj = nullptr;
     applyDefaultSettings();
-    SAMEOBJHITVALArr = declaredPieceFlags();
+    SAMEOBJHITVALArr.reset();
     FrameArr = std::vector<FrameRow>(static_cast<size_t>(levelCount()) + 1);
     FrameArrBeyond.clear();
 }

@@ -11,6 +11,7 @@
 #include "platform/store.h"
 #include "platform/timer.h"
 #include "Globe/Table.h"
+#include "shell/LevelRows.h"
 
 #include <memory>
 #include <string>
@@ -126,13 +127,14 @@ public:
     static void readSettings();
 
     // ------------------------------------------------------------ per-level tables
-    // Rows by level number 1 .. 6 (row 0 unused).
-    static const std::vector<std::vector<int>> INWINDArr;
-    static const std::vector<std::vector<int>> INWSPLICEINDArr;
-    static const std::vector<std::vector<int>> SAMEOBJArr;
-    static const std::vector<std::vector<int>> SAMEOBJHITArr;
-    static inline std::vector<std::vector<int>> SAMEOBJHITVALArr;  // rewritten at release
-    static const std::vector<Labels> RIGHTArr, RIGHTGOArr, LEFTArr, LEFTGOArr;
+    // Rows by level number 1 .. 6 (row 0 unused), each read from its level's
+    // file when first used.
+    static const LevelRows<std::vector<int>> INWINDArr;
+    static const LevelRows<std::vector<int>> INWSPLICEINDArr;
+    static const LevelRows<std::vector<int>> SAMEOBJArr;
+    static const LevelRows<std::vector<int>> SAMEOBJHITArr;
+    static LevelRows<std::vector<int>> SAMEOBJHITVALArr;  // rewritten at release
+    static const LevelRows<Labels> RIGHTArr, RIGHTGOArr, LEFTArr, LEFTGOArr;
     // These rows are one-based too: entry 0 of each row is a placeholder.
 
     // ------------------------------------------------------------ position table

@@ -18,7 +18,7 @@ pf::Ref<pf::Clip> spotOf(const pf::Ref<pf::Clip>& view, int n) { return Art::cli
 // Moves the art clip one view along a chain: from the label at position i
 // of `from` to the label at position i of `to`. On the chain's end nothing
 // matches and the view stays.
-void stepAlong(const std::vector<Labels>& from, const std::vector<Labels>& to) {
+void stepAlong(const LevelRows<Labels>& from, const LevelRows<Labels>& to) {
     int k = MainClass::level();
     auto art = MainClass::currentArtClip;
     if (!art || k < 1 || static_cast<size_t>(k) >= from.size() || static_cast<size_t>(k) >= to.size()) return;

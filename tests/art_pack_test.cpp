@@ -31,8 +31,8 @@ void writeFile(const fs::path& p, const std::string& text) {
     f << text;
 }
 
-std::shared_ptr<const std::string> shared(std::string bytes) {
-    return std::make_shared<const std::string>(std::move(bytes));
+std::shared_ptr<const pf::FileBytes> shared(std::string bytes) {
+    return std::make_shared<const pf::FileBytes>(std::move(bytes));
 }
 
 std::string errorOf(const std::function<void()>& f) {

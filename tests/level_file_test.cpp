@@ -170,3 +170,36 @@ TEST(LevelFile, TheReaderGivesWhatTheGeneralParserGives) {
         }
     }
 }
+
+// The records read only "record" and "items" of every level's file at start:
+// the other sections are stepped over, whatever they hold, and a text the
+// step cannot take apart is left to the whole reader (and its errors).
+TEST(LevelFile, TheRecordSectionsAreThoseOfTheWholeFile) {
+    const char* record = R"({"spots": 1, "n": [1, {"x": "}"}]})";
+    const char* items = R"({"1": {"count": 2}})";
+    const std::string keep = std::string(R"("record": )") + record + R"(, "items": )" + items;
+    const std::string same[] = {
+        "{" + keep + "}",
+        R"({"spots": {"a": ["]", "\"}", "\\"], "b": {}}, )" + keep + R"(, "about": "x, y } ]"})",
+        R"( { "views" : 3 , "n" : null, "t": true, )" + keep + R"(, "last": -1.5e3 } )",
+        R"({"record": 1, "items": [], )" + keep + "}",  // of a repeated key the last one stands
+    };
+    for (const std::string& text : same) {
+        SCOPED_TRACE(text);
+        const std::optional<json> got = game::recordSectionsOf(text);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(typed(*got), typed(json::parse("{" + keep + "}")));
+    }
+    EXPECT_EQ(typed(*game::recordSectionsOf(R"({"spots": {}})")), typed(json::object()));
+    const char* notTaken[] = {"", "[1]", "{", R"({"record": })", R"({"spots": [1, 2})", R"({"spots": "open})",
+                              R"({"record": {}} x)", R"({"re\u0063ord": {}})"};
+    for (const char* text : notTaken) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(game::recordSectionsOf(text));
+    }
+    for (int k = 1; k <= game::levelCount(); ++k) {
+        SCOPED_TRACE(k);
+        const json& whole = game::levelFile(k);
+        EXPECT_EQ(typed(game::levelRecordSections(k)), typed(json{{"record", whole["record"]}, {"items", whole["items"]}}));
+    }
+}

@@ -214,11 +214,16 @@ void resetAllLevelsForTests() {
     for (Level* L : levels()) L->resetForTests();
 }
 
-Level::Level(std::function<Desc()> describe) : describe_(std::move(describe)) { levels().push_back(this); }
+Level::Level(std::function<Desc()> describe, int level) : describe_(std::move(describe)), level_(level) {
+    levels().push_back(this);
+}
 
 const Desc& Level::desc() const {
     if (!desc_) {
-        desc_ = std::make_unique<Desc>(describe_());
+        auto d = std::make_unique<Desc>(describe_());
+        if (level_ > 0 && d->level != level_)
+            throw std::logic_error("level class " + num(level_ + 5) + " describes level " + num(d->level));
+        desc_ = std::move(d);
         if (desc_->artSymbol.empty()) desc_->artSymbol = "LevelMClip" + num(desc_->classNumber);
         const_cast<Level*>(this)->sizeState();
     }
@@ -287,6 +292,7 @@ const void* Level::key(const std::string& name) { return &*keys_.insert(name).fi
 
 void Level::construct(pf::Clip& object) {
     State& s = state_;
+    if (s.arrows.empty()) s.arrows = desc().arrows;
     s.art = MainClass::currentArtClip;
     s.buttons = {nullptr};
     for (const char* name : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"}) s.buttons.push_back(Art::clipIn(*s.art, name));
@@ -566,7 +572,8 @@ private:
 }  // namespace
 
 void Level::registerWithShell(std::function<std::shared_ptr<pf::Clip>()> makeScriptObject) {
-    if (state_.arrows.empty()) state_.arrows = desc().arrows;
+    // Nothing of the level's file is read here: every level registers at
+    // start, one is played. Its arrows are filled when its clips are made.
     // A level with no class of its own gets a plain object that runs the
     // level start when it is added to the stage.
     if (!makeScriptObject)

@@ -150,15 +150,18 @@ struct State {
 
 class Level {
 public:
-    explicit Level(std::function<Desc()> describe);
+    // `level`, when known (a level class knows its number), answers level()
+    // and classNumber() without building the descriptor: registering every
+    // level at start then reads none of their files.
+    explicit Level(std::function<Desc()> describe, int level = 0);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
     const Desc& desc() const;  // built at first use
     State& state() { return state_; }
     const State& state() const { return state_; }
-    int level() const { return desc().level; }
-    int classNumber() const { return desc().classNumber; }
+    int level() const { return level_ > 0 ? level_ : desc().level; }
+    int classNumber() const { return level_ > 0 ? level_ + 5 : desc().classNumber; }
 
     // The level's own record, only while it is current; null otherwise, so
     // a stray script never writes another level's progress.
@@ -211,6 +214,7 @@ private:
     void sizeState();
 
     std::function<Desc()> describe_;
+    int level_ = 0;
     mutable std::unique_ptr<Desc> desc_;
     State state_;
     std::set<std::string> keys_;

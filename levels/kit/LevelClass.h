@@ -21,7 +21,7 @@ template <class Derived>
 class LevelClass : public pf::Clip {
 public:
     static Level& kit() {
-        static Level level(&Derived::descriptor);
+        static Level level(&Derived::descriptor, Derived::kClassNumber - 5);
         return level;
     }
     // Puts the level in the shell's level-script table; its level-script
@@ -39,6 +39,7 @@ public:
 
 // The fields and operations of level class number `c` on its kit::Level.
 #define KIT_LEVEL_CLASS(c)                                                                         \
+    static constexpr int kClassNumber = c;                                                        \
     static inline ::game::Ref<::game::Clip>& LevelMC##c = kit().state().art;                       \
     static inline double& timeCnt = kit().state().timeCnt;                                        \
     static inline int& score = kit().state().score;                                               \

@@ -8,18 +8,13 @@
 
 namespace game {
 
-const ArrowTable Level6::kDeclaredArrows = kit::declaredArrows(1);
+const kit::Lazy<ArrowTable> Level6::kDeclaredArrows{+[] { return kit::declaredArrows(1); }};
 
-const Table& Level6::LEVEL6_FRAMEMC3_SUB23_M23_FinArray = kit::answerTable(1, "dials", "m23");
+const kit::Lazy<Table> Level6::LEVEL6_FRAMEMC3_SUB23_M23_FinArray{+[] { return kit::answerTable(1, "dials", "m23"); }};
 
 namespace {
 
 constexpr int kFlagWayOut = 59;  // m7's four-tap puzzle
-
-[[maybe_unused]] const bool kAtStart = [] {
-    Level6::BtnVisibleArray = Level6::kDeclaredArrows;
-    return true;
-}();
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // level has (the four taps of m7 and the token slide of m26).
 #pragma once
 
+#include "levels/kit/Lazy.h"
+
 #include "levels/kit/LevelClass.h"
 
 namespace game {
@@ -11,7 +13,7 @@ class Level6 : public kit::LevelClass<Level6> {
 public:
     KIT_LEVEL_CLASS(6)
     static kit::Desc descriptor();
-    static const ArrowTable kDeclaredArrows;
+    static const kit::Lazy<ArrowTable> kDeclaredArrows;
 
     // The view table.
     struct SpotRange {
@@ -21,7 +23,7 @@ public:
     static int viewOfSpot(int n);         // 0 outside spots 1 .. 41
 
     // The answers of the dial locks (from the level's answers file).
-    static const Table& LEVEL6_FRAMEMC3_SUB23_M23_FinArray;
+    static const kit::Lazy<Table> LEVEL6_FRAMEMC3_SUB23_M23_FinArray;
 
     // m7: four taps open the way out of view a1.
     static void LEVEL6_FRAMEMC1_SUB7_M7_startfun();

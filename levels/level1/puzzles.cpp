@@ -89,11 +89,6 @@ void listenToStage(bool on) {
 
 const Level& L() { return Level6::kit(); }
 
-[[maybe_unused]] const bool kPuzzleAtStart = [] {
-    Level6::resetVariablesM26();
-    return true;
-}();
-
 }  // namespace
 
 // m7's counter and last clip: back to their declared values on Down, and

@@ -13,21 +13,16 @@ namespace game {
 
 using namespace kit;
 
-const ArrowTable Level7::kDeclaredArrows = kit::declaredArrows(2);
+const kit::Lazy<ArrowTable> Level7::kDeclaredArrows{+[] { return kit::declaredArrows(2); }};
 
-const Table& Level7::LEVEL7_FRAMEMC1_SUB1_M1_FINARRAY = answerTable(2, "dials", "m1");
-const Table& Level7::LEVEL7_FRAMEMC2_SUB12_M12_FINARRAY = answerTable(2, "dials", "m12");
-const Table& Level7::LEVEL7_FRAMEMC3_SUB19_M19_FINARRAY = answerTable(2, "dials", "m19");
-const Table& Level7::LEVEL7_FRAMEMC3_SUB29_M29_FINARRAY = answerTable(2, "dials", "m29");
-const Table& Level7::LEVEL7_FRAMEMC4_SUB34_M34_FINARRAY = answerTable(2, "dials", "m34");
-const std::string& Level7::LEVEL7_FRAMEMC4_SUB35_M35_str1 = answerText(2, "m35", "code");
+const kit::Lazy<Table> Level7::LEVEL7_FRAMEMC1_SUB1_M1_FINARRAY{+[] { return answerTable(2, "dials", "m1"); }};
+const kit::Lazy<Table> Level7::LEVEL7_FRAMEMC2_SUB12_M12_FINARRAY{+[] { return answerTable(2, "dials", "m12"); }};
+const kit::Lazy<Table> Level7::LEVEL7_FRAMEMC3_SUB19_M19_FINARRAY{+[] { return answerTable(2, "dials", "m19"); }};
+const kit::Lazy<Table> Level7::LEVEL7_FRAMEMC3_SUB29_M29_FINARRAY{+[] { return answerTable(2, "dials", "m29"); }};
+const kit::Lazy<Table> Level7::LEVEL7_FRAMEMC4_SUB34_M34_FINARRAY{+[] { return answerTable(2, "dials", "m34"); }};
+const kit::Lazy<std::string> Level7::LEVEL7_FRAMEMC4_SUB35_M35_str1{+[] { return answerText(2, "m35", "code"); }};
 
 namespace {
-
-[[maybe_unused]] const bool kAtStart = [] {
-    Level7::BtnVisibleArray = Level7::kDeclaredArrows;
-    return true;
-}();
 
 const Level& L() { return Level7::kit(); }
 
@@ -60,7 +55,7 @@ void armPad(bool on) {
 const SequenceLock& pad() {
     static const SequenceLock l = [] {
         SequenceLock d;
-        d.answer = [] { return Level7::LEVEL7_FRAMEMC4_SUB35_M35_str1; };
+        d.answer = [] { return Level7::LEVEL7_FRAMEMC4_SUB35_M35_str1.get(); };
         d.clueFlags = {65};  // the full toy shelf shows the code
         d.solvedFlag = kPadSolved;
         d.emptyOnWrong = true;

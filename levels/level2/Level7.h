@@ -4,6 +4,8 @@
 // door's code pad with the ending (m35).
 #pragma once
 
+#include "levels/kit/Lazy.h"
+
 #include "levels/kit/LevelClass.h"
 #include "levels/kit/TileSwap.h"
 
@@ -14,14 +16,14 @@ public:
     KIT_LEVEL_CLASS(7)
     static kit::Desc descriptor();
 
-    static const ArrowTable kDeclaredArrows;
+    static const kit::Lazy<ArrowTable> kDeclaredArrows;
 
     // The answers of the dial locks (from the level's answers file).
-    static const Table& LEVEL7_FRAMEMC1_SUB1_M1_FINARRAY;
-    static const Table& LEVEL7_FRAMEMC2_SUB12_M12_FINARRAY;
-    static const Table& LEVEL7_FRAMEMC3_SUB19_M19_FINARRAY;
-    static const Table& LEVEL7_FRAMEMC3_SUB29_M29_FINARRAY;
-    static const Table& LEVEL7_FRAMEMC4_SUB34_M34_FINARRAY;
+    static const kit::Lazy<Table> LEVEL7_FRAMEMC1_SUB1_M1_FINARRAY;
+    static const kit::Lazy<Table> LEVEL7_FRAMEMC2_SUB12_M12_FINARRAY;
+    static const kit::Lazy<Table> LEVEL7_FRAMEMC3_SUB19_M19_FINARRAY;
+    static const kit::Lazy<Table> LEVEL7_FRAMEMC3_SUB29_M29_FINARRAY;
+    static const kit::Lazy<Table> LEVEL7_FRAMEMC4_SUB34_M34_FINARRAY;
 
     // m15: the puzzle box's tiles, a row on the kit's tile swap, which keeps
     // their running state; these are its fields by the level's own names.
@@ -34,7 +36,7 @@ public:
     // m35: the shop door's code pad, the level's last lock.
     static inline Ref<Clip> LEVEL7_FRAMEMC4_SUB35_M35_Clip;   // the key pressed last
     static inline std::string LEVEL7_FRAMEMC4_SUB35_M35_str;  // the entry
-    static const std::string& LEVEL7_FRAMEMC4_SUB35_M35_str1; // the answer: four keys' names joined
+    static const kit::Lazy<std::string> LEVEL7_FRAMEMC4_SUB35_M35_str1; // the answer: four keys' names joined
     static void LEVEL7_FRAMEMC4_SUB35_M35_startfun();
     static void LEVEL7_FRAMEMC4_SUB35_M35_Numberfun(pf::Event& e);
 

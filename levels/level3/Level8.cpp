@@ -8,7 +8,7 @@
 
 namespace game {
 
-const ArrowTable Level8::kDeclaredArrows = kit::declaredArrows(3);
+const kit::Lazy<ArrowTable> Level8::kDeclaredArrows{+[] { return kit::declaredArrows(3); }};
 
 
 kit::Desc Level8::descriptor() {

@@ -4,6 +4,8 @@
 // step takes the player back to the shore).
 #pragma once
 
+#include "levels/kit/Lazy.h"
+
 #include "levels/kit/LevelClass.h"
 
 namespace game {
@@ -12,7 +14,7 @@ class Level8 : public kit::LevelClass<Level8> {
 public:
     KIT_LEVEL_CLASS(8)
     static kit::Desc descriptor();
-    static const ArrowTable kDeclaredArrows;
+    static const kit::Lazy<ArrowTable> kDeclaredArrows;
 
     static pf::Store& SUBLEVEL_SO();  // "sublevel8shared"
     // m15's zoom content as its open script last kept it (null before it

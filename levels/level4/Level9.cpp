@@ -13,17 +13,12 @@ namespace game {
 
 using namespace kit;
 
-const ArrowTable Level9::kDeclaredArrows = kit::declaredArrows(4);
+const kit::Lazy<ArrowTable> Level9::kDeclaredArrows{+[] { return kit::declaredArrows(4); }};
 
-const Table& Level9::LEVEL9_FRAMEMC3_SUB18_M18_FINARRAY = answerTable(4, "dials", "m18");
-const Table& Level9::LEVEL9_FRAMEMC5_SUB32_M32_FINARRAY = answerTable(4, "dials", "m32");
+const kit::Lazy<Table> Level9::LEVEL9_FRAMEMC3_SUB18_M18_FINARRAY{+[] { return answerTable(4, "dials", "m18"); }};
+const kit::Lazy<Table> Level9::LEVEL9_FRAMEMC5_SUB32_M32_FINARRAY{+[] { return answerTable(4, "dials", "m32"); }};
 
 namespace {
-
-[[maybe_unused]] const bool kAtStart = [] {
-    Level9::BtnVisibleArray = Level9::kDeclaredArrows;
-    return true;
-}();
 
 Level& L() { return Level9::kit(); }
 

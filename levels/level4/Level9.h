@@ -5,6 +5,8 @@
 // lock before the ending. Its two rotation dials (m4, m25) are the kit's.
 #pragma once
 
+#include "levels/kit/Lazy.h"
+
 #include "levels/kit/LevelClass.h"
 
 namespace game {
@@ -13,14 +15,14 @@ class Level9 : public kit::LevelClass<Level9> {
 public:
     KIT_LEVEL_CLASS(9)
     static kit::Desc descriptor();
-    static const ArrowTable kDeclaredArrows;
+    static const kit::Lazy<ArrowTable> kDeclaredArrows;
 
     static pf::Store& SUBLEVEL_SO();  // "subLEVEL9shared"
 
     // The answers (from the level's answers file) and the flags the piece
     // targets' slots show.
-    static const Table& LEVEL9_FRAMEMC3_SUB18_M18_FINARRAY;
-    static const Table& LEVEL9_FRAMEMC5_SUB32_M32_FINARRAY;
+    static const kit::Lazy<Table> LEVEL9_FRAMEMC3_SUB18_M18_FINARRAY;
+    static const kit::Lazy<Table> LEVEL9_FRAMEMC5_SUB32_M32_FINARRAY;
     static inline const Table LEVEL9_FRAMEMC2_SUB13_M13_ARR{48, 49, 50};
     static inline const Table LEVEL9_FRAMEMC5_SUB32_M32_ARR{21, 22};
     static double rotationGoal(int spot);   // m4, m25: the angle that opens the dial

@@ -9,16 +9,7 @@
 
 namespace game {
 
-const ArrowTable Level10::kDeclaredArrows = kit::declaredArrows(5);
-
-namespace {
-
-[[maybe_unused]] const bool kAtStart = [] {
-    Level10::BtnVisibleArray = Level10::kDeclaredArrows;
-    return true;
-}();
-
-}  // namespace
+const kit::Lazy<ArrowTable> Level10::kDeclaredArrows{+[] { return kit::declaredArrows(5); }};
 
 kit::Desc Level10::descriptor() {
     kit::Desc d = kit::described(5);  // views, openers, arrows, timer store ... from level.json

@@ -4,6 +4,8 @@
 // frog hop m20, the garden gate and the ghost's ending.
 #pragma once
 
+#include "levels/kit/Lazy.h"
+
 #include "levels/kit/LevelClass.h"
 
 #include <string>
@@ -14,7 +16,7 @@ class Level10 : public kit::LevelClass<Level10> {
 public:
     KIT_LEVEL_CLASS(10)
     static kit::Desc descriptor();
-    static const ArrowTable kDeclaredArrows;
+    static const kit::Lazy<ArrowTable> kDeclaredArrows;
 
     // The garden gate in m1's closed picture.
     static inline Ref<Clip> LEVEL10_GateMC;

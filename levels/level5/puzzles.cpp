@@ -95,11 +95,6 @@ const SequenceLock& frogLock() {
     return l;
 }
 
-[[maybe_unused]] const bool kAtStart = [] {
-    Level10::resetVariables();
-    return true;
-}();
-
 }  // namespace
 
 void Level10::resetVariables() {

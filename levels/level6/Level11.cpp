@@ -8,17 +8,7 @@
 
 namespace game {
 
-const ArrowTable Level11::kDeclaredArrows = kit::declaredArrows(6);
-
-
-namespace {
-
-[[maybe_unused]] const bool kAtStart = [] {
-    Level11::BtnVisibleArray = Level11::kDeclaredArrows;
-    return true;
-}();
-
-}  // namespace
+const kit::Lazy<ArrowTable> Level11::kDeclaredArrows{+[] { return kit::declaredArrows(6); }};
 
 kit::Desc Level11::descriptor() {
     kit::Desc d = kit::described(6);  // views, openers, arrows, timer store ... from level.json

@@ -4,6 +4,8 @@
 // by itself once the fuse box m11 has power.
 #pragma once
 
+#include "levels/kit/Lazy.h"
+
 #include "levels/kit/LevelClass.h"
 
 namespace game {
@@ -12,7 +14,7 @@ class Level11 : public kit::LevelClass<Level11> {
 public:
     KIT_LEVEL_CLASS(11)
     static kit::Desc descriptor();
-    static const ArrowTable kDeclaredArrows;
+    static const kit::Lazy<ArrowTable> kDeclaredArrows;
 };
 
 // Registers level 6 in the level-script table.
