@@ -184,9 +184,13 @@ void Pass::addCover(const Point* pts, size_t n, int order) {
     // pixels of each row, from the first to past the last.
     const int top = static_cast<int>(py0), height = static_cast<int>(py1 - py0);
     std::vector<std::pair<int, int>> runs(static_cast<size_t>(height));
-    double f0, t0;
-    span(py0, f0, t0);
-    for (int j = 0; j < height; ++j) {
+    if (box) {
+        // An upright box holds the same stretch on every row: its whole pixels.
+        std::fill(runs.begin(), runs.end(), std::make_pair(static_cast<int>(px0), static_cast<int>(px1)));
+    }
+    double f0 = 0, t0 = 0;
+    if (!box) span(py0, f0, t0);
+    for (int j = 0; j < height && !box; ++j) {
         double f1, t1;
         span(py0 + j + 1, f1, t1);
         const double from = std::max({std::ceil(std::max(f0, f1)), px0}), to = std::min({std::floor(std::min(t0, t1)), px1});

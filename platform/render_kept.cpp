@@ -94,11 +94,17 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
         cairo_destroy(pcr);
         cairo_surface_flush(pc.surf);
     }
+    // The pattern is made once: a settled frame composites several kept
+    // pictures under each changed box, and making one costs an allocation.
+    if (!pc.pattern) pc.pattern = cairo_pattern_create_for_surface(pc.surf);
+    cairo_matrix_t at;
+    cairo_matrix_init_translate(&at, -(pc.bx + ox), -(pc.by + oy));
+    cairo_pattern_set_matrix(pc.pattern, &at);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, pc.bx + ox, pc.by + oy, pc.bw, pc.bh);
-    cairo_set_source_surface(cr, pc.surf, pc.bx + ox, pc.by + oy);
+    cairo_set_source(cr, pc.pattern);
     cairo_fill(cr);
     cairo_restore(cr);
 }

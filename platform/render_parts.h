@@ -88,7 +88,10 @@ struct PictureCache : RenderCache {
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
     ~PictureCache() override { drop(); }
+    cairo_pattern_t* pattern = nullptr;  // surf as a source, made on first use
     void drop() {
+        if (pattern) cairo_pattern_destroy(pattern);
+        pattern = nullptr;
         if (!surf) return;
         g_pictureBytes -= static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4;
         cairo_surface_destroy(surf);
