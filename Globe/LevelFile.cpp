@@ -275,14 +275,16 @@ std::optional<nlohmann::json> recordSectionsOf(std::string_view text) {
 
 const nlohmann::json& levelRecordSections(int level) {
     static const nlohmann::json none = nlohmann::json::object();
-    // Kept for the whole process, as the whole files are.
-    static auto& kept = *new std::map<int, nlohmann::json>();
+    // Kept for the whole process, as the whole files are. A file the quick
+    // read cannot take apart is answered by the whole file, and not scanned
+    // again on the next call.
+    static auto& kept = *new std::map<int, const nlohmann::json*>();
     if (level < 1 || level > levelCount()) return none;
-    if (auto it = kept.find(level); it != kept.end()) return it->second;
+    if (auto it = kept.find(level); it != kept.end()) return *it->second;
     const char* text = kit::embeddedLevelFile(level);
     std::optional<nlohmann::json> j = text ? recordSectionsOf(text) : std::nullopt;
-    if (!j) return levelFile(level);
-    return kept.emplace(level, std::move(*j)).first->second;
+    const nlohmann::json* sections = j ? new nlohmann::json(std::move(*j)) : &levelFile(level);
+    return *kept.emplace(level, sections).first->second;
 }
 
 // ---------------------------------------------------------------- rows

@@ -589,49 +589,70 @@ TEST_F(StoreTest, ABatchWritesItsStoresAtItsEndAndNestedBatchesJoinTheOuter) {
 
 // A save that would write the bytes already on disk leaves that file alone
 // (a rewrite would cost a sync for nothing); any edit of the file, even in
-// place and of the same length, has it written again.
-TEST_F(StoreTest, ASaveOfTheBytesOnDiskLeavesTheFileButAnEditedFileIsWrittenAgain) {
-    auto ino = [&](const std::string& name) {
-        struct stat st {};
-        return ::lstat(fileOf(name).c_str(), &st) == 0 ? st.st_ino : ino_t{0};
-    };
-    Store& a = Store::open("a");
-    Store& b = Store::open("b");
-    {
-        pf::StoreBatch save;
-        a.set("v", 1);
-        a.flush();
-        b.set("v", 1);
-        b.flush();
-    }
-    const ino_t a0 = ino("a"), b0 = ino("b");
-    ASSERT_NE(a0, ino_t{0});
-    {
-        pf::StoreBatch save;  // a as it was, b changed
-        a.flush();
-        b.set("v", 2);
-        b.flush();
-    }
-    EXPECT_EQ(ino("a"), a0);
-    EXPECT_NE(ino("b"), b0);
-    EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
+// place and of the same length, has it written again. With write-behind on,
+// the writer thread, not the frame that saved, reads the files back.
+class StoreSameBytes : public StoreTest {
+protected:
+    void play(bool behind) {
+        auto ino = [&](const std::string& name) {
+            struct stat st {};
+            return ::lstat(fileOf(name).c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+        };
+        auto settle = [&] {
+            if (behind) Store::waitForWrites();
+        };
+        if (behind) Store::setWriteBehind(true);
+        Store& a = Store::open("a");
+        Store& b = Store::open("b");
+        {
+            pf::StoreBatch save;
+            a.set("v", 1);
+            a.flush();
+            b.set("v", 1);
+            b.flush();
+        }
+        settle();
+        const ino_t a0 = ino("a"), b0 = ino("b");
+        ASSERT_NE(a0, ino_t{0});
+        {
+            pf::StoreBatch save;  // a as it was, b changed
+            a.flush();
+            b.set("v", 2);
+            b.flush();
+        }
+        settle();
+        EXPECT_EQ(ino("a"), a0);
+        EXPECT_NE(ino("b"), b0);
+        if (!behind) {
+            EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
+        }
 
-    const std::string good = slurp(fileOf("a"));
-    std::string edited = good;
-    edited[edited.find("1}")] = '7';
-    {
-        std::fstream f(fileOf("a"), std::ios::in | std::ios::out | std::ios::binary);
-        f << edited;
+        const std::string good = slurp(fileOf("a"));
+        std::string edited = good;
+        edited[edited.find("1}")] = '7';
+        {
+            std::fstream f(fileOf("a"), std::ios::in | std::ios::out | std::ios::binary);
+            f << edited;
+        }
+        if (!behind) {
+            ASSERT_EQ(ino("a"), a0);
+        }
+        EXPECT_TRUE(a.flush());
+        settle();
+        EXPECT_EQ(slurp(fileOf("a")), good);
+        if (behind) {
+            Store::setWriteBehind(false);
+            return;
+        }
+        fs::remove(fileOf("a"));
+        EXPECT_TRUE(a.flush());
+        restart();
+        EXPECT_EQ(Store::open("a").get("v"), Value(1));
+        EXPECT_EQ(Store::open("b").get("v"), Value(2));
     }
-    ASSERT_EQ(ino("a"), a0);
-    EXPECT_TRUE(a.flush());
-    EXPECT_EQ(slurp(fileOf("a")), good);
-    fs::remove(fileOf("a"));
-    EXPECT_TRUE(a.flush());
-    restart();
-    EXPECT_EQ(Store::open("a").get("v"), Value(1));
-    EXPECT_EQ(Store::open("b").get("v"), Value(2));
-}
+};
+
+TEST_F(StoreSameBytes, ASaveOfTheBytesOnDiskLeavesTheFileButAnEditedFileIsWrittenAgain) { play(false); }
 
 // ---------------------------------------------------------------- write-behind
 
@@ -658,47 +679,7 @@ TEST_F(StoreTest, WriteBehindLandsInOrderWithTheNewestContentAndLeavesNothingBeh
     EXPECT_EQ(Store::open("b").get("v"), Value(21));
 }
 
-// The writer thread, not the frame that saved, reads the files back: one
-// that holds the bytes is left alone, an edited one is written again.
-TEST_F(StoreTest, WriteBehindLeavesAFileHoldingTheBytesAndRewritesAnEditedOne) {
-    auto ino = [&](const std::string& name) {
-        struct stat st {};
-        return ::lstat(fileOf(name).c_str(), &st) == 0 ? st.st_ino : ino_t{0};
-    };
-    Store::setWriteBehind(true);
-    Store& a = Store::open("a");
-    Store& b = Store::open("b");
-    {
-        pf::StoreBatch save;
-        a.set("v", 1);
-        a.flush();
-        b.set("v", 1);
-        b.flush();
-    }
-    Store::waitForWrites();
-    const ino_t a0 = ino("a"), b0 = ino("b");
-    ASSERT_NE(a0, ino_t{0});
-    {
-        pf::StoreBatch save;  // a as it was, b changed
-        a.flush();
-        b.set("v", 2);
-        b.flush();
-    }
-    Store::waitForWrites();
-    EXPECT_EQ(ino("a"), a0);
-    EXPECT_NE(ino("b"), b0);
-    const std::string good = slurp(fileOf("a"));
-    std::string edited = good;
-    edited[edited.find("1}")] = '7';
-    {
-        std::fstream f(fileOf("a"), std::ios::in | std::ios::out | std::ios::binary);
-        f << edited;
-    }
-    EXPECT_TRUE(a.flush());
-    Store::waitForWrites();
-    EXPECT_EQ(slurp(fileOf("a")), good);
-    Store::setWriteBehind(false);
-}
+TEST_F(StoreSameBytes, WriteBehindLeavesAFileHoldingTheBytesAndRewritesAnEditedOne) { play(true); }
 
 TEST_F(StoreTest, AWriteBehindFailureIsToldThroughTheHook) {
     spit(base_ / "blocker", "a file where the folder should be");
