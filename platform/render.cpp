@@ -49,7 +49,7 @@ bool coveredBox(const Primitive& p, Rect& r) {
 // rounded boxes by the part their corners leave whole) or convex polygon,
 // under no fading ancestor. A container notes the number of its last leaf,
 // so a whole subtree under paint drawn later can be passed over at once.
-void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass) {
+void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass, Cover cover) {
     if (o.inert() || !o.visible() || !(o.alpha() > 0)) return;
     const Matrix m = parent * o.localMatrix();
     // A redraw of some regions skips the subtrees outside them (drawObject
@@ -58,7 +58,7 @@ void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, in
     opaque = opaque && o.alpha() >= 1;
     if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children())
-            if (ch) findOccluders(*ch, m, opaque, order, pass);
+            if (ch) findOccluders(*ch, m, opaque, order, pass, cover);
         o.paint.order = order - 1;
         return;
     }
@@ -66,6 +66,7 @@ void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, in
     if (!opaque || !o.isShape()) return;
     const Matrix d = pass.base * m;
     if (!allFinite(d)) return;
+    Pass::CoverRows& into = pass.wholeRows();
     for (const auto& p : static_cast<const Shape&>(o).prims) {
         Rect box;
         std::array<Point, 4> corners;
@@ -73,12 +74,14 @@ void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, in
             corners = {Point{box.x, box.y}, Point{box.x + box.w, box.y}, Point{box.x + box.w, box.y + box.h},
                        Point{box.x, box.y + box.h}};
             for (auto& q : corners) q = d.apply(q);
-            pass.addCover(corners.data(), corners.size(), o.paint.order);
+            cover == Cover::Collect ? pass.collect(corners.data(), corners.size(), o.paint.order)
+                                    : pass.addCover(corners.data(), corners.size(), o.paint.order, into);
         } else if (p.kind == Primitive::Kind::Polygon && p.points.size() >= 3 && p.points.size() <= 64 &&
                    opaqueFill(p)) {
             std::array<Point, 64> pts;
             for (size_t i = 0; i < p.points.size(); ++i) pts[i] = d.apply(p.points[i]);
-            pass.addCover(pts.data(), p.points.size(), o.paint.order);
+            cover == Cover::Collect ? pass.collect(pts.data(), p.points.size(), o.paint.order)
+                                    : pass.addCover(pts.data(), p.points.size(), o.paint.order, into);
         }
     }
 }
@@ -88,7 +91,9 @@ void Pass::startCover(double x0, double y0, double x1, double y1) {
     gridY = std::floor(y0);
     cols = rows = 0;
     cover.clear();
-    parts.clear();
+    whole = {};
+    occluders.clear();
+    occluderPoints.clear();
     if (!(x1 > x0 && y1 > y0) || !finite(x0) || !finite(y0) || !finite(x1) || !finite(y1)) return;
     constexpr double kMaxSide = 4096;  // tiles on a side, at most
     cols = static_cast<int>(std::min(std::ceil((x1 - gridX) / kTile), kMaxSide));
@@ -96,8 +101,17 @@ void Pass::startCover(double x0, double y0, double x1, double y1) {
     cover.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), Tile{});
 }
 
+void Pass::collect(const Point* pts, size_t n, int order) {
+    occluders.push_back({order, occluderPoints.size(), n});
+    occluderPoints.insert(occluderPoints.end(), pts, pts + n);
+}
+
+void Pass::addCollected(CoverRows& within) {
+    for (const auto& oc : occluders) addCover(occluderPoints.data() + oc.first, oc.count, oc.order, within);
+}
+
 // The leaf at `order` (the latest so far) covers these pixels of the tile.
-void Pass::coverPixels(Tile& t, uint64_t pixels, int order) {
+void Pass::coverPixels(Tile& t, uint64_t pixels, int order, std::vector<Parts>& parts) {
     if (pixels == ~uint64_t(0)) {
         t.upTo = order;
         if (t.parts >= 0) parts[static_cast<size_t>(t.parts)].count = 0;
@@ -132,7 +146,7 @@ void Pass::coverPixels(Tile& t, uint64_t pixels, int order) {
 // edge, with a hair's slack for rounding): a pixel wholly inside a convex
 // polygon is painted at full coverage. A polygon that turns both ways (or
 // not at all) marks nothing.
-void Pass::addCover(const Point* pts, size_t n, int order) {
+void Pass::addCover(const Point* pts, size_t n, int order, CoverRows& within) {
     if (cover.empty() || n < 3 || n > 64) return;
     double bx0 = pts[0].x, by0 = pts[0].y, bx1 = bx0, by1 = by0;
     bool left = false, right = false;
@@ -148,9 +162,14 @@ void Pass::addCover(const Point* pts, size_t n, int order) {
     if (left == right) return;
     const double side = right ? -1 : 1;  // inside lies to this side of every edge
     // Whole pixels inside the polygon's box, and the tiles they fall on.
-    const double px0 = std::max(std::ceil(bx0), gridX), py0 = std::max(std::ceil(by0), gridY);
+    const double px0 = std::max(std::ceil(bx0), gridX), py0All = std::max(std::ceil(by0), gridY);
     const double px1 = std::min(std::floor(bx1), gridX + cols * kTile);
-    const double py1 = std::min(std::floor(by1), gridY + rows * kTile);
+    const double py1All = std::min(std::floor(by1), gridY + rows * kTile);
+    // Small polygons mark only the tiles they cover whole.
+    constexpr double kFine = 64 * 64;
+    const bool fine = (px1 - px0) * (py1All - py0All) >= kFine;
+    // Of those, the rows this cover is being built for.
+    const double py0 = std::max(py0All, gridY + within.r0 * kTile), py1 = std::min(py1All, gridY + within.r1 * kTile);
     if (!(px1 > px0 && py1 > py0)) return;
     const int c0 = static_cast<int>((px0 - gridX) / kTile), r0 = static_cast<int>((py0 - gridY) / kTile);
     const int c1 = static_cast<int>(std::ceil((px1 - gridX) / kTile));
@@ -197,9 +216,6 @@ void Pass::addCover(const Point* pts, size_t n, int order) {
         runs[static_cast<size_t>(j)] = to > from ? std::make_pair(static_cast<int>(from), static_cast<int>(to)) : std::make_pair(0, 0);
         f0 = f1, t0 = t1;
     }
-    // Small polygons mark only the tiles they cover whole.
-    constexpr double kFine = 64 * 64;
-    const bool fine = (px1 - px0) * (py1 - py0) >= kFine;
     const int gx = static_cast<int>(gridX), gy = static_cast<int>(gridY);
     for (int r = r0; r < r1; ++r) {
         const int ty = gy + r * kTile;
@@ -215,7 +231,7 @@ void Pass::addCover(const Point* pts, size_t n, int order) {
             const int tx = gx + c * kTile;
             Tile& t = cover[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)];
             if (allRows && tx >= wholeFrom && tx + kTile <= wholeTo) {
-                coverPixels(t, ~uint64_t(0), order);
+                coverPixels(t, ~uint64_t(0), order, within.parts);
                 continue;
             }
             if (!fine && !box) continue;
@@ -227,7 +243,7 @@ void Pass::addCover(const Point* pts, size_t n, int order) {
                 const uint64_t line = ((uint64_t(1) << i1) - 1) & ~((uint64_t(1) << i0) - 1);
                 pixels |= line << ((top + j - ty) * kTile);
             }
-            coverPixels(t, pixels, order);
+            coverPixels(t, pixels, order, within.parts);
         }
     }
 }
@@ -237,14 +253,22 @@ void Pass::addCover(const Point* pts, size_t n, int order) {
 // off the clip's box) cannot show. The covers may be several: a thumbnail
 // under both the view's wall and the panel beside it.
 bool Pass::hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing) const {
+    if (shared) return shared->hiddenBetween(o, m, showing, bandY0, bandY1);
+    return hiddenBetween(o, m, showing, -1e300, 1e300);
+}
+
+bool Pass::hiddenBetween(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing, double top,
+                         double bottom) const {
     if (showing) *showing = {0, 0, -1, -1};
     if (cover.empty()) return false;
     const Matrix d = base * m;
     if (!allFinite(d)) return false;
     const Rect b = d.apply(track ? cachedPaintBounds(o) : paintBounds(o));
     if (b.empty() || !finite(b.x) || !finite(b.y) || !finite(b.w) || !finite(b.h)) return false;
-    const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
-    const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
+    // A band looks only at its own rows: what shows elsewhere is another's.
+    const double x0 = std::floor(b.x) - 1, y0 = std::max(std::floor(b.y) - 1, top);
+    const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::min(std::ceil(b.y + b.h) + 1, bottom);
+    if (!(y1 > y0)) return true;
     auto clampTo = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi))); };
     const int c0 = clampTo(std::floor((x0 - gridX) / kTile), cols), c1 = clampTo(std::ceil((x1 - gridX) / kTile), cols);
     const int r0 = clampTo(std::floor((y0 - gridY) / kTile), rows), r1 = clampTo(std::ceil((y1 - gridY) / kTile), rows);
@@ -267,8 +291,6 @@ bool Pass::hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>
         *showing = {gridX + sc0 * kTile, gridY + sr0 * kTile, gridX + (sc1 + 1) * kTile, gridY + (sr1 + 1) * kTile};
     return false;
 }
-
-void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade = 1);
 
 void drawLeaf(cairo_t* cr, const DisplayObject& o) {
     if (o.isShape())
@@ -324,7 +346,7 @@ const DisplayObject* onlyChild(const DisplayObject& o) {
 
 void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& m) {
     if (o.isShape() || o.isText()) {
-        drawLeafKept(cr, o);
+        drawLeafKept(cr, o, pass);
     } else if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children())
             if (ch) drawObject(cr, *ch, pass, m);
@@ -343,8 +365,10 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         m = parent * o.localMatrix();
         if (pass->track) {
             const Rect b = m.apply(cachedPaintBounds(o));
-            o.paint.onScreen = b;
-            o.paint.drawn = true;
+            if (!g_sharedDraw) {
+                o.paint.onScreen = b;
+                o.paint.drawn = true;
+            }
             if (!pass->hits(b)) return;
         }
         if (pass->hidden(o, m, &showing)) return;
@@ -368,7 +392,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     }
     if (alpha < 1) {
         if (fadesWithoutGroup(cr, o)) {
-            drawShape(cr, static_cast<const Shape&>(o), alpha);
+            if (!pass || !pass->prepare) drawShape(cr, static_cast<const Shape&>(o), alpha);
             cairo_restore(cr);
             return;
         }
@@ -378,9 +402,10 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
             return;
         }
     }
-    const bool group = alpha < 1;
-    const bool glow = !o.filters().empty();
-    if (group || glow) {
+    const bool prepare = pass && pass->prepare;
+    const bool group = alpha < 1 && !prepare;
+    const bool glow = !o.filters().empty() && !prepare;
+    if (alpha < 1 || !o.filters().empty()) {
         // Offscreen work is sized by what the subtree can paint.
         if (!clipToLocal(cr, pass && pass->track ? cachedPaintBounds(o) : paintBounds(o))) {
             cairo_restore(cr);
@@ -404,7 +429,7 @@ void paintBackground(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {
+void startPass(cairo_t* cr, const Stage& stage, Pass& pass, Cover covers) {
     cairo_matrix_t cm;
     cairo_get_matrix(cr, &cm);
     pass.base = Matrix{cm.xx, cm.yx, cm.xy, cm.yy, cm.x0, cm.y0};
@@ -414,7 +439,11 @@ void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {
     cairo_set_matrix(cr, &cm);
     pass.startCover(cx0, cy0, cx1, cy1);
     int order = 0;
-    findOccluders(stage, Matrix{}, true, order, pass);
+    findOccluders(stage, Matrix{}, true, order, pass, covers);
+}
+
+void drawStage(cairo_t* cr, const Stage& stage, Pass& pass) {
+    startPass(cr, stage, pass);
     paintBackground(cr);
     drawObject(cr, stage, &pass, Matrix{});
 }

@@ -58,6 +58,12 @@ public:
     const std::vector<PixelRect>& update(Stage& stage);
     // The next update draws everything.
     void invalidate() { whole_ = true; }
+    // Large redraws are cut into bands of rows drawn on several threads
+    // (the default, where the machine has them); off, every update draws on
+    // the calling thread alone. The pixels are the same either way.
+    void useBands(bool on) { bands_ = on; }
+    // How many threads share a banded redraw here (1: none is started).
+    static int drawThreads();
 
     cairo_surface_t* surface() const { return surf_; }
     int width() const { return w_; }
@@ -72,6 +78,7 @@ private:
     cairo_surface_t* surf_ = nullptr;
     int w_ = 0, h_ = 0;
     bool whole_ = true;
+    bool bands_ = true;
     std::weak_ptr<Stage> stage_;
     std::vector<PixelRect> drawn_;
 };

@@ -12,6 +12,9 @@ double glowMargin(const DisplayObject& o) {
 }
 
 Rect cachedPaintBounds(const DisplayObject& o) {
+    // A band reads what the pass before it kept; should it meet an object
+    // that pass never bounded, it works the bounds out without keeping them.
+    if (!o.paint.localValid && g_sharedDraw) return paintBounds(o, false);
     if (!o.paint.localValid) {
         o.paint.local = paintBounds(o, true);
         o.paint.localValid = true;

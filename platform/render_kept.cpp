@@ -23,9 +23,49 @@ bool worthKeeping(const DisplayObject& o) {
 
 }  // namespace
 
-void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
-    if (!worthKeeping(o)) {
+// What a leaf needs before bands draw it plainly: its text laid out.
+void prepareLeaf(cairo_t* cr, const DisplayObject& o) {
+    if (!o.isText()) return;
+    const auto& t = static_cast<const TextField&>(o);
+    if (!(t.width > 0 && t.height > 0)) return;
+    cairo_save(cr);
+    if (selectFont(cr, t)) layoutText(cr, t);
+    cairo_restore(cr);
+}
+
+// A band draws as the pass before it settled, touching nothing kept: a kept
+// picture is read through a surface of the band's own over the same pixels.
+void drawLeafShared(cairo_t* cr, const DisplayObject& o) {
+    const auto* pc = static_cast<const PictureCache*>(o.renderCache.get());
+    if (!pc || !pc->use || !pc->surf || !worthKeeping(o)) {
         drawLeaf(cr, o);
+        return;
+    }
+    cairo_surface_t* own = cairo_image_surface_create_for_data(pc->data, CAIRO_FORMAT_ARGB32, pc->bw, pc->bh, pc->stride);
+    if (cairo_surface_status(own) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(own);
+        drawLeaf(cr, o);
+        return;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, pc->useX, pc->useY, pc->bw, pc->bh);
+    cairo_set_source_surface(cr, own, pc->useX, pc->useY);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(own);
+}
+
+void drawLeafKept(cairo_t* cr, const DisplayObject& o, const Pass* pass) {
+    if (g_sharedDraw) {
+        drawLeafShared(cr, o);
+        return;
+    }
+    const bool prepare = pass && pass->prepare;
+    auto plain = [&] { prepare ? prepareLeaf(cr, o) : drawLeaf(cr, o); };
+    if (!worthKeeping(o)) {
+        plain();
         return;
     }
     if (!o.renderCache) {
@@ -35,6 +75,7 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
             o.renderCache = std::make_unique<PictureCache>();
     }
     auto& pc = static_cast<PictureCache&>(*o.renderCache);
+    pc.use = false;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const bool focus = o.isText() && focused(static_cast<const TextField&>(o));
@@ -50,7 +91,7 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
         pc.m = m;
         pc.stamp = o.stamp();
         pc.focus = focus;
-        drawLeaf(cr, o);
+        plain();
         return;
     }
     const int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
@@ -66,7 +107,7 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
         const double area = (x1 - x0) * (y1 - y0);
         if (b.empty() || !(x1 > x0) || !(y1 > y0) || !(area > 0) ||
             g_pictureBytes + static_cast<size_t>(area) * 4 > kPictureBudget) {
-            drawLeaf(cr, o);
+            plain();
             return;
         }
         pc.cut = x0 != fx0 || y0 != fy0 || x1 != fx1 || y1 != fy1;
@@ -78,10 +119,12 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
         if (cairo_surface_status(pc.surf) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(pc.surf);
             pc.surf = nullptr;
-            drawLeaf(cr, o);
+            plain();
             return;
         }
         g_pictureBytes += static_cast<size_t>(area) * 4;
+        pc.data = cairo_image_surface_get_data(pc.surf);
+        pc.stride = cairo_image_surface_get_stride(pc.surf);
         cairo_t* pcr = cairo_create(pc.surf);
         cairo_matrix_t at = pc.m;
         at.x0 -= pc.bx;
@@ -94,16 +137,20 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o) {
         cairo_destroy(pcr);
         cairo_surface_flush(pc.surf);
     }
+    pc.use = true;
+    pc.useX = pc.bx + ox;
+    pc.useY = pc.by + oy;
+    if (prepare) return;
     // The pattern is made once: a settled frame composites several kept
     // pictures under each changed box, and making one costs an allocation.
     if (!pc.pattern) pc.pattern = cairo_pattern_create_for_surface(pc.surf);
     cairo_matrix_t at;
-    cairo_matrix_init_translate(&at, -(pc.bx + ox), -(pc.by + oy));
+    cairo_matrix_init_translate(&at, -pc.useX, -pc.useY);
     cairo_pattern_set_matrix(pc.pattern, &at);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, pc.bx + ox, pc.by + oy, pc.bw, pc.bh);
+    cairo_rectangle(cr, pc.useX, pc.useY, pc.bw, pc.bh);
     cairo_set_source(cr, pc.pattern);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -119,6 +166,11 @@ using namespace render_detail;
 namespace {
 
 using PixelRect = StageRenderer::PixelRect;
+
+// Redraws of fewer pixels than this (a settled frame's changed boxes) stay
+// on the calling thread: waking the others costs more than they save.
+constexpr long kBandedArea = 160 * 160;
+constexpr int kMinBandRows = 24;
 
 bool overlapsOrTouches(const PixelRect& a, const PixelRect& b, int slack) {
     return a.x <= b.x + b.w + slack && b.x <= a.x + a.w + slack && a.y <= b.y + b.h + slack &&
@@ -157,6 +209,8 @@ void mergeRects(std::vector<PixelRect>& rs) {
 }  // namespace
 
 StageRenderer::StageRenderer() = default;
+
+int StageRenderer::drawThreads() { return render_detail::drawThreads(); }
 
 StageRenderer::~StageRenderer() {
     if (auto s = stage_.lock()) s->setTrackDamage(false);
@@ -248,12 +302,82 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         pass.regions.push_back({(r.x - 2) / sx, (r.y - 2) / sy, (r.w + 4) / sx, (r.h + 4) / sy});
     cairo_t* cr = cairo_create(surf_);
     cairo_new_path(cr);
-    for (const auto& r : drawn_) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    long area = 0;
+    int top = h_, bottom = 0;
+    for (const auto& r : drawn_) {
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        area += long(r.w) * r.h;
+        top = std::min(top, r.y);
+        bottom = std::max(bottom, r.y + r.h);
+    }
     cairo_clip(cr);
     cairo_scale(cr, sx, sy);
-    drawStage(cr, stage, pass);
+    // Twice as many bands as threads evens out bands that cost more.
+    const int bands = std::clamp((bottom - top) / kMinBandRows, 1, 2 * drawThreads());
+    if (!bands_ || drawThreads() < 2 || area < kBandedArea || bands < 2) {
+        drawStage(cr, stage, pass);
+        cairo_destroy(cr);
+        cairo_surface_flush(surf_);
+        return drawn_;
+    }
+    // A large redraw, in bands of whole tiles' rows drawn side by side:
+    // the leaves numbered in paint order, then each band's share of what
+    // opaque paint hides, then one pass settling what is drawn from kept
+    // pictures, then each band drawn onto its own surface over the
+    // picture's pixels.
+    startPass(cr, stage, pass, Cover::Collect);
+    const int tileRows = pass.rows;
+    const int perBand = (tileRows + bands - 1) / bands;
+    runBands(bands, [&](int i) {
+        Pass::CoverRows rows{std::min(i * perBand, tileRows), std::min((i + 1) * perBand, tileRows), {}};
+        if (rows.r1 > rows.r0) pass.addCollected(rows);
+    });
+    pass.prepare = true;
+    drawObject(cr, stage, &pass, Matrix{});
+    pass.prepare = false;
     cairo_destroy(cr);
     cairo_surface_flush(surf_);
+    unsigned char* data = cairo_image_surface_get_data(surf_);
+    const int stride = cairo_image_surface_get_stride(surf_);
+    runBands(bands, [&](int i) {
+        const int y0 = std::clamp(static_cast<int>(pass.gridY) + i * perBand * Pass::kTile, 0, h_);
+        const int y1 = std::clamp(static_cast<int>(pass.gridY) + (i + 1) * perBand * Pass::kTile, 0, h_);
+        if (y1 <= y0) return;
+        Pass own;
+        own.track = true;
+        own.shared = &pass;
+        own.base = pass.base;
+        own.bandY0 = y0;
+        own.bandY1 = y1;
+        const double top = (y0 - 2) / sy, bottom = (y1 + 2) / sy;
+        for (const Rect& g : pass.regions) {
+            const double gy0 = std::max(g.y, top), gy1 = std::min(g.y + g.h, bottom);
+            if (gy1 > gy0) own.regions.push_back({g.x, gy0, g.w, gy1 - gy0});
+        }
+        if (own.regions.empty()) return;
+        cairo_surface_t* band =
+            cairo_image_surface_create_for_data(data + static_cast<ptrdiff_t>(y0) * stride, CAIRO_FORMAT_RGB24, w_, y1 - y0, stride);
+        cairo_surface_set_device_offset(band, 0, -y0);
+        cairo_t* bcr = cairo_create(band);
+        cairo_new_path(bcr);
+        bool any = false;
+        for (const auto& r : drawn_) {
+            const int ry0 = std::max(r.y, y0), ry1 = std::min(r.y + r.h, y1);
+            if (ry1 <= ry0) continue;
+            cairo_rectangle(bcr, r.x, ry0, r.w, ry1 - ry0);
+            any = true;
+        }
+        if (any) {
+            cairo_clip(bcr);
+            cairo_scale(bcr, sx, sy);
+            paintBackground(bcr);
+            drawObject(bcr, stage, &own, Matrix{});
+        }
+        cairo_destroy(bcr);
+        cairo_surface_finish(band);
+        cairo_surface_destroy(band);
+    });
+    cairo_surface_mark_dirty(surf_);
     return drawn_;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -89,6 +90,12 @@ struct PictureCache : RenderCache {
     PictureCache& operator=(const PictureCache&) = delete;
     ~PictureCache() override { drop(); }
     cairo_pattern_t* pattern = nullptr;  // surf as a source, made on first use
+    // What the last pass settled: the leaf is composited from `surf` with
+    // its box's corner at (useX, useY) on the device, or drawn plainly.
+    bool use = false;
+    int useX = 0, useY = 0;
+    unsigned char* data = nullptr;  // surf's pixels, `stride` bytes a row
+    int stride = 0;
     void drop() {
         if (pattern) cairo_pattern_destroy(pattern);
         pattern = nullptr;
@@ -109,7 +116,12 @@ struct TextCache : PictureCache {
     TextLayout layout;
 };
 
-void drawLeafKept(cairo_t* cr, const DisplayObject& o);
+struct Pass;
+// Draws a leaf from its kept picture where it can. In a pass that prepares
+// a banded picture it draws nothing: it settles, once, whether each leaf is
+// composited from a kept picture (making the picture when it is due) or
+// drawn plainly, and lays its text out; the bands then follow that.
+void drawLeafKept(cairo_t* cr, const DisplayObject& o, const Pass* pass);
 
 // ---------------------------------------------------------------- bounds (render_bounds.cpp)
 double glowMargin(const DisplayObject& o);
@@ -140,6 +152,9 @@ void drawGlows(cairo_t* cr, const DisplayObject& o);
 // clip, are skipped.
 struct Pass {
     bool track = false;
+    // Walks what a banded picture will draw, drawing nothing (see
+    // drawLeafKept): the bands then share what it left on the objects.
+    bool prepare = false;
     std::vector<Rect> regions;  // stage units, when tracking
     Matrix base;                // stage units to device pixels
 
@@ -165,23 +180,70 @@ struct Pass {
         std::array<int, 3> order{};
         std::array<uint64_t, 3> pixels{};
     };
+    // A band's pass reads the cover of the pass that prepared it.
+    const Pass* shared = nullptr;
     double gridX = 0, gridY = 0;
     int cols = 0, rows = 0;
     std::vector<Tile> cover;
-    std::vector<Parts> parts;
     void startCover(double x0, double y0, double x1, double y1);
     // A convex polygon in device pixels that the leaf at `order` paints
     // opaque throughout.
-    void addCover(const Point* pts, size_t n, int order);
-    void coverPixels(Tile& t, uint64_t pixels, int order);
+    // The tile rows a cover is built for, from r0 up to r1, and the
+    // partly covered tiles among them: bands build theirs side by side.
+    struct CoverRows {
+        int r0 = 0, r1 = 0;
+        std::vector<Parts> parts;
+    };
+    CoverRows whole;
+    CoverRows& wholeRows() {
+        whole.r0 = 0;
+        whole.r1 = rows;
+        return whole;
+    }
+    void addCover(const Point* pts, size_t n, int order, CoverRows& within);
+    // Opaque polygons noted in paint order for bands to build their rows of
+    // the cover from, side by side.
+    struct Occluder {
+        int order = 0;
+        size_t first = 0, count = 0;  // its corners in occluderPoints
+    };
+    std::vector<Occluder> occluders;
+    std::vector<Point> occluderPoints;
+    void collect(const Point* pts, size_t n, int order);
+    void addCollected(CoverRows& within);
+    void coverPixels(Tile& t, uint64_t pixels, int order, std::vector<Parts>& parts);
     // Whether nothing `o` paints (under `m`, its stage transform) can show.
     // When something can, `showing` (if given) is the device box of the
     // tiles where it can, when that is well short of the object's own box.
     bool hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing = nullptr) const;
+    // The same, looking only at the device rows from `top` to `bottom`.
+    bool hiddenBetween(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing, double top,
+                       double bottom) const;
+    double bandY0 = -1e300, bandY1 = 1e300;  // a band's rows, on the device
 };
 
 void drawLeaf(cairo_t* cr, const DisplayObject& o);
+void paintBackground(cairo_t* cr);
+void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade = 1);
+// Readies `pass` for drawing the stage on `cr` (its clip and transform set):
+// the device transform, and what opaque paint hides.
+// What a walk over the stage does with the opaque paint of the leaves it
+// numbers in paint order: builds the cover of what it hides (Build), or
+// notes it for bands to build their rows of the cover from (Collect).
+enum class Cover { Build, Collect };
+void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass, Cover cover);
+void startPass(cairo_t* cr, const Stage& stage, Pass& pass, Cover covers = Cover::Build);
 // The whole stage, background first, in `pass`.
 void drawStage(cairo_t* cr, const Stage& stage, Pass& pass);
+
+// ---------------------------------------------------------------- bands (render_bands.cpp)
+// True on a thread drawing a band beside others: what is kept on the
+// objects (bounds, layouts, kept pictures) is read, never made or changed.
+extern thread_local bool g_sharedDraw;
+// How many threads share a banded picture (1: none is started).
+int drawThreads();
+// Runs job(0) .. job(n - 1) on the drawing threads and this one, in any
+// order, and returns once all are done.
+void runBands(int n, const std::function<void(int)>& job);
 
 }  // namespace pf::render_detail

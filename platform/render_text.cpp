@@ -149,6 +149,13 @@ const TextLayout& layoutText(cairo_t* cr, const TextField& t) {
     if (c && c->text == t.text() && c->width == t.width && c->size == t.fontSize && c->bold == t.bold &&
         c->xx == m.xx && c->yx == m.yx && c->xy == m.xy && c->yy == m.yy)
         return c->layout;
+    if (g_sharedDraw) {
+        // A band may not touch the field's cache: what the pass before it
+        // did not lay out is laid out for this draw alone.
+        static thread_local TextLayout own;
+        own = computeLayout(cr, t);
+        return own;
+    }
     if (!c) {
         t.renderCache = std::make_unique<TextCache>();
         c = static_cast<TextCache*>(t.renderCache.get());

@@ -75,6 +75,16 @@ struct FullPicture {
     FullPicture& operator=(const FullPicture&) = delete;
 };
 
+// Forgets what drawing kept on the objects: kept pixels, text layouts and
+// paint bounds.
+void forgetKept(const DisplayObject& o) {
+    o.renderCache.reset();
+    o.paint.localValid = false;
+    if (const Container* k = o.asContainer())
+        for (auto& ch : k->children())
+            if (ch) forgetKept(*ch);
+}
+
 std::string sameAsFull(StageRenderer& r, const Stage& stage, const std::string& step) {
     FullPicture full(stage, r.width(), r.height());
     Difference d = compare(r.surface(), full.surf);
@@ -213,6 +223,61 @@ TEST_P(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
     }
     EXPECT_GT(compared, 100);
 }
+// A picture drawn whole is cut into bands drawn side by side (when the
+// machine has threads to spare): on every view and spot shown, from nothing
+// and again from what the first draw kept, it is the same pixels as the
+// stage drawn whole on one thread, at the window's size and at twice it.
+TEST_P(WalkthroughRedraw, BandsDrawTheSamePixelsAsOneThread) {
+    namespace runner = app::runner;
+    auto script = runner::loadScript(std::string(ESCAPE_SOURCE_DIR "/tests/scripts/level") +
+                                     std::to_string(GetParam()) + "_walkthrough.txt");
+    boot();
+    std::ostringstream quiet;
+    int shown = 0;
+    for (const auto& c : script.commands) {
+        if (c.op == runner::Op::Restart || c.op == runner::Op::Quit) break;
+        runner::RunOptions opt;
+        opt.out = &quiet;
+        auto res = runner::runScript(runner::Script{script.file, {c}}, *host_, opt);
+        ASSERT_TRUE(res.ok()) << res.error;
+        if (c.op != runner::Op::Screenshot) continue;
+        ++shown;
+        for (auto [w, h] : {std::pair{800, 480}, std::pair{1600, 960}}) {
+            // Each renderer draws from nothing, then twice more (making its
+            // kept pictures, then using them); each draw is kept as rows.
+            std::vector<std::string> drawn[2];
+            for (int k = 0; k < 2; ++k) {
+                StageRenderer r;
+                ASSERT_TRUE(r.resize(w, h));
+                r.useBands(k == 0);
+                forgetKept(Engine::stage());
+                for (int draw = 0; draw < 3; ++draw) {
+                    r.invalidate();
+                    r.update(Engine::stage());
+                    cairo_surface_flush(r.surface());
+                    const auto* px = reinterpret_cast<const char*>(cairo_image_surface_get_data(r.surface()));
+                    drawn[k].emplace_back(px, static_cast<size_t>(cairo_image_surface_get_stride(r.surface())) * h);
+                }
+            }
+            // A band's edge cuts the outlines crossing it, which cairo
+            // antialiases a shade differently there: no pixel may differ by
+            // more than that shade.
+            for (size_t draw = 0; draw < drawn[0].size(); ++draw) {
+                int worst = 0, at = -1;
+                const std::string &a = drawn[0][draw], &b = drawn[1][draw];
+                for (size_t i = 0; i < a.size(); ++i) {
+                    const int d = std::abs(int(static_cast<unsigned char>(a[i])) - int(static_cast<unsigned char>(b[i])));
+                    if (d > worst) worst = d, at = static_cast<int>(i);
+                }
+                const int stride = static_cast<int>(a.size()) / h;
+                ASSERT_LE(worst, 1) << "line " << c.line << " at " << w << "x" << h << ", draw " << draw + 1
+                                    << ": pixel (" << at % stride / 4 << ", " << at / stride << ") differs by " << worst;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, WalkthroughRedraw, ::testing::Range(1, 7),
                          [](const auto& level) { return "level" + std::to_string(level.param); });
 

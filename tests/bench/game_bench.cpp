@@ -295,13 +295,14 @@ BENCHMARK(BM_FrameCopy)->Args({800, 480})->Args({1600, 960})->Unit(benchmark::kM
 // ---------------------------------------------------------------- render
 // The dearest picture drawn whole with nothing kept, as when a view or spot
 // opens, on a resize and through a zoom's tween.
-void BM_RedrawFromNothing(benchmark::State& state) {
+void redrawFromNothing(benchmark::State& state, bool bands) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     const Survey& sv = survey();
     auto s = at(state, w > 800 ? sv.dearest1600 : sv.dearest800);
     if (!s) return;
     pf::StageRenderer picture;
     picture.resize(w, h);
+    picture.useBands(bands);
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -316,7 +317,15 @@ void BM_RedrawFromNothing(benchmark::State& state) {
     state.counters["pictures"] = sv.pictures;
     ofFrame(state, total);
 }
+// Large redraws are drawn in bands on several threads (the CPU column is
+// the calling thread's share); the same picture on one thread follows.
+void BM_RedrawFromNothing(benchmark::State& state) {
+    redrawFromNothing(state, true);
+    state.counters["threads"] = pf::StageRenderer::drawThreads();
+}
 BENCHMARK(BM_RedrawFromNothing)->Args({800, 480})->Args({1600, 960})->Unit(benchmark::kMillisecond);
+void BM_RedrawFromNothingOneThread(benchmark::State& state) { redrawFromNothing(state, false); }
+BENCHMARK(BM_RedrawFromNothingOneThread)->Args({800, 480})->Args({1600, 960})->Unit(benchmark::kMillisecond);
 
 // The same picture drawn whole again with what the last draw kept.
 void BM_RedrawWarm(benchmark::State& state) {

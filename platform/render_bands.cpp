@@ -1,0 +1,146 @@
+// The drawing threads: a picture drawn whole (a view or close-up opening, a
+// resize, a zoom's tween) is cut into bands of rows drawn side by side.
+#include "platform/render_parts.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace pf::render_detail {
+
+thread_local bool g_sharedDraw = false;
+
+namespace {
+
+// Threads that wait for a job, run bands until none is left and wait again.
+// Made on the first banded picture, so a run that never draws one (the
+// headless runner) starts no thread.
+class BandPool {
+public:
+    explicit BandPool(int helpers) {
+        for (int i = 0; i < helpers; ++i) {
+            try {
+                threads_.emplace_back([this] { serve(); });
+            } catch (const std::system_error&) {
+                break;  // fewer helpers: the caller draws what they would have
+            }
+        }
+    }
+    ~BandPool() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    BandPool(const BandPool&) = delete;
+    BandPool& operator=(const BandPool&) = delete;
+
+    int helpers() const { return static_cast<int>(threads_.size()); }
+
+    void run(int n, const std::function<void(int)>& job) {
+        uint64_t gen;
+        {
+            std::lock_guard lock(mutex_);
+            job_ = &job;
+            count_ = n;
+            left_ = n;
+            gen = ++generation_;
+            next_.store(gen << 32);
+        }
+        wake_.notify_all();
+        work(gen, n, job);
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return left_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void serve() {
+        uint64_t seen = 0;
+        for (;;) {
+            const std::function<void(int)>* job;
+            int count;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+                if (stop_) return;
+                seen = generation_;
+                job = job_;
+                count = count_;
+            }
+            if (job) work(seen, count, *job);
+        }
+    }
+
+    // Takes bands of this job until none is left; the last one done wakes
+    // the caller. A helper that wakes late finds the counter moved on to a
+    // later job and takes nothing of it.
+    void work(uint64_t gen, int count, const std::function<void(int)>& job) {
+        int finished = 0;
+        for (;;) {
+            uint64_t v = next_.load();
+            if ((v >> 32) != gen || static_cast<int>(v & 0xFFFFFFFFu) >= count) break;
+            if (!next_.compare_exchange_weak(v, v + 1)) continue;
+            g_sharedDraw = true;
+            job(static_cast<int>(v & 0xFFFFFFFFu));
+            g_sharedDraw = false;
+            ++finished;
+        }
+        if (!finished) return;
+        std::lock_guard lock(mutex_);
+        left_ -= finished;
+        if (left_ == 0) done_.notify_all();
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    bool stop_ = false;
+    uint64_t generation_ = 0;
+    const std::function<void(int)>* job_ = nullptr;
+    int count_ = 0, left_ = 0;
+    std::atomic<uint64_t> next_{0};  // the job's generation, then its next band
+};
+
+// ESCAPE_DRAW_THREADS=1 draws on the calling thread alone (to compare, or
+// to debug); otherwise up to eight threads share a picture.
+int wantedThreads() {
+    if (const char* v = std::getenv("ESCAPE_DRAW_THREADS")) {
+        char* end = nullptr;
+        const long n = std::strtol(v, &end, 10);
+        if (end != v && *end == '\0' && n >= 1) return static_cast<int>(std::min(n, 64L));
+    }
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
+BandPool* pool() {
+    static BandPool p(wantedThreads() - 1);
+    return &p;
+}
+
+}  // namespace
+
+int drawThreads() {
+    static const int n = wantedThreads();
+    return n;
+}
+
+void runBands(int n, const std::function<void(int)>& job) {
+    if (n <= 0) return;
+    if (n == 1 || drawThreads() <= 1) {
+        for (int i = 0; i < n; ++i) {
+            g_sharedDraw = n > 1;
+            job(i);
+        }
+        g_sharedDraw = false;
+        return;
+    }
+    pool()->run(n, job);
+}
+
+}  // namespace pf::render_detail
