@@ -253,22 +253,14 @@ void Pass::addCover(const Point* pts, size_t n, int order, CoverRows& within) {
 // off the clip's box) cannot show. The covers may be several: a thumbnail
 // under both the view's wall and the panel beside it.
 bool Pass::hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing) const {
-    if (shared) return shared->hiddenBetween(o, m, showing, bandY0, bandY1);
-    return hiddenBetween(o, m, showing, -1e300, 1e300);
-}
-
-bool Pass::hiddenBetween(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing, double top,
-                         double bottom) const {
     if (showing) *showing = {0, 0, -1, -1};
     if (cover.empty()) return false;
     const Matrix d = base * m;
     if (!allFinite(d)) return false;
     const Rect b = d.apply(track ? cachedPaintBounds(o) : paintBounds(o));
     if (b.empty() || !finite(b.x) || !finite(b.y) || !finite(b.w) || !finite(b.h)) return false;
-    // A band looks only at its own rows: what shows elsewhere is another's.
-    const double x0 = std::floor(b.x) - 1, y0 = std::max(std::floor(b.y) - 1, top);
-    const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::min(std::ceil(b.y + b.h) + 1, bottom);
-    if (!(y1 > y0)) return true;
+    const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
+    const double x1 = std::ceil(b.x + b.w) + 1, y1 = std::ceil(b.y + b.h) + 1;
     auto clampTo = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi))); };
     const int c0 = clampTo(std::floor((x0 - gridX) / kTile), cols), c1 = clampTo(std::ceil((x1 - gridX) / kTile), cols);
     const int r0 = clampTo(std::floor((y0 - gridY) / kTile), rows), r1 = clampTo(std::ceil((y1 - gridY) / kTile), rows);
@@ -353,6 +345,26 @@ void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Ma
     }
 }
 
+namespace {
+
+// The device box of a local rectangle under the current transform, a pixel
+// wider for antialiasing.
+std::array<double, 4> paintBox(cairo_t* cr, const Rect& r) {
+    if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return {0, 0, -1, -1};
+    auto b = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
+    return {std::floor(b[0]) - 1, std::floor(b[1]) - 1, std::ceil(b[2]) + 1, std::ceil(b[3]) + 1};
+}
+
+DrawStep step(DrawStep::Kind k, cairo_t* cr = nullptr, const DisplayObject* o = nullptr) {
+    DrawStep s;
+    s.kind = k;
+    s.object = o;
+    if (cr) cairo_get_matrix(cr, &s.ctm);
+    return s;
+}
+
+}  // namespace
+
 // `fade` is what faded ancestors, drawn without a group, leave to this
 // object to multiply in.
 void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade) {
@@ -373,8 +385,11 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         }
         if (pass->hidden(o, m, &showing)) return;
     }
+    const bool prepare = pass && pass->prepare;
+    std::vector<DrawStep>* steps = prepare ? pass->steps : nullptr;
+    const bool shows = showing[2] > showing[0];
     cairo_save(cr);
-    if (showing[2] > showing[0]) {
+    if (shows) {
         // Only a corner of it can show past what covers the rest (a
         // thumbnail at the seam of a view and its panel): cairo need not
         // work out the rest.
@@ -390,36 +405,157 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         cairo_restore(cr);
         return;
     }
+    // A leaf drawn plainly is one step; anything else is a subtree of steps
+    // between a Save and its Restore.
+    const bool isLeaf = o.isShape() || o.isText();
+    const bool faded = alpha < 1 && isLeaf && fadesWithoutGroup(cr, o);
+    const bool simple = isLeaf && (faded || (alpha >= 1 && o.filters().empty()));
+    // What the subtree may paint, in its own space: worked out only where
+    // it is needed (unkept bounds of a large subtree cost a walk of it).
+    std::optional<Rect> bounds;
+    auto local = [&]() -> const Rect& {
+        if (!bounds) bounds = pass && pass->track ? cachedPaintBounds(o) : paintBounds(o);
+        return *bounds;
+    };
+    size_t saveAt = 0;
+    if (steps && !simple) {
+        saveAt = steps->size();
+        DrawStep sv = step(DrawStep::Kind::Save);
+        sv.box = paintBox(cr, local());
+        steps->push_back(sv);
+        if (shows) {
+            DrawStep c = step(DrawStep::Kind::ClipDevice);
+            c.box = showing;
+            steps->push_back(c);
+        }
+    }
+    auto done = [&] {
+        cairo_restore(cr);
+        if (!steps || simple) return;
+        steps->push_back(step(DrawStep::Kind::Restore));
+        (*steps)[saveAt].end = static_cast<int>(steps->size() - 1);
+    };
+    auto leafStep = [&](double shade) {
+        DrawStep l = step(DrawStep::Kind::Leaf, cr, &o);
+        l.alpha = shade;
+        l.box = paintBox(cr, local());
+        if (shows && simple) {
+            l.clipped = true;
+            l.clip = showing;
+        }
+        steps->push_back(l);
+    };
     if (alpha < 1) {
-        if (fadesWithoutGroup(cr, o)) {
-            if (!pass || !pass->prepare) drawShape(cr, static_cast<const Shape&>(o), alpha);
-            cairo_restore(cr);
+        if (faded) {
+            if (steps)
+                leafStep(alpha);
+            else if (!prepare)
+                drawShape(cr, static_cast<const Shape&>(o), alpha);
+            done();
             return;
         }
         if (const DisplayObject* only = onlyChild(o)) {
             drawObject(cr, *only, pass, m, alpha);
-            cairo_restore(cr);
+            done();
             return;
         }
     }
-    const bool prepare = pass && pass->prepare;
-    const bool group = alpha < 1 && !prepare;
-    const bool glow = !o.filters().empty() && !prepare;
-    if (alpha < 1 || !o.filters().empty()) {
+    const bool group = alpha < 1;
+    const bool glow = !o.filters().empty();
+    if (group || glow) {
         // Offscreen work is sized by what the subtree can paint.
-        if (!clipToLocal(cr, pass && pass->track ? cachedPaintBounds(o) : paintBounds(o))) {
-            cairo_restore(cr);
+        if (!clipToLocal(cr, local())) {
+            done();
             return;
         }
+        if (steps) {
+            DrawStep c = step(DrawStep::Kind::ClipLocal, cr);
+            c.rect = local();
+            c.end = static_cast<int>(saveAt);
+            steps->push_back(c);
+        }
     }
-    if (group) cairo_push_group(cr);
-    if (glow) drawGlows(cr, o);
-    drawContent(cr, o, pass, m);
     if (group) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, alpha);
+        if (steps) steps->push_back(step(DrawStep::Kind::PushGroup));
+        else if (!prepare) cairo_push_group(cr);
     }
-    cairo_restore(cr);
+    if (glow) {
+        if (steps) steps->push_back(step(DrawStep::Kind::Glow, cr, &o));
+        else if (!prepare) drawGlows(cr, o);
+    }
+    drawContent(cr, o, pass, m);
+    if (steps && isLeaf) leafStep(1);
+    if (group) {
+        if (steps) {
+            DrawStep pop = step(DrawStep::Kind::PopGroup);
+            pop.alpha = alpha;
+            steps->push_back(pop);
+        } else if (!prepare) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+        }
+    }
+    done();
+}
+
+void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, double y1) {
+    using K = DrawStep::Kind;
+    auto reaches = [&](const std::array<double, 4>& b) { return b[3] > y0 && b[1] < y1 && b[2] > b[0]; };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const DrawStep& s = steps[i];
+        switch (s.kind) {
+            case K::Save:
+                if (!reaches(s.box)) {
+                    i = static_cast<size_t>(s.end);  // the whole subtree lies in other bands
+                    break;
+                }
+                cairo_save(cr);
+                break;
+            case K::Restore:
+                cairo_restore(cr);
+                break;
+            case K::ClipDevice:
+                cairo_identity_matrix(cr);
+                cairo_new_path(cr);
+                cairo_rectangle(cr, s.box[0], s.box[1], s.box[2] - s.box[0], s.box[3] - s.box[1]);
+                cairo_clip(cr);
+                break;
+            case K::ClipLocal:
+                cairo_set_matrix(cr, &s.ctm);
+                if (!clipToLocal(cr, s.rect)) {
+                    cairo_restore(cr);
+                    i = static_cast<size_t>(steps[static_cast<size_t>(s.end)].end);
+                }
+                break;
+            case K::PushGroup:
+                cairo_push_group(cr);
+                break;
+            case K::PopGroup:
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, s.alpha);
+                break;
+            case K::Glow:
+                cairo_set_matrix(cr, &s.ctm);
+                drawGlows(cr, *s.object);
+                break;
+            case K::Leaf:
+                if (!reaches(s.box) || (s.clipped && !reaches(s.clip))) break;
+                cairo_save(cr);
+                if (s.clipped) {
+                    cairo_identity_matrix(cr);
+                    cairo_new_path(cr);
+                    cairo_rectangle(cr, s.clip[0], s.clip[1], s.clip[2] - s.clip[0], s.clip[3] - s.clip[1]);
+                    cairo_clip(cr);
+                }
+                cairo_set_matrix(cr, &s.ctm);
+                if (s.alpha < 1)
+                    drawShape(cr, static_cast<const Shape&>(*s.object), s.alpha);
+                else
+                    drawLeafKept(cr, *s.object, nullptr);
+                cairo_restore(cr);
+                break;
+        }
+    }
 }
 
 void paintBackground(cairo_t* cr) {

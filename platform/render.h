@@ -12,6 +12,10 @@
 
 namespace pf {
 
+namespace render_detail {
+struct DrawStep;
+}
+
 // The stage's background, 0xRRGGBB: a calm light colour behind everything.
 constexpr uint32_t kStageBackground = 0xEEF0F2;
 
@@ -81,6 +85,8 @@ private:
     bool bands_ = true;
     std::weak_ptr<Stage> stage_;
     std::vector<PixelRect> drawn_;
+    // A banded redraw's steps, kept for their room.
+    std::vector<render_detail::DrawStep> steps_;
 };
 
 // Writes a PNG of the stage at w x h pixels (stretched from 800 x 480).

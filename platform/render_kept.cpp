@@ -322,9 +322,10 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     }
     // A large redraw, in bands of whole tiles' rows drawn side by side:
     // the leaves numbered in paint order, then each band's share of what
-    // opaque paint hides, then one pass settling what is drawn from kept
-    // pictures, then each band drawn onto its own surface over the
-    // picture's pixels.
+    // opaque paint hides; then one walk settles what is drawn from kept
+    // pictures and notes the steps of the picture; then each band plays
+    // the steps that reach it onto its own surface over the picture's
+    // pixels, passing by whole subtrees that lie in other bands.
     startPass(cr, stage, pass, Cover::Collect);
     const int tileRows = pass.rows;
     const int perBand = (tileRows + bands - 1) / bands;
@@ -332,9 +333,12 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         Pass::CoverRows rows{std::min(i * perBand, tileRows), std::min((i + 1) * perBand, tileRows), {}};
         if (rows.r1 > rows.r0) pass.addCollected(rows);
     });
+    steps_.clear();
     pass.prepare = true;
+    pass.steps = &steps_;
     drawObject(cr, stage, &pass, Matrix{});
     pass.prepare = false;
+    pass.steps = nullptr;
     cairo_destroy(cr);
     cairo_surface_flush(surf_);
     unsigned char* data = cairo_image_surface_get_data(surf_);
@@ -343,18 +347,6 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         const int y0 = std::clamp(static_cast<int>(pass.gridY) + i * perBand * Pass::kTile, 0, h_);
         const int y1 = std::clamp(static_cast<int>(pass.gridY) + (i + 1) * perBand * Pass::kTile, 0, h_);
         if (y1 <= y0) return;
-        Pass own;
-        own.track = true;
-        own.shared = &pass;
-        own.base = pass.base;
-        own.bandY0 = y0;
-        own.bandY1 = y1;
-        const double top = (y0 - 2) / sy, bottom = (y1 + 2) / sy;
-        for (const Rect& g : pass.regions) {
-            const double gy0 = std::max(g.y, top), gy1 = std::min(g.y + g.h, bottom);
-            if (gy1 > gy0) own.regions.push_back({g.x, gy0, g.w, gy1 - gy0});
-        }
-        if (own.regions.empty()) return;
         cairo_surface_t* band =
             cairo_image_surface_create_for_data(data + static_cast<ptrdiff_t>(y0) * stride, CAIRO_FORMAT_RGB24, w_, y1 - y0, stride);
         cairo_surface_set_device_offset(band, 0, -y0);
@@ -371,7 +363,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
             cairo_clip(bcr);
             cairo_scale(bcr, sx, sy);
             paintBackground(bcr);
-            drawObject(bcr, stage, &own, Matrix{});
+            drawSteps(bcr, steps_, y0, y1);
         }
         cairo_destroy(bcr);
         cairo_surface_finish(band);

@@ -150,8 +150,36 @@ void drawGlows(cairo_t* cr, const DisplayObject& o);
 // its pixels now are); on any picture, leaves and whole subtrees hidden
 // under opaque paint drawn later, or lying wholly outside the target's
 // clip, are skipped.
+// One step of a picture drawn in bands: the pass that prepares the bands
+// walks the stage once and notes what it would draw, in order; each band
+// then plays the steps that reach its rows (see drawSteps).
+struct DrawStep {
+    enum class Kind : uint8_t {
+        Save,        // cairo_save; the subtree up to `end` (its Restore) paints within `box`
+        Restore,
+        ClipDevice,  // clip to `box`, device pixels
+        ClipLocal,   // clip to the device box round `rect` under `ctm`; when nothing is left, skip to the
+                     // Restore of the Save at `end`
+        PushGroup,
+        PopGroup,    // painted at `alpha`
+        Glow,        // `object`'s glows under `ctm`
+        Leaf,        // `object` under `ctm`, within `box`; `clip` first when set; shapes at `alpha`
+    };
+    Kind kind = Kind::Save;
+    bool clipped = false;
+    int end = 0;
+    double alpha = 1;
+    const DisplayObject* object = nullptr;
+    cairo_matrix_t ctm{};
+    std::array<double, 4> box{};   // device x0, y0, x1, y1
+    std::array<double, 4> clip{};  // device x0, y0, x1, y1 (a leaf's)
+    Rect rect;
+};
+
 struct Pass {
     bool track = false;
+    // With `prepare`, what the bands will draw is noted here.
+    std::vector<DrawStep>* steps = nullptr;
     // Walks what a banded picture will draw, drawing nothing (see
     // drawLeafKept): the bands then share what it left on the objects.
     bool prepare = false;
@@ -180,8 +208,6 @@ struct Pass {
         std::array<int, 3> order{};
         std::array<uint64_t, 3> pixels{};
     };
-    // A band's pass reads the cover of the pass that prepared it.
-    const Pass* shared = nullptr;
     double gridX = 0, gridY = 0;
     int cols = 0, rows = 0;
     std::vector<Tile> cover;
@@ -216,10 +242,6 @@ struct Pass {
     // When something can, `showing` (if given) is the device box of the
     // tiles where it can, when that is well short of the object's own box.
     bool hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing = nullptr) const;
-    // The same, looking only at the device rows from `top` to `bottom`.
-    bool hiddenBetween(const DisplayObject& o, const Matrix& m, std::array<double, 4>* showing, double top,
-                       double bottom) const;
-    double bandY0 = -1e300, bandY1 = 1e300;  // a band's rows, on the device
 };
 
 void drawLeaf(cairo_t* cr, const DisplayObject& o);
@@ -233,6 +255,8 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
 enum class Cover { Build, Collect };
 void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass, Cover cover);
 void startPass(cairo_t* cr, const Stage& stage, Pass& pass, Cover covers = Cover::Build);
+// Plays the steps that reach the device rows from y0 to y1 onto `cr`.
+void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, double y1);
 // The whole stage, background first, in `pass`.
 void drawStage(cairo_t* cr, const Stage& stage, Pass& pass);
 
