@@ -42,6 +42,7 @@ struct Rect {
     }
     Rect united(const Rect& o) const;
     Point centre() const { return {x + w / 2, y + h / 2}; }
+    bool operator==(const Rect&) const = default;
 };
 
 // Affine transform (a c tx / b d ty), applied as column vectors.
@@ -51,6 +52,7 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Matrix inverted() const;
     Rect apply(const Rect& r) const;  // bounding box of the transformed rect
+    bool operator==(const Matrix&) const = default;
 };
 
 namespace detail {

@@ -438,7 +438,10 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     auto leafStep = [&](double shade) {
         DrawStep l = step(DrawStep::Kind::Leaf, cr, &o);
         l.alpha = shade;
-        l.box = paintBox(cr, local());
+        l.plain = simple;
+        l.rect = local();
+        l.at = m;
+        l.box = paintBox(cr, l.rect);
         if (shows && simple) {
             l.clipped = true;
             l.clip = showing;

@@ -85,8 +85,11 @@ private:
     bool bands_ = true;
     std::weak_ptr<Stage> stage_;
     std::vector<PixelRect> drawn_;
-    // A banded redraw's steps, kept for their room.
+    // The last redraw's steps, and the boxes they draw when it was small
+    // (empty: they may not be played again).
     std::vector<render_detail::DrawStep> steps_;
+    std::vector<PixelRect> stepsFor_;
+    bool replayable(const Stage::Damage& d, const Stage& stage) const;
 };
 
 // Writes a PNG of the stage at w x h pixels (stretched from 800 x 480).

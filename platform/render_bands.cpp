@@ -12,6 +12,7 @@
 namespace pf::render_detail {
 
 thread_local bool g_sharedDraw = false;
+bool g_otherThreads = false;
 
 namespace {
 
@@ -140,7 +141,9 @@ void runBands(int n, const std::function<void(int)>& job) {
         g_sharedDraw = false;
         return;
     }
+    g_otherThreads = true;
     pool()->run(n, job);
+    g_otherThreads = false;
 }
 
 }  // namespace pf::render_detail

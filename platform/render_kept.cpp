@@ -33,12 +33,30 @@ void prepareLeaf(cairo_t* cr, const DisplayObject& o) {
     cairo_restore(cr);
 }
 
-// A band draws as the pass before it settled, touching nothing kept: a kept
-// picture is read through a surface of the band's own over the same pixels.
+// A leaf drawn as the pass before settled. Beside other threads it touches
+// nothing kept: a kept picture is read through a surface of the band's own
+// over the same pixels.
 void drawLeafShared(cairo_t* cr, const DisplayObject& o) {
-    const auto* pc = static_cast<const PictureCache*>(o.renderCache.get());
+    auto* pc = static_cast<PictureCache*>(o.renderCache.get());
     if (!pc || !pc->use || !pc->surf || !worthKeeping(o)) {
         drawLeaf(cr, o);
+        return;
+    }
+    if (!g_otherThreads) {
+        // Drawn alone, the leaf's own pattern serves, made once: a settled
+        // frame composites several kept pictures under each changed box,
+        // and making one costs an allocation.
+        if (!pc->pattern) pc->pattern = cairo_pattern_create_for_surface(pc->surf);
+        cairo_matrix_t at;
+        cairo_matrix_init_translate(&at, -pc->useX, -pc->useY);
+        cairo_pattern_set_matrix(pc->pattern, &at);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, pc->useX, pc->useY, pc->bw, pc->bh);
+        cairo_set_source(cr, pc->pattern);
+        cairo_fill(cr);
+        cairo_restore(cr);
         return;
     }
     cairo_surface_t* own = cairo_image_surface_create_for_data(pc->data, CAIRO_FORMAT_ARGB32, pc->bw, pc->bh, pc->stride);
@@ -141,19 +159,7 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o, const Pass* pass) {
     pc.useX = pc.bx + ox;
     pc.useY = pc.by + oy;
     if (prepare) return;
-    // The pattern is made once: a settled frame composites several kept
-    // pictures under each changed box, and making one costs an allocation.
-    if (!pc.pattern) pc.pattern = cairo_pattern_create_for_surface(pc.surf);
-    cairo_matrix_t at;
-    cairo_matrix_init_translate(&at, -pc.useX, -pc.useY);
-    cairo_pattern_set_matrix(pc.pattern, &at);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, pc.useX, pc.useY, pc.bw, pc.bh);
-    cairo_set_source(cr, pc.pattern);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    drawLeafShared(cr, o);
 }
 
 }  // namespace pf::render_detail
@@ -209,6 +215,39 @@ void mergeRects(std::vector<PixelRect>& rs) {
 }  // namespace
 
 StageRenderer::StageRenderer() = default;
+
+// Whether the steps noted last time draw this frame's damage: the same boxes
+// redrawn, and every change a text field drawn as a plain leaf that still
+// draws in the same place and way (only its text is new).
+bool StageRenderer::replayable(const Stage::Damage& d, const Stage& stage) const {
+    if (stepsFor_.empty() || stepsFor_.size() != drawn_.size() || d.changed.empty()) return false;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+        const PixelRect &a = drawn_[i], &b = stepsFor_[i];
+        if (a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h) return false;
+    }
+    for (const auto& w : d.changed) {
+        auto o = w.lock();
+        if (!o || !o->isText() || o->stage() != &stage || o->inert() || !o->visible() || !(o->alpha() >= 1) ||
+            !o->filters().empty())
+            return false;
+        // Its stage transform, worked out as the walk works it out.
+        std::vector<const DisplayObject*> chain;
+        for (const DisplayObject* p = o.get(); p; p = p->parentPtr()) chain.push_back(p);
+        Matrix m;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) m = m * (*it)->localMatrix();
+        const Rect local = cachedPaintBounds(*o);
+        bool found = false;
+        for (const DrawStep& s : steps_) {
+            if (s.object != o.get()) continue;
+            if (s.kind != DrawStep::Kind::Leaf || !s.plain || s.alpha < 1 || s.clipped || !(s.at == m) ||
+                !(s.rect == local))
+                return false;
+            found = true;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
 
 int StageRenderer::drawThreads() { return render_detail::drawThreads(); }
 
@@ -315,11 +354,42 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     // Twice as many bands as threads evens out bands that cost more.
     const int bands = std::clamp((bottom - top) / kMinBandRows, 1, 2 * drawThreads());
     if (!bands_ || drawThreads() < 2 || area < kBandedArea || bands < 2) {
-        drawStage(cr, stage, pass);
+        // A small redraw notes its steps as it goes: when the next frame
+        // changes only the text of fields it drew, in the same boxes (a
+        // countdown, a score), the steps are played again without walking
+        // the stage or working out the covers anew.
+        const bool again = replayable(d, stage);
+        if (!again) {
+            startPass(cr, stage, pass);
+            steps_.clear();
+            pass.prepare = true;
+            pass.steps = &steps_;
+            drawObject(cr, stage, &pass, Matrix{});
+        } else {
+            pass.prepare = true;
+            for (const auto& w : d.changed) {
+                auto o = w.lock();
+                for (const DrawStep& s : steps_) {
+                    if (s.object != o.get()) continue;
+                    cairo_save(cr);
+                    cairo_set_matrix(cr, &s.ctm);
+                    drawLeafKept(cr, *o, &pass);
+                    cairo_restore(cr);
+                }
+            }
+        }
+        pass.prepare = false;
+        pass.steps = nullptr;
+        g_sharedDraw = true;
+        paintBackground(cr);
+        drawSteps(cr, steps_, -1e300, 1e300);
+        g_sharedDraw = false;
         cairo_destroy(cr);
         cairo_surface_flush(surf_);
+        stepsFor_ = drawn_;
         return drawn_;
     }
+    stepsFor_.clear();
     // A large redraw, in bands of whole tiles' rows drawn side by side:
     // the leaves numbered in paint order, then each band's share of what
     // opaque paint hides; then one walk settles what is drawn from kept

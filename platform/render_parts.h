@@ -167,13 +167,15 @@ struct DrawStep {
     };
     Kind kind = Kind::Save;
     bool clipped = false;
+    bool plain = false;  // Leaf: drawn as it is, not within a group or glow of its own
     int end = 0;
     double alpha = 1;
     const DisplayObject* object = nullptr;
     cairo_matrix_t ctm{};
     std::array<double, 4> box{};   // device x0, y0, x1, y1
     std::array<double, 4> clip{};  // device x0, y0, x1, y1 (a leaf's)
-    Rect rect;
+    Rect rect;                     // ClipLocal: the local box; Leaf: what it may paint, in its own space
+    Matrix at;                     // Leaf: its stage transform
 };
 
 struct Pass {
@@ -264,6 +266,9 @@ void drawStage(cairo_t* cr, const Stage& stage, Pass& pass);
 // True on a thread drawing a band beside others: what is kept on the
 // objects (bounds, layouts, kept pictures) is read, never made or changed.
 extern thread_local bool g_sharedDraw;
+// True while other threads draw other bands of the same picture: kept
+// pictures are then read through surfaces of the thread's own.
+extern bool g_otherThreads;
 // How many threads share a banded picture (1: none is started).
 int drawThreads();
 // Runs job(0) .. job(n - 1) on the drawing threads and this one, in any

@@ -113,6 +113,48 @@ std::shared_ptr<Shape> square(double x, double y, double side, uint32_t fill) {
 
 }  // namespace
 
+// A countdown's field changing its text each frame is drawn again from the
+// steps the last redraw noted; a change that also moves, fades, hides or
+// shows the field, or touches what lies under it, is walked afresh.
+TEST(KeptPicture, NewTextInTheSameBoxIsDrawnAgainOnlyWhileNothingElseChanged) {
+    auto stage = std::make_shared<Stage>();
+    auto under = square(580, 10, 160, 0x335577);
+    auto t = std::make_shared<TextField>();
+    t->width = 120;
+    t->height = 30;
+    t->fontSize = 18;
+    t->color = 0xFFFFFF;
+    t->setPos(600, 20);
+    stage->addChild(under);
+    stage->addChild(t);
+    StageRenderer r;
+    ASSERT_TRUE(r.resize(1000, 600));
+    int n = 480;
+    auto tick = [&] { t->setText(std::to_string(n--)); };
+    tick();
+    r.update(*stage);
+    const std::vector<std::pair<std::string, std::function<void()>>> frames{
+        {"new text", [] {}},
+        {"new text again", [] {}},
+        {"a move by a fraction of a pixel", [&] { t->setX(600.3); }},
+        {"new text after the move", [] {}},
+        {"a fade", [&] { t->setAlpha(0.4); }},
+        {"new text while faded", [] {}},
+        {"the fade undone", [&] { t->setAlpha(1); }},
+        {"hiding", [&] { t->setVisible(false); }},
+        {"showing", [&] { t->setVisible(true); }},
+        {"another colour", [&] { t->color = 0xFFCC00; }},
+        {"what lies under it repainted", [&] { under->prims[0].fill = 0x553311, under->changed(); }},
+        {"new text over it", [] {}},
+    };
+    for (const auto& [what, change] : frames) {
+        tick();
+        change();
+        r.update(*stage);
+        EXPECT_EQ(sameAsFull(r, *stage, what), "") << what;
+    }
+}
+
 // Each kind of change, on its own: the redraw covers the old and the new
 // picture, and a frame without change draws nothing.
 TEST(KeptPicture, EveryKindOfChangeRedrawsWhatItMustAndNoMore) {
