@@ -5,7 +5,7 @@
 namespace pf::render_detail {
 
 size_t g_pictureBytes = 0;
-int g_originX = 0, g_originY = 0;
+thread_local int g_originX = 0, g_originY = 0;
 
 namespace {
 
@@ -22,6 +22,21 @@ bool worthKeeping(const DisplayObject& o) {
 }
 
 }  // namespace
+
+void makePicture(const DisplayObject& o) {
+    auto& pc = static_cast<PictureCache&>(*o.renderCache);
+    cairo_t* pcr = cairo_create(pc.surf);
+    cairo_matrix_t at = pc.m;
+    at.x0 -= pc.bx;
+    at.y0 -= pc.by;
+    cairo_set_matrix(pcr, &at);
+    g_originX = pc.bx;
+    g_originY = pc.by;
+    drawLeaf(pcr, o);
+    g_originX = g_originY = 0;
+    cairo_destroy(pcr);
+    cairo_surface_flush(pc.surf);
+}
 
 // What a leaf needs before bands draw it plainly: its text laid out.
 void prepareLeaf(cairo_t* cr, const DisplayObject& o) {
@@ -143,17 +158,12 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o, const Pass* pass) {
         g_pictureBytes += static_cast<size_t>(area) * 4;
         pc.data = cairo_image_surface_get_data(pc.surf);
         pc.stride = cairo_image_surface_get_stride(pc.surf);
-        cairo_t* pcr = cairo_create(pc.surf);
-        cairo_matrix_t at = pc.m;
-        at.x0 -= pc.bx;
-        at.y0 -= pc.by;
-        cairo_set_matrix(pcr, &at);
-        g_originX = pc.bx;
-        g_originY = pc.by;
-        drawLeaf(pcr, o);
-        g_originX = g_originY = 0;
-        cairo_destroy(pcr);
-        cairo_surface_flush(pc.surf);
+        // A banded redraw draws the pictures it makes side by side, once
+        // this walk is done; others are drawn here.
+        if (pass && pass->makes)
+            pass->makes->push_back(&o);
+        else
+            makePicture(o);
     }
     pc.use = true;
     pc.useX = pc.bx + ox;
@@ -404,11 +414,21 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         if (rows.r1 > rows.r0) pass.addCollected(rows);
     });
     steps_.clear();
+    std::vector<const DisplayObject*> makes;
     pass.prepare = true;
     pass.steps = &steps_;
+    pass.makes = &makes;
     drawObject(cr, stage, &pass, Matrix{});
     pass.prepare = false;
     pass.steps = nullptr;
+    pass.makes = nullptr;
+    // Each leaf's own picture is drawn by one thread, which alone touches
+    // that leaf's keeping.
+    runBands(static_cast<int>(makes.size()), [&](int i) {
+        g_sharedDraw = false;
+        makePicture(*makes[static_cast<size_t>(i)]);
+        g_sharedDraw = true;
+    });
     cairo_destroy(cr);
     cairo_surface_flush(surf_);
     unsigned char* data = cairo_image_surface_get_data(surf_);

@@ -75,7 +75,7 @@ void drawText(cairo_t* cr, const TextField& t);
 // drawn twice alike, so moving things never pay for it.
 extern size_t g_pictureBytes;
 // Where the surface being drawn lies on the picture (a kept leaf's box).
-extern int g_originX, g_originY;
+extern thread_local int g_originX, g_originY;
 inline constexpr size_t kPictureBudget = 128u << 20;
 
 struct PictureCache : RenderCache {
@@ -122,6 +122,8 @@ struct Pass;
 // composited from a kept picture (making the picture when it is due) or
 // drawn plainly, and lays its text out; the bands then follow that.
 void drawLeafKept(cairo_t* cr, const DisplayObject& o, const Pass* pass);
+// Draws a leaf into the kept picture made for it.
+void makePicture(const DisplayObject& o);
 
 // ---------------------------------------------------------------- bounds (render_bounds.cpp)
 double glowMargin(const DisplayObject& o);
@@ -180,8 +182,10 @@ struct DrawStep {
 
 struct Pass {
     bool track = false;
-    // With `prepare`, what the bands will draw is noted here.
+    // With `prepare`, what the bands will draw is noted here, and the leaves
+    // whose kept pictures are due (made, empty) there.
     std::vector<DrawStep>* steps = nullptr;
+    std::vector<const DisplayObject*>* makes = nullptr;
     // Walks what a banded picture will draw, drawing nothing (see
     // drawLeafKept): the bands then share what it left on the objects.
     bool prepare = false;
