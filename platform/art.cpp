@@ -272,7 +272,8 @@ std::shared_ptr<DisplayObject> ArtLibrary::create(const std::string& symbol) {
     case Kind::Shape: {
         auto o = std::make_shared<Shape>();
         o->symbolName = symbol;
-        o->prims = primitivesOf(*s);
+        primitivesOf(*s);  // decoded from the pack on first use
+        o->prims = s->prims;
         return o;
     }
     case Kind::Text: {

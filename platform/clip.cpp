@@ -664,24 +664,44 @@ void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, dou
     }
 }
 
+// The same for a box in the record's own space: a shape's primitives, so
+// the matrix is the identity and only the corners' extremes count. A box
+// with a value that is not finite goes the matrix's way, which leaves what
+// it always did.
+void widenByBox(HitRecord& r, double x0, double y0, double x1, double y1) {
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) {
+        widenBy(r, Matrix(), x0, y0, x1, y1);
+        return;
+    }
+    const double lx = std::min(x0, x1), hx = std::max(x0, x1), ly = std::min(y0, y1), hy = std::max(y0, y1);
+    if (!r.any) {
+        r.x0 = lx, r.x1 = hx, r.y0 = ly, r.y1 = hy;
+        r.any = true;
+        return;
+    }
+    r.x0 = std::min(r.x0, lx);
+    r.x1 = std::max(r.x1, hx);
+    r.y0 = std::min(r.y0, ly);
+    r.y1 = std::max(r.y1, hy);
+}
+
 const HitRecord& hitRecord(const DisplayObject& o) {
     if (o.hit.valid) return o.hit;
     HitRecord r;
-    const Matrix same;
     if (o.isShape()) {
         for (const Primitive& pr : static_cast<const Shape&>(o).prims) {
             if (pr.pointBased()) {
                 // A line (or an outlined path) takes touches this far from its segments.
                 const bool outline = pr.kind == Primitive::Kind::Line || (pr.kind == Primitive::Kind::Path && pr.stroke);
                 const double pad = outline ? std::max(pr.strokeWidth / 2, 2.0) : 0.0;
-                for (const Point& q : pr.points) widenBy(r, same, q.x - pad, q.y - pad, q.x + pad, q.y + pad);
+                for (const Point& q : pr.points) widenByBox(r, q.x - pad, q.y - pad, q.x + pad, q.y + pad);
             } else {
-                widenBy(r, same, pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
+                widenByBox(r, pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
             }
         }
     } else if (o.isText()) {
         const auto& tf = static_cast<const TextField&>(o);
-        widenBy(r, same, 0, 0, tf.width, tf.height);
+        widenByBox(r, 0, 0, tf.width, tf.height);
     } else if (const Container* c = o.asContainer()) {
         // Every child's record is made, hidden ones too: a record is kept
         // only while those of all its children are (a change clears the

@@ -392,6 +392,18 @@ static Rect primBounds(const Primitive& pr) {
     return {pr.x, pr.y, pr.w, pr.h};
 }
 
+const PrimList::List& PrimList::none() {
+    static const List empty;
+    return empty;
+}
+
+PrimList::List& PrimList::own() {
+    // A list made here and held by nobody else may be edited where it is;
+    // one shared with other shapes (or with the art) is copied first.
+    if (!v_ || !owned_ || v_.use_count() != 1) set(v_ ? *v_ : List());
+    return const_cast<List&>(*v_);
+}
+
 Rect Shape::localBounds() const {
     Rect r;
     for (auto& p : prims) r = r.united(primBounds(p));

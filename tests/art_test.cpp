@@ -140,6 +140,37 @@ TEST(Art, ItemExpandsIntoPictureAndCaption) {
     EXPECT_EQ(bare.createAs<Clip>("Gem")->numChildren(), 1);
 }
 
+// Shapes built from one symbol share its primitives until one is edited:
+// the edit stays with that shape, and later builds show the art's picture.
+TEST(Art, ShapesShareTheirSymbolsPrimitivesUntilOneIsEdited) {
+    ArtLibrary lib;
+    lib.addString(R"({"symbols":{"Box":{"type":"shape","prims":[{"type":"rect","w":10,"h":20,"fill":"#102030"}]}}})",
+                  "box.json");
+    auto a = lib.createAs<Shape>("Box"), b = lib.createAs<Shape>("Box");
+    ASSERT_TRUE(a->prims.shared());
+    EXPECT_EQ(a->prims.shared(), b->prims.shared());
+
+    a->prims[0].w = 99;
+    a->prims.push_back(a->prims[0]);
+    EXPECT_NE(a->prims.shared(), b->prims.shared());
+    EXPECT_EQ(a->prims.size(), 2u);
+    EXPECT_EQ(a->localBounds().w, 99);
+    const Shape& seen = *b;
+    ASSERT_EQ(seen.prims.size(), 1u);
+    EXPECT_EQ(seen.prims[0].w, 10);
+    auto c = lib.createAs<Shape>("Box");
+    EXPECT_EQ(c->localBounds().w, 10);
+    EXPECT_EQ(c->prims.shared(), b->prims.shared());
+
+    // A list of its own is edited where it is, and given whole it is replaced.
+    const auto* own = a->prims.shared().get();
+    a->prims.back().h = 5;
+    EXPECT_EQ(a->prims.shared().get(), own);
+    b->prims = {a->prims[1]};
+    EXPECT_EQ(b->localBounds().h, 5);
+    EXPECT_EQ(lib.createAs<Shape>("Box")->localBounds().h, 20);
+}
+
 TEST(Art, CreateRefusesUnknownSymbolsAndWrongKinds) {
     auto lib = fixture();
     EXPECT_TRUE(lib->has("Box"));
