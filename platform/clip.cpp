@@ -391,7 +391,7 @@ void Clip::syncChildren() {
         bool present = std::any_of(children_.begin(), children_.end(),
                                    [&](auto& c) { return c->placementId == p.id; });
         if (present) continue;
-        auto obj = factory_->create(p.symbol);
+        auto obj = factory_->createFor(p);
         if (!obj) continue;
         obj->setName(p.name);
         applyKeyProps(*obj, p, frame_);
@@ -648,8 +648,9 @@ bool wellConditioned(const Matrix& m) {
     return std::isfinite(m.tx) && std::isfinite(m.ty) && std::abs(det) >= 1e-6 && big * big <= 1e6 * std::abs(det);
 }
 
-// The box of (x0, y0)-(x1, y1) under m, grown into `r`.
-void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, double y1) {
+// The box of (x0, y0)-(x1, y1) under m, grown into `r`: each corner
+// mapped, in the order the extremes are taken.
+void widenByCorners(HitRecord& r, const Matrix& m, double x0, double y0, double x1, double y1) {
     const Point c[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x0, y1}), m.apply(Point{x1, y1})};
     for (const Point& q : c) {
         if (!r.any) {
@@ -664,13 +665,16 @@ void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, dou
     }
 }
 
-// The same for a box in the record's own space: a shape's primitives, so
-// the matrix is the identity and only the corners' extremes count. A box
-// with a value that is not finite goes the matrix's way, which leaves what
-// it always did.
+bool allFinite(double a, double b, double c, double d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// The box (x0, y0)-(x1, y1), already in the record's space, grown into `r`:
+// the corners' extremes are its own, so no corner is mapped. A value that
+// is not finite takes the corners' way, which leaves what it always did.
 void widenByBox(HitRecord& r, double x0, double y0, double x1, double y1) {
-    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) {
-        widenBy(r, Matrix(), x0, y0, x1, y1);
+    if (!allFinite(x0, y0, x1, y1)) {
+        widenByCorners(r, Matrix(), x0, y0, x1, y1);
         return;
     }
     const double lx = std::min(x0, x1), hx = std::max(x0, x1), ly = std::min(y0, y1), hy = std::max(y0, y1);
@@ -683,6 +687,20 @@ void widenByBox(HitRecord& r, double x0, double y0, double x1, double y1) {
     r.x1 = std::max(r.x1, hx);
     r.y0 = std::min(r.y0, ly);
     r.y1 = std::max(r.y1, hy);
+}
+
+// The box of (x0, y0)-(x1, y1) under m, grown into `r`. Most matrices of
+// the art only move and scale: then each side maps on its own, exactly as
+// the corners would (the other axis adds a zero).
+void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, double y1) {
+    if (m.b == 0 && m.c == 0 && allFinite(x0, y0, x1, y1)) {
+        const double xa = m.a * x0 + m.tx, xb = m.a * x1 + m.tx, ya = m.d * y0 + m.ty, yb = m.d * y1 + m.ty;
+        if (allFinite(xa, xb, ya, yb)) {
+            widenByBox(r, xa, ya, xb, yb);
+            return;
+        }
+    }
+    widenByCorners(r, m, x0, y0, x1, y1);
 }
 
 const HitRecord& hitRecord(const DisplayObject& o) {

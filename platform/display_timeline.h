@@ -41,6 +41,15 @@ struct Placement {
     // thread that runs the display list, so a kept instance's motion costs
     // no lookup frame after frame. Only Clip reads or writes it.
     mutable std::vector<KeyMotion> motion;
+    // What the factory found for `symbol` when it last built the placement,
+    // so building it again looks up no name. Only the factory reads or
+    // writes it (see SymbolFactory::createFor).
+    struct Resolved {
+        std::weak_ptr<const void> what;
+        const void* by = nullptr;
+        uint64_t generation = 0;
+    };
+    mutable Resolved resolved;
 };
 
 struct TimelineDef {
@@ -56,6 +65,9 @@ class SymbolFactory {
 public:
     virtual ~SymbolFactory() = default;
     virtual std::shared_ptr<DisplayObject> create(const std::string& symbol) = 0;
+    // The object a timeline placement shows: create(p.symbol), which a
+    // factory may answer faster by what it noted on the placement.
+    virtual std::shared_ptr<DisplayObject> createFor(const Placement& p) { return create(p.symbol); }
 };
 
 class Clip : public Container {

@@ -387,6 +387,25 @@ TEST(Art, ReferencesMayCrossFilesAndCommentsAreAllowed) {
     EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "ok");
 }
 
+// A placement remembers the symbol it was built from, but a document taken
+// out and read again (the same name, another picture) is what the next
+// build shows; a name no longer there fails as it always did.
+TEST(Art, PlacementsBuildWhatTheLibraryHoldsNow) {
+    ArtLibrary lib;
+    lib.addString(R"({"symbols": {"Scene": {"type": "clip", "layers": [[ {"symbol": "Prop", "name": "p"} ]]}}})",
+                  "scene.json");
+    lib.addString(R"({"symbols": {"Prop": {"type": "text", "text": "old"}}})", "props.json");
+    EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "old");
+    EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "old");
+    auto kept = lib.createAs<Clip>("Scene");
+
+    lib.removeFile("props.json");
+    EXPECT_NE(errorOf([&] { lib.createAs<Clip>("Scene"); }).find("Prop"), std::string::npos);
+    lib.addString(R"({"symbols": {"Prop": {"type": "text", "text": "new"}}})", "props.json");
+    EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "new");
+    EXPECT_EQ(kept->text("p")->text(), "old");
+}
+
 TEST(Art, DemoDocumentLoadsAndPlays) {
     auto lib = std::make_shared<ArtLibrary>();
     lib->addFile(std::string(ESCAPE_SOURCE_DIR) + "/art/demo.json");
