@@ -269,6 +269,15 @@ TEST(Art, BrokenDocumentsAreRefusedWithClearMessages) {
             [{"symbol": "B", "props": {"visible": 1}}]]}}})",
          Read, "placement of 'B': property 'visible' must be true or false"},
         {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
+            [{"symbol": "B", "props": {"x": 1, "alpha": 1.5}}]]}}})",
+         Read, "placement of 'B': property 'alpha' must be within 0..1"},
+        {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
+            [{"symbol": "B", "props": {"visible": true, "data": [1]}}]]}}})",
+         Read, "placement of 'B': property 'data' must be an object"},
+        {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
+            [{"symbol": "B", "props": {"rotation": 5, "text": 7}}]]}}})",
+         Read, "placement of 'B': property 'text' must be a string"},
+        {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
             [{"symbol": "B", "props": {"filters": [{"color": "yellow"}]}}]]}}})",
          Read, "filter 1: bad colour \"yellow\" for 'color'"},
         {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
