@@ -167,6 +167,7 @@ void DisplayObject::setStageRec(Stage* s) {
     stage_ = s;
     paint = {};  // what a renderer knew of it belongs to its old place
     hit = {};    // it may have been edited off stage without a word
+    if (listeners_.empty()) return;  // nobody to tell: most of a built subtree
     if (!was && s) {
         Event e;
         e.type = ev::AddedToStage;
@@ -270,11 +271,18 @@ bool DisplayObject::hasEventListener(const std::string& type, const void* key) c
 
 void DisplayObject::fireLocal(Event& e) {
     if (inert_ || listeners_.empty()) return;
+    // Most objects that listen listen for something else: then nothing
+    // runs here, and nothing needs holding or copying.
+    size_t matching = 0;
+    for (auto& l : listeners_)
+        if (l->type == e.type) ++matching;
+    if (matching == 0) return;
     auto keep = shared_from_this();  // a handler may remove this object from its parent
     e.currentTarget = Ref<DisplayObject>(keep);
     // Snapshot: handlers added during the dispatch wait for the next one;
     // handlers removed during it are skipped.
     std::vector<std::shared_ptr<Listener>> snap;
+    snap.reserve(matching);
     for (auto& l : listeners_)
         if (l->type == e.type) snap.push_back(l);
     for (auto& l : snap) {
