@@ -184,13 +184,13 @@ void Clip::addFrameScript(int f, Script s) {
 void Clip::clearFrameScript(int f) { scripts_.erase(f); }
 bool Clip::hasFrameScript(int f) const { return scripts_.count(f) != 0; }
 
-void Clip::registerLabelScripts(const std::vector<std::pair<std::string, Script>>& list) {
+void Clip::registerLabelScripts(std::vector<std::pair<std::string, Script>> list) {
     if (inert()) return;
     // Check every label first, so a missing one registers nothing.
     std::vector<int> frames;
     frames.reserve(list.size());
     for (auto& [label, s] : list) frames.push_back(requireLabel(*this, label));
-    for (size_t i = 0; i < list.size(); ++i) addFrameScript(frames[i], list[i].second);
+    for (size_t i = 0; i < list.size(); ++i) addFrameScript(frames[i], std::move(list[i].second));
 }
 
 void Clip::tick() {
@@ -498,13 +498,16 @@ void Stage::tick() {
     // 2. Playing clips advance, in display order; those that start playing
     // meanwhile wait for the next frame.
     const auto& now = playingInOrder();
-    std::vector<std::weak_ptr<Clip>> playing;
+    std::vector<std::weak_ptr<Clip>> playing = std::move(playingRoom_);
+    playing.clear();
     playing.reserve(now.size());
     for (Clip* cl : now) playing.push_back(std::static_pointer_cast<Clip>(cl->shared_from_this()));
     for (auto& w : playing) {
         auto c = w.lock();
         if (c && c->stage() == this) c->tick();
     }
+    playing.clear();
+    playingRoom_ = std::move(playing);
     // 3. Enter-frame handlers.
     broadcastEnterFrame();
 }
@@ -531,7 +534,9 @@ void Stage::broadcastEnterFrame() {
         enterGen_ = detail::walkGeneration;
     }
     if (enterTargets_.empty()) return;
-    auto targets = enterTargets_;  // handlers may change the tree
+    // Handlers may change the tree: they run from a copy.
+    std::vector<std::weak_ptr<DisplayObject>> targets = std::move(enterRoom_);
+    targets.assign(enterTargets_.begin(), enterTargets_.end());
     for (auto& w : targets) {
         auto o = w.lock();
         if (!o || o->stage() != this) continue;
@@ -540,6 +545,8 @@ void Stage::broadcastEnterFrame() {
         e.target = Ref<DisplayObject>(o);
         o->dispatchEvent(e);
     }
+    targets.clear();
+    enterRoom_ = std::move(targets);
 }
 
 // ---------------------------------------------------------------- damage

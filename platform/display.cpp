@@ -279,6 +279,16 @@ void DisplayObject::fireLocal(Event& e) {
     if (matching == 0) return;
     auto keep = shared_from_this();  // a handler may remove this object from its parent
     e.currentTarget = Ref<DisplayObject>(keep);
+    if (matching == 1) {  // the usual case: a snapshot of one, held here
+        std::shared_ptr<Listener> one;
+        for (auto& l : listeners_)
+            if (l->type == e.type) {
+                one = l;
+                break;
+            }
+        if (!one->removed) one->h.fn(e);
+        return;
+    }
     // Snapshot: handlers added during the dispatch wait for the next one;
     // handlers removed during it are skipped.
     std::vector<std::shared_ptr<Listener>> snap;
@@ -627,8 +637,16 @@ bool Container::contains(const DisplayObject* c) const {
 }
 
 Ref<DisplayObject> Container::child(const std::string& n) const {
-    for (auto& c : children_)
-        if (c->name() == n) return Ref<DisplayObject>(c);
+    // Game code asks for children by name all the time, among siblings
+    // whose names mostly differ in length or first letter: those are told
+    // apart before any full comparison.
+    const size_t len = n.size();
+    const char first = len ? n[0] : '\0';
+    for (auto& c : children_) {
+        const std::string& m = c->name();
+        if (m.size() != len || (len && m[0] != first)) continue;
+        if (m == n) return Ref<DisplayObject>(c);
+    }
     return {};
 }
 

@@ -108,7 +108,7 @@ public:
 
     // The label-script idiom: each (label, script) on its label's frame.
     // A label the art lacks throws ArtError naming the clip and the label.
-    void registerLabelScripts(const std::vector<std::pair<std::string, Script>>& scripts);
+    void registerLabelScripts(std::vector<std::pair<std::string, Script>> scripts);
 
     // Advances a playing clip by one frame (called by the stage each tick).
     void tick();
