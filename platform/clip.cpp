@@ -239,15 +239,23 @@ KeyProp keyProp(const std::string& k) {
     }
 }
 
-// Each property's value from the latest key up to k that sets it: one pass
-// over the keys, for an instance placed for the first time.
-void gatherKeys(const Placement& p, size_t k, const Value* (&out)[kPropCount]) {
-    for (size_t i = 0; i <= k; ++i) {
-        const Value& props = p.keys[i].props;
-        if (!props.is_object()) continue;
-        for (auto it = props.begin(); it != props.end(); ++it)
-            if (KeyProp w = keyProp(it.key()); w != kPropNone) out[w] = &*it;
+// Each property's value from the latest key up to k that sets it, for an
+// instance placed for the first time: read from the keys once per
+// placement, then kept for every key.
+const Value* const* gatherKeys(const Placement& p, size_t k) {
+    if (p.firstProps.size() != p.keys.size() * kPropCount) {
+        std::vector<const Value*> table(p.keys.size() * kPropCount, nullptr);
+        for (size_t i = 0; i < p.keys.size(); ++i) {
+            const Value** row = table.data() + i * kPropCount;
+            if (i > 0) std::copy(row - kPropCount, row, row);
+            const Value& props = p.keys[i].props;
+            if (!props.is_object()) continue;
+            for (auto it = props.begin(); it != props.end(); ++it)
+                if (KeyProp w = keyProp(it.key()); w != kPropNone) row[w] = &*it;
+        }
+        p.firstProps = std::move(table);
     }
+    return p.firstProps.data() + k * kPropCount;
 }
 
 MotionValue motionValue(const Value* v) {
@@ -327,8 +335,7 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
     if (o.placementId >= 0) return;  // kept instances: only the motion follows the timeline
     // A first placement takes every other property too, each from the
     // latest key up to k that sets it.
-    const Value* v[kPropCount] = {};
-    gatherKeys(p, k, v);
+    const Value* const* v = gatherKeys(p, k);
     auto flagOf = [&](KeyProp w) { return v[w] && v[w]->is_boolean() ? std::optional<bool>(v[w]->get<bool>()) : std::nullopt; };
     if (auto b = flagOf(kPropVisible)) o.setVisible(*b);
     if (auto b = flagOf(kPropMouseEnabled)) o.setMouseEnabled(*b);

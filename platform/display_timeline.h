@@ -41,6 +41,10 @@ struct Placement {
     // thread that runs the display list, so a kept instance's motion costs
     // no lookup frame after frame. Only Clip reads or writes it.
     mutable std::vector<KeyMotion> motion;
+    // Likewise, for an instance placed for the first time: each property's
+    // value in force at each key (a fixed number per key, null when unset),
+    // pointing into `keys`.
+    mutable std::vector<const Value*> firstProps;
     // What the factory found for `symbol` when it last built the placement,
     // so building it again looks up no name. Only the factory reads or
     // writes it (see SymbolFactory::createFor).
