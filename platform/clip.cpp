@@ -721,7 +721,14 @@ const HitRecord& hitRecord(const DisplayObject& o) {
     if (o.hit.valid) return o.hit;
     HitRecord r;
     if (o.isShape()) {
-        for (const Primitive& pr : static_cast<const Shape&>(o).prims) {
+        // The art's shapes share their lists: each list's box is made once.
+        const PrimList& prims = static_cast<const Shape&>(o).prims;
+        HitRecord* kept = prims.sharedHitBox();
+        if (kept && kept->valid) {
+            o.hit = *kept;
+            return o.hit;
+        }
+        for (const Primitive& pr : prims) {
             if (pr.pointBased()) {
                 // A line (or an outlined path) takes touches this far from its segments.
                 const bool outline = pr.kind == Primitive::Kind::Line || (pr.kind == Primitive::Kind::Path && pr.stroke);
@@ -754,6 +761,8 @@ const HitRecord& hitRecord(const DisplayObject& o) {
         r.open = true;
     r.valid = true;
     o.hit = r;
+    if (o.isShape())
+        if (HitRecord* kept = static_cast<const Shape&>(o).prims.sharedHitBox()) *kept = r;
     return o.hit;
 }
 

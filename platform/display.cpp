@@ -418,8 +418,10 @@ const PrimList::List& PrimList::none() {
 PrimList::List& PrimList::own() {
     // A list made here and held by nobody else may be edited where it is;
     // one shared with other shapes (or with the art) is copied first.
-    if (!v_ || !owned_ || v_.use_count() != 1) set(v_ ? *v_ : List());
-    return const_cast<List&>(*v_);
+    if (!v_ || !owned_ || v_.use_count() != 1) set(v_ ? v_->items : List());
+    auto& b = const_cast<Block&>(*v_);
+    b.hit = {};  // about to change
+    return b.items;
 }
 
 Rect Shape::localBounds() const {

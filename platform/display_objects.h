@@ -262,8 +262,15 @@ public:
     PrimList() = default;
     PrimList(List v) { set(std::move(v)); }
     PrimList(std::initializer_list<Primitive> v) { set(List(v)); }
-    // Shares `v` (null: empty).
-    explicit PrimList(std::shared_ptr<const List> v) : v_(std::move(v)) {}
+    // A copy shares the list; it never edits it where it is.
+    PrimList(const PrimList& o) : v_(o.v_) {}
+    PrimList& operator=(const PrimList& o) {
+        v_ = o.v_;
+        owned_ = false;
+        return *this;
+    }
+    PrimList(PrimList&&) noexcept = default;
+    PrimList& operator=(PrimList&&) noexcept = default;
     PrimList& operator=(List v) {
         set(std::move(v));
         return *this;
@@ -273,16 +280,20 @@ public:
         return *this;
     }
 
-    size_t size() const { return v_ ? v_->size() : 0; }
+    size_t size() const { return v_ ? v_->items.size() : 0; }
     bool empty() const { return size() == 0; }
     const_iterator begin() const { return items().begin(); }
     const_iterator end() const { return items().end(); }
-    const Primitive& operator[](size_t i) const { return (*v_)[i]; }
-    const Primitive& front() const { return v_->front(); }
-    const Primitive& back() const { return v_->back(); }
-    const List& items() const { return v_ ? *v_ : none(); }
-    // The list itself, for telling shared lists apart.
-    const std::shared_ptr<const List>& shared() const { return v_; }
+    const Primitive& operator[](size_t i) const { return v_->items[i]; }
+    const Primitive& front() const { return v_->items.front(); }
+    const Primitive& back() const { return v_->items.back(); }
+    const List& items() const { return v_ ? v_->items : none(); }
+    // Which list this is, for telling shared lists apart (null: none).
+    const void* identity() const { return v_.get(); }
+    // The hit test's box of the primitives, kept with a list this shape
+    // only shares (no edit reaches it there); null for a list of its own,
+    // whose box is made afresh each time.
+    HitRecord* sharedHitBox() const { return v_ && !owned_ ? &v_->hit : nullptr; }
 
     // Edits: the shape's own list first.
     Primitive& operator[](size_t i) { return own()[i]; }
@@ -295,13 +306,17 @@ public:
     List& own();
 
 private:
+    struct Block {
+        List items;
+        mutable HitRecord hit;
+    };
     void set(List v) {
-        v_ = std::make_shared<List>(std::move(v));
+        v_ = std::make_shared<Block>(Block{std::move(v), {}});
         owned_ = true;
     }
     static const List& none();
-    std::shared_ptr<const List> v_;
-    bool owned_ = false;  // v_ was made here, not handed in shared
+    std::shared_ptr<const Block> v_;
+    bool owned_ = false;  // v_ was made here, not copied from another list
 };
 
 class Shape : public DisplayObject {

@@ -147,12 +147,12 @@ TEST(Art, ShapesShareTheirSymbolsPrimitivesUntilOneIsEdited) {
     lib.addString(R"({"symbols":{"Box":{"type":"shape","prims":[{"type":"rect","w":10,"h":20,"fill":"#102030"}]}}})",
                   "box.json");
     auto a = lib.createAs<Shape>("Box"), b = lib.createAs<Shape>("Box");
-    ASSERT_TRUE(a->prims.shared());
-    EXPECT_EQ(a->prims.shared(), b->prims.shared());
+    ASSERT_TRUE(a->prims.identity());
+    EXPECT_EQ(a->prims.identity(), b->prims.identity());
 
     a->prims[0].w = 99;
     a->prims.push_back(a->prims[0]);
-    EXPECT_NE(a->prims.shared(), b->prims.shared());
+    EXPECT_NE(a->prims.identity(), b->prims.identity());
     EXPECT_EQ(a->prims.size(), 2u);
     EXPECT_EQ(a->localBounds().w, 99);
     const Shape& seen = *b;
@@ -160,15 +160,44 @@ TEST(Art, ShapesShareTheirSymbolsPrimitivesUntilOneIsEdited) {
     EXPECT_EQ(seen.prims[0].w, 10);
     auto c = lib.createAs<Shape>("Box");
     EXPECT_EQ(c->localBounds().w, 10);
-    EXPECT_EQ(c->prims.shared(), b->prims.shared());
+    EXPECT_EQ(c->prims.identity(), b->prims.identity());
 
     // A list of its own is edited where it is, and given whole it is replaced.
-    const auto* own = a->prims.shared().get();
+    const auto* own = a->prims.identity();
     a->prims.back().h = 5;
-    EXPECT_EQ(a->prims.shared().get(), own);
+    EXPECT_EQ(a->prims.identity(), own);
     b->prims = {a->prims[1]};
     EXPECT_EQ(b->localBounds().h, 5);
     EXPECT_EQ(lib.createAs<Shape>("Box")->localBounds().h, 20);
+}
+
+// The hit test keeps one box per shared list: a shape edited since is
+// reached where it now lies, its siblings where the art puts them.
+TEST(Art, AnEditedShapeIsTouchedWhereItNowLies) {
+    ArtLibrary lib;
+    lib.addString(R"({"symbols":{"Box":{"type":"shape","prims":[{"type":"rect","w":10,"h":20,"fill":"#102030"}]}}})",
+                  "box.json");
+    auto stage = std::make_shared<Stage>();
+    auto left = std::make_shared<Container>(), right = std::make_shared<Container>();
+    right->setX(100);
+    auto a = lib.createAs<Shape>("Box"), b = lib.createAs<Shape>("Box");
+    left->addChild(a);
+    right->addChild(b);
+    stage->addChild(left);
+    stage->addChild(right);
+    EXPECT_EQ(stage->hitTarget(5, 5).get(), left.get());
+    EXPECT_EQ(stage->hitTarget(105, 5).get(), right.get());
+    EXPECT_EQ(stage->hitTarget(145, 5).get(), stage.get());
+
+    b->prims[0].w = 50;
+    b->changed();
+    EXPECT_EQ(stage->hitTarget(145, 5).get(), right.get());
+    EXPECT_EQ(stage->hitTarget(45, 5).get(), stage.get());
+    auto c = lib.createAs<Shape>("Box");
+    right->addChild(c);
+    c->setX(-100);
+    EXPECT_EQ(stage->hitTarget(5, 5).get(), right.get());  // c lies over a now
+    EXPECT_EQ(stage->hitTarget(15, 5).get(), stage.get());
 }
 
 TEST(Art, CreateRefusesUnknownSymbolsAndWrongKinds) {
