@@ -157,6 +157,7 @@ void ArtLibrary::merge(SymbolMap fresh, std::vector<std::string> external, const
     for (auto& [name, s] : symbols_)
         if (s->state == 3) s->state = 0;
     symbols_.merge(fresh);
+    ++generation_;
     for (auto& name : external) external_.emplace(std::move(name), file);
     if (!root.empty() && root_.empty()) {
         root_ = root;
@@ -166,6 +167,7 @@ void ArtLibrary::merge(SymbolMap fresh, std::vector<std::string> external, const
 
 void ArtLibrary::removeFile(const std::string& file) {
     std::erase_if(symbols_, [&](const auto& kv) { return kv.second->file == file; });
+    ++generation_;
     std::erase_if(external_, [&](const auto& kv) { return kv.second == file; });
     packed_.erase(file);
     // What passed may have leant on the symbols just taken out.
@@ -267,12 +269,30 @@ void ArtLibrary::check() const {
 std::shared_ptr<DisplayObject> ArtLibrary::create(const std::string& symbol) {
     const Symbol* s = find(symbol);
     if (!s) throw ArtError("unknown symbol " + inQuotes(symbol));
+    return build(*s, symbol);
+}
+
+std::shared_ptr<DisplayObject> ArtLibrary::createFor(const Placement& p) {
+    // The symbol noted on the placement holds while this library's set of
+    // symbols is the one it was noted in, and the symbol itself lives.
+    Placement::Resolved& r = p.resolved;
+    if (r.by == this && r.generation == generation_)
+        if (auto kept = r.what.lock()) return build(*static_cast<const Symbol*>(kept.get()), p.symbol);
+    auto it = symbols_.find(p.symbol);
+    if (it == symbols_.end()) throw ArtError("unknown symbol " + inQuotes(p.symbol));
+    r = {std::shared_ptr<const void>(it->second), this, generation_};
+    return build(*it->second, p.symbol);
+}
+
+std::shared_ptr<DisplayObject> ArtLibrary::build(const Symbol& sym, const std::string& symbol) {
+    const Symbol* s = &sym;
     if (s->state != 2 && s->state != 3) verify(symbol);
     switch (s->kind) {
     case Kind::Shape: {
         auto o = std::make_shared<Shape>();
         o->symbolName = symbol;
-        o->prims = primitivesOf(*s);
+        primitivesOf(*s);  // decoded from the pack on first use
+        o->prims = s->prims;
         return o;
     }
     case Kind::Text: {

@@ -82,6 +82,9 @@ public:
     // Builds a fresh object of the symbol. Throws ArtError for an unknown
     // symbol or a timeline that places one.
     std::shared_ptr<DisplayObject> create(const std::string& symbol) override;
+    // The same for a timeline's placement: its symbol is looked up once,
+    // then found through the placement while the library's symbols stay.
+    std::shared_ptr<DisplayObject> createFor(const Placement& p) override;
 
     template <class T>
     std::shared_ptr<T> createAs(const std::string& symbol) {
@@ -121,6 +124,7 @@ private:
     }
     std::string wrongKind(const std::string& symbol, const char* wanted) const;
     const Symbol* find(const std::string& name) const;
+    std::shared_ptr<DisplayObject> build(const Symbol& s, const std::string& symbol);
     bool verify(const std::string& name) const;
     void merge(std::map<std::string, std::shared_ptr<Symbol>> fresh, std::vector<std::string> external,
                const std::string& root, const std::string& file);
@@ -132,6 +136,9 @@ private:
     std::string root_;
     std::string rootFile_;
     std::set<std::string> packed_;  // files read from their packs
+    // Moves on whenever symbols are added or taken out: what a placement
+    // noted of an older set is looked up again.
+    uint64_t generation_ = 1;
 };
 
 // Classes that code creates by name: a clip symbol with "class": "X" is

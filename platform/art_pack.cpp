@@ -589,7 +589,7 @@ bool unpackSymbols(const std::shared_ptr<const FileBytes>& pack, std::string_vie
 }
 
 const std::vector<Primitive>& primitivesOf(const Symbol& s) {
-    if (!s.packed) return s.prims;
+    if (!s.packed) return s.prims.items();
     const char* p = s.packed->data() + s.packedAt;
     try {
         s.prims = Reader(p, p + s.packedSize).primitives();
@@ -597,7 +597,7 @@ const std::vector<Primitive>& primitivesOf(const Symbol& s) {
         throw ArtError(prefix(s.file, s.name) + "its packed primitives are damaged");
     }
     s.packed.reset();
-    return s.prims;
+    return s.prims.items();
 }
 
 }  // namespace pf::art_detail

@@ -38,7 +38,8 @@ struct ArtLibrary::Symbol {
     // built (most of a level's pictures are never shown in one play):
     // `packed` holds the pack and [packedAt, packedAt + packedSize) the
     // primitives until then. Read them through art_detail::primitivesOf.
-    mutable std::vector<Primitive> prims;
+    // Every shape built from the symbol shares this one list.
+    mutable PrimList prims;
     mutable std::shared_ptr<const FileBytes> packed;
     mutable size_t packedAt = 0, packedSize = 0;
     art_detail::TextSpec text;

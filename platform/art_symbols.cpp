@@ -322,7 +322,48 @@ private:
         return p.name.empty() ? "placement of " + inQuotes(p.symbol) + ": " : "instance " + inQuotes(p.name) + ": ";
     }
 
+    // One pass over a key's props that says whether the checks below would
+    // all pass. Every key of the art is read this way at each start, so the
+    // full checks (and their messages) run only where this says no, or
+    // where a glow needs them.
+    static bool plainProps(const nlohmann::json& j) {
+        if (!j.is_object()) return false;
+        for (const auto& [k, v] : j.get_ref<const nlohmann::json::object_t&>()) {
+            switch (k.size()) {
+            case 1:
+                if (k != "x" && k != "y") return false;
+                if (!finiteNumber(v)) return false;
+                break;
+            case 4:
+                if (k == "text") {
+                    if (!v.is_string()) return false;
+                } else if (k == "data") {
+                    if (!v.is_object()) return false;
+                } else {
+                    return false;
+                }
+                break;
+            case 5:
+                if (k != "alpha" || !finiteNumber(v) || v.get<double>() < 0 || v.get<double>() > 1) return false;
+                break;
+            case 6:
+                if ((k != "scaleX" && k != "scaleY") || !finiteNumber(v)) return false;
+                break;
+            case 8:
+                if (k != "rotation" || !finiteNumber(v)) return false;
+                break;
+            default:
+                if ((k != "visible" && k != "mouseEnabled" && k != "mouseChildren" && k != "handCursor") || !v.is_boolean())
+                    return false;
+                break;
+            }
+        }
+        return true;
+    }
+    static bool finiteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+
     void props(const nlohmann::json& j, const std::string& where, int frame) const {
+        if (plainProps(j)) return;
         if (!j.is_object()) fail(where + "\"props\" must be an object", frame);
         keys(j, {"x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "mouseEnabled", "mouseChildren",
                  "handCursor", "filters", "text", "data"},

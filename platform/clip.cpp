@@ -184,13 +184,13 @@ void Clip::addFrameScript(int f, Script s) {
 void Clip::clearFrameScript(int f) { scripts_.erase(f); }
 bool Clip::hasFrameScript(int f) const { return scripts_.count(f) != 0; }
 
-void Clip::registerLabelScripts(const std::vector<std::pair<std::string, Script>>& list) {
+void Clip::registerLabelScripts(std::vector<std::pair<std::string, Script>> list) {
     if (inert()) return;
     // Check every label first, so a missing one registers nothing.
     std::vector<int> frames;
     frames.reserve(list.size());
     for (auto& [label, s] : list) frames.push_back(requireLabel(*this, label));
-    for (size_t i = 0; i < list.size(); ++i) addFrameScript(frames[i], list[i].second);
+    for (size_t i = 0; i < list.size(); ++i) addFrameScript(frames[i], std::move(list[i].second));
 }
 
 void Clip::tick() {
@@ -239,15 +239,23 @@ KeyProp keyProp(const std::string& k) {
     }
 }
 
-// Each property's value from the latest key up to k that sets it: one pass
-// over the keys, for an instance placed for the first time.
-void gatherKeys(const Placement& p, size_t k, const Value* (&out)[kPropCount]) {
-    for (size_t i = 0; i <= k; ++i) {
-        const Value& props = p.keys[i].props;
-        if (!props.is_object()) continue;
-        for (auto it = props.begin(); it != props.end(); ++it)
-            if (KeyProp w = keyProp(it.key()); w != kPropNone) out[w] = &*it;
+// Each property's value from the latest key up to k that sets it, for an
+// instance placed for the first time: read from the keys once per
+// placement, then kept for every key.
+const Value* const* gatherKeys(const Placement& p, size_t k) {
+    if (p.firstProps.size() != p.keys.size() * kPropCount) {
+        std::vector<const Value*> table(p.keys.size() * kPropCount, nullptr);
+        for (size_t i = 0; i < p.keys.size(); ++i) {
+            const Value** row = table.data() + i * kPropCount;
+            if (i > 0) std::copy(row - kPropCount, row, row);
+            const Value& props = p.keys[i].props;
+            if (!props.is_object()) continue;
+            for (auto it = props.begin(); it != props.end(); ++it)
+                if (KeyProp w = keyProp(it.key()); w != kPropNone) row[w] = &*it;
+        }
+        p.firstProps = std::move(table);
     }
+    return p.firstProps.data() + k * kPropCount;
 }
 
 MotionValue motionValue(const Value* v) {
@@ -327,8 +335,7 @@ void Clip::applyKeyProps(DisplayObject& o, const Placement& p, int f) const {
     if (o.placementId >= 0) return;  // kept instances: only the motion follows the timeline
     // A first placement takes every other property too, each from the
     // latest key up to k that sets it.
-    const Value* v[kPropCount] = {};
-    gatherKeys(p, k, v);
+    const Value* const* v = gatherKeys(p, k);
     auto flagOf = [&](KeyProp w) { return v[w] && v[w]->is_boolean() ? std::optional<bool>(v[w]->get<bool>()) : std::nullopt; };
     if (auto b = flagOf(kPropVisible)) o.setVisible(*b);
     if (auto b = flagOf(kPropMouseEnabled)) o.setMouseEnabled(*b);
@@ -391,7 +398,7 @@ void Clip::syncChildren() {
         bool present = std::any_of(children_.begin(), children_.end(),
                                    [&](auto& c) { return c->placementId == p.id; });
         if (present) continue;
-        auto obj = factory_->create(p.symbol);
+        auto obj = factory_->createFor(p);
         if (!obj) continue;
         obj->setName(p.name);
         applyKeyProps(*obj, p, frame_);
@@ -498,13 +505,16 @@ void Stage::tick() {
     // 2. Playing clips advance, in display order; those that start playing
     // meanwhile wait for the next frame.
     const auto& now = playingInOrder();
-    std::vector<std::weak_ptr<Clip>> playing;
+    std::vector<std::weak_ptr<Clip>> playing = std::move(playingRoom_);
+    playing.clear();
     playing.reserve(now.size());
     for (Clip* cl : now) playing.push_back(std::static_pointer_cast<Clip>(cl->shared_from_this()));
     for (auto& w : playing) {
         auto c = w.lock();
         if (c && c->stage() == this) c->tick();
     }
+    playing.clear();
+    playingRoom_ = std::move(playing);
     // 3. Enter-frame handlers.
     broadcastEnterFrame();
 }
@@ -531,7 +541,9 @@ void Stage::broadcastEnterFrame() {
         enterGen_ = detail::walkGeneration;
     }
     if (enterTargets_.empty()) return;
-    auto targets = enterTargets_;  // handlers may change the tree
+    // Handlers may change the tree: they run from a copy.
+    std::vector<std::weak_ptr<DisplayObject>> targets = std::move(enterRoom_);
+    targets.assign(enterTargets_.begin(), enterTargets_.end());
     for (auto& w : targets) {
         auto o = w.lock();
         if (!o || o->stage() != this) continue;
@@ -540,6 +552,8 @@ void Stage::broadcastEnterFrame() {
         e.target = Ref<DisplayObject>(o);
         o->dispatchEvent(e);
     }
+    targets.clear();
+    enterRoom_ = std::move(targets);
 }
 
 // ---------------------------------------------------------------- damage
@@ -648,8 +662,9 @@ bool wellConditioned(const Matrix& m) {
     return std::isfinite(m.tx) && std::isfinite(m.ty) && std::abs(det) >= 1e-6 && big * big <= 1e6 * std::abs(det);
 }
 
-// The box of (x0, y0)-(x1, y1) under m, grown into `r`.
-void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, double y1) {
+// The box of (x0, y0)-(x1, y1) under m, grown into `r`: each corner
+// mapped, in the order the extremes are taken.
+void widenByCorners(HitRecord& r, const Matrix& m, double x0, double y0, double x1, double y1) {
     const Point c[4] = {m.apply(Point{x0, y0}), m.apply(Point{x1, y0}), m.apply(Point{x0, y1}), m.apply(Point{x1, y1})};
     for (const Point& q : c) {
         if (!r.any) {
@@ -664,24 +679,68 @@ void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, dou
     }
 }
 
+bool allFinite(double a, double b, double c, double d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// The box (x0, y0)-(x1, y1), already in the record's space, grown into `r`:
+// the corners' extremes are its own, so no corner is mapped. A value that
+// is not finite takes the corners' way, which leaves what it always did.
+void widenByBox(HitRecord& r, double x0, double y0, double x1, double y1) {
+    if (!allFinite(x0, y0, x1, y1)) {
+        widenByCorners(r, Matrix(), x0, y0, x1, y1);
+        return;
+    }
+    const double lx = std::min(x0, x1), hx = std::max(x0, x1), ly = std::min(y0, y1), hy = std::max(y0, y1);
+    if (!r.any) {
+        r.x0 = lx, r.x1 = hx, r.y0 = ly, r.y1 = hy;
+        r.any = true;
+        return;
+    }
+    r.x0 = std::min(r.x0, lx);
+    r.x1 = std::max(r.x1, hx);
+    r.y0 = std::min(r.y0, ly);
+    r.y1 = std::max(r.y1, hy);
+}
+
+// The box of (x0, y0)-(x1, y1) under m, grown into `r`. Most matrices of
+// the art only move and scale: then each side maps on its own, exactly as
+// the corners would (the other axis adds a zero).
+void widenBy(HitRecord& r, const Matrix& m, double x0, double y0, double x1, double y1) {
+    if (m.b == 0 && m.c == 0 && allFinite(x0, y0, x1, y1)) {
+        const double xa = m.a * x0 + m.tx, xb = m.a * x1 + m.tx, ya = m.d * y0 + m.ty, yb = m.d * y1 + m.ty;
+        if (allFinite(xa, xb, ya, yb)) {
+            widenByBox(r, xa, ya, xb, yb);
+            return;
+        }
+    }
+    widenByCorners(r, m, x0, y0, x1, y1);
+}
+
 const HitRecord& hitRecord(const DisplayObject& o) {
     if (o.hit.valid) return o.hit;
     HitRecord r;
-    const Matrix same;
     if (o.isShape()) {
-        for (const Primitive& pr : static_cast<const Shape&>(o).prims) {
+        // The art's shapes share their lists: each list's box is made once.
+        const PrimList& prims = static_cast<const Shape&>(o).prims;
+        HitRecord* kept = prims.sharedHitBox();
+        if (kept && kept->valid) {
+            o.hit = *kept;
+            return o.hit;
+        }
+        for (const Primitive& pr : prims) {
             if (pr.pointBased()) {
                 // A line (or an outlined path) takes touches this far from its segments.
                 const bool outline = pr.kind == Primitive::Kind::Line || (pr.kind == Primitive::Kind::Path && pr.stroke);
                 const double pad = outline ? std::max(pr.strokeWidth / 2, 2.0) : 0.0;
-                for (const Point& q : pr.points) widenBy(r, same, q.x - pad, q.y - pad, q.x + pad, q.y + pad);
+                for (const Point& q : pr.points) widenByBox(r, q.x - pad, q.y - pad, q.x + pad, q.y + pad);
             } else {
-                widenBy(r, same, pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
+                widenByBox(r, pr.x, pr.y, pr.x + pr.w, pr.y + pr.h);
             }
         }
     } else if (o.isText()) {
         const auto& tf = static_cast<const TextField&>(o);
-        widenBy(r, same, 0, 0, tf.width, tf.height);
+        widenByBox(r, 0, 0, tf.width, tf.height);
     } else if (const Container* c = o.asContainer()) {
         // Every child's record is made, hidden ones too: a record is kept
         // only while those of all its children are (a change clears the
@@ -702,6 +761,8 @@ const HitRecord& hitRecord(const DisplayObject& o) {
         r.open = true;
     r.valid = true;
     o.hit = r;
+    if (o.isShape())
+        if (HitRecord* kept = static_cast<const Shape&>(o).prims.sharedHitBox()) *kept = r;
     return o.hit;
 }
 

@@ -167,6 +167,7 @@ void DisplayObject::setStageRec(Stage* s) {
     stage_ = s;
     paint = {};  // what a renderer knew of it belongs to its old place
     hit = {};    // it may have been edited off stage without a word
+    if (listeners_.empty()) return;  // nobody to tell: most of a built subtree
     if (!was && s) {
         Event e;
         e.type = ev::AddedToStage;
@@ -270,11 +271,28 @@ bool DisplayObject::hasEventListener(const std::string& type, const void* key) c
 
 void DisplayObject::fireLocal(Event& e) {
     if (inert_ || listeners_.empty()) return;
+    // Most objects that listen listen for something else: then nothing
+    // runs here, and nothing needs holding or copying.
+    size_t matching = 0;
+    for (auto& l : listeners_)
+        if (l->type == e.type) ++matching;
+    if (matching == 0) return;
     auto keep = shared_from_this();  // a handler may remove this object from its parent
     e.currentTarget = Ref<DisplayObject>(keep);
+    if (matching == 1) {  // the usual case: a snapshot of one, held here
+        std::shared_ptr<Listener> one;
+        for (auto& l : listeners_)
+            if (l->type == e.type) {
+                one = l;
+                break;
+            }
+        if (!one->removed) one->h.fn(e);
+        return;
+    }
     // Snapshot: handlers added during the dispatch wait for the next one;
     // handlers removed during it are skipped.
     std::vector<std::shared_ptr<Listener>> snap;
+    snap.reserve(matching);
     for (auto& l : listeners_)
         if (l->type == e.type) snap.push_back(l);
     for (auto& l : snap) {
@@ -390,6 +408,20 @@ static Rect primBounds(const Primitive& pr) {
         return {x0 - pad, y0 - pad, std::max(x1 - x0, 0.0) + 2 * pad, std::max(y1 - y0, 0.0) + 2 * pad};
     }
     return {pr.x, pr.y, pr.w, pr.h};
+}
+
+const PrimList::List& PrimList::none() {
+    static const List empty;
+    return empty;
+}
+
+PrimList::List& PrimList::own() {
+    // A list made here and held by nobody else may be edited where it is;
+    // one shared with other shapes (or with the art) is copied first.
+    if (!v_ || !owned_ || v_.use_count() != 1) set(v_ ? v_->items : List());
+    auto& b = const_cast<Block&>(*v_);
+    b.hit = {};  // about to change
+    return b.items;
 }
 
 Rect Shape::localBounds() const {
@@ -607,8 +639,16 @@ bool Container::contains(const DisplayObject* c) const {
 }
 
 Ref<DisplayObject> Container::child(const std::string& n) const {
-    for (auto& c : children_)
-        if (c->name() == n) return Ref<DisplayObject>(c);
+    // Game code asks for children by name all the time, among siblings
+    // whose names mostly differ in length or first letter: those are told
+    // apart before any full comparison.
+    const size_t len = n.size();
+    const char first = len ? n[0] : '\0';
+    for (auto& c : children_) {
+        const std::string& m = c->name();
+        if (m.size() != len || (len && m[0] != first)) continue;
+        if (m == n) return Ref<DisplayObject>(c);
+    }
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace pf {
@@ -96,9 +97,25 @@ public:
     bool is(const DisplayObject* p) const { return p && static_cast<const void*>(get()) == static_cast<const void*>(p); }
 
     // A handle to the same object as another type, or null when it is not one.
+    // The runtime's own kinds are told by the object's kind flags, without
+    // a dynamic cast (game code asks this at every lookup).
     template <class U>
     Ref<U> as() const {
-        return Ref<U>(std::dynamic_pointer_cast<U>(w_.lock()));
+        if constexpr (std::is_same_v<U, Clip> || std::is_same_v<U, Container> || std::is_same_v<U, TextField> ||
+                      std::is_same_v<U, Shape>) {
+            auto o = w_.lock();
+            if (!o) return {};
+            bool is;
+            if constexpr (std::is_same_v<U, Clip>) is = o->isClip();
+            else if constexpr (std::is_same_v<U, Container>) is = o->isContainer();
+            else if constexpr (std::is_same_v<U, TextField>) is = o->isText();
+            else is = o->isShape();
+            if (!is) return {};
+            std::shared_ptr<DisplayObject> base = std::move(o);  // from any kind, even a sibling of U
+            return Ref<U>(std::static_pointer_cast<U>(std::move(base)));
+        } else {
+            return Ref<U>(std::dynamic_pointer_cast<U>(w_.lock()));
+        }
     }
 
 private:

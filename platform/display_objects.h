@@ -249,10 +249,80 @@ struct Primitive {
     bool pointBased() const { return kind == Kind::Polygon || kind == Kind::Line || kind == Kind::Path; }
 };
 
+// A shape's primitives. The shapes built from one art symbol share one
+// list, read-only: building a shape copies no primitive. The first edit
+// through a shape (a non-const operator[], back(), push_back, an
+// assignment) gives that shape a list of its own, so an edit never
+// reaches another shape.
+class PrimList {
+public:
+    using List = std::vector<Primitive>;
+    using const_iterator = List::const_iterator;
+
+    PrimList() = default;
+    PrimList(List v) { set(std::move(v)); }
+    PrimList(std::initializer_list<Primitive> v) { set(List(v)); }
+    // A copy shares the list; it never edits it where it is.
+    PrimList(const PrimList& o) : v_(o.v_) {}
+    PrimList& operator=(const PrimList& o) {
+        v_ = o.v_;
+        owned_ = false;
+        return *this;
+    }
+    PrimList(PrimList&&) noexcept = default;
+    PrimList& operator=(PrimList&&) noexcept = default;
+    PrimList& operator=(List v) {
+        set(std::move(v));
+        return *this;
+    }
+    PrimList& operator=(std::initializer_list<Primitive> v) {
+        set(List(v));
+        return *this;
+    }
+
+    size_t size() const { return v_ ? v_->items.size() : 0; }
+    bool empty() const { return size() == 0; }
+    const_iterator begin() const { return items().begin(); }
+    const_iterator end() const { return items().end(); }
+    const Primitive& operator[](size_t i) const { return v_->items[i]; }
+    const Primitive& front() const { return v_->items.front(); }
+    const Primitive& back() const { return v_->items.back(); }
+    const List& items() const { return v_ ? v_->items : none(); }
+    // Which list this is, for telling shared lists apart (null: none).
+    const void* identity() const { return v_.get(); }
+    // The hit test's box of the primitives, kept with a list this shape
+    // only shares (no edit reaches it there); null for a list of its own,
+    // whose box is made afresh each time.
+    HitRecord* sharedHitBox() const { return v_ && !owned_ ? &v_->hit : nullptr; }
+
+    // Edits: the shape's own list first.
+    Primitive& operator[](size_t i) { return own()[i]; }
+    Primitive& back() { return own().back(); }
+    void push_back(Primitive p) { own().push_back(std::move(p)); }
+    template <class It>
+    void assign(It first, It last) {
+        set(List(first, last));
+    }
+    List& own();
+
+private:
+    struct Block {
+        List items;
+        mutable HitRecord hit;
+    };
+    void set(List v) {
+        v_ = std::make_shared<Block>(Block{std::move(v), {}});
+        owned_ = true;
+    }
+    static const List& none();
+    std::shared_ptr<const Block> v_;
+    bool owned_ = false;  // v_ was made here, not copied from another list
+};
+
 class Shape : public DisplayObject {
 public:
     Shape() { isShape_ = true; }
-    std::vector<Primitive> prims;  // edited in place: call changed() once on stage
+    PrimList prims;  // edited in place: call changed() once on stage
     Rect localBounds() const override;
     bool hitsPoint(Point stagePt) const override;
     bool containsLocal(Point p) const;

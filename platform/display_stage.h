@@ -82,6 +82,10 @@ private:
     mutable uint64_t playingGen_ = 0;
     std::vector<std::weak_ptr<DisplayObject>> enterTargets_;
     uint64_t enterGen_ = 0;
+    // Room for each frame's copies of those lists, kept between frames (a
+    // tick inside a tick gets none and makes its own).
+    std::vector<std::weak_ptr<Clip>> playingRoom_;
+    std::vector<std::weak_ptr<DisplayObject>> enterRoom_;
 
     bool tracking_ = false;
     bool fullDamage_ = true;

@@ -41,6 +41,19 @@ struct Placement {
     // thread that runs the display list, so a kept instance's motion costs
     // no lookup frame after frame. Only Clip reads or writes it.
     mutable std::vector<KeyMotion> motion;
+    // Likewise, for an instance placed for the first time: each property's
+    // value in force at each key (a fixed number per key, null when unset),
+    // pointing into `keys`.
+    mutable std::vector<const Value*> firstProps;
+    // What the factory found for `symbol` when it last built the placement,
+    // so building it again looks up no name. Only the factory reads or
+    // writes it (see SymbolFactory::createFor).
+    struct Resolved {
+        std::weak_ptr<const void> what;
+        const void* by = nullptr;
+        uint64_t generation = 0;
+    };
+    mutable Resolved resolved;
 };
 
 struct TimelineDef {
@@ -56,6 +69,9 @@ class SymbolFactory {
 public:
     virtual ~SymbolFactory() = default;
     virtual std::shared_ptr<DisplayObject> create(const std::string& symbol) = 0;
+    // The object a timeline placement shows: create(p.symbol), which a
+    // factory may answer faster by what it noted on the placement.
+    virtual std::shared_ptr<DisplayObject> createFor(const Placement& p) { return create(p.symbol); }
 };
 
 class Clip : public Container {
@@ -96,7 +112,7 @@ public:
 
     // The label-script idiom: each (label, script) on its label's frame.
     // A label the art lacks throws ArtError naming the clip and the label.
-    void registerLabelScripts(const std::vector<std::pair<std::string, Script>>& scripts);
+    void registerLabelScripts(std::vector<std::pair<std::string, Script>> scripts);
 
     // Advances a playing clip by one frame (called by the stage each tick).
     void tick();

@@ -15,6 +15,7 @@ namespace {
 
 struct Registry {
     std::vector<std::shared_ptr<Tween>> tweens;  // keeps active tweens alive
+    std::vector<std::shared_ptr<Tween>> pass;    // an update's copy of them, its room kept between frames
     bool updating = false;
 };
 
@@ -152,8 +153,13 @@ void Tween::update() {
 
     const double now = Clock::now();
     // Tweens started by callbacks during this pass wait for the next one.
-    const auto pass = r.tweens;
-    for (const auto& t : pass) {
+    // (Only one update runs at a time, so the room is this one's.)
+    struct Emptied {
+        std::vector<std::shared_ptr<Tween>>& v;
+        ~Emptied() { v.clear(); }
+    } emptied{r.pass};
+    r.pass.assign(r.tweens.begin(), r.tweens.end());
+    for (const auto& t : r.pass) {
         if (!t->active_) continue;  // killed by an earlier callback
         auto obj = t->target_.lock();
         if (!obj) {
@@ -169,7 +175,7 @@ void Tween::update() {
         }
         t->finish(*obj);
         t->kill();
-        if (auto f = t->done_) f();
+        if (t->done_) t->done_();  // nothing can change it, and the pass keeps t
     }
 }
 

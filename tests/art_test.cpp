@@ -140,6 +140,66 @@ TEST(Art, ItemExpandsIntoPictureAndCaption) {
     EXPECT_EQ(bare.createAs<Clip>("Gem")->numChildren(), 1);
 }
 
+// Shapes built from one symbol share its primitives until one is edited:
+// the edit stays with that shape, and later builds show the art's picture.
+TEST(Art, ShapesShareTheirSymbolsPrimitivesUntilOneIsEdited) {
+    ArtLibrary lib;
+    lib.addString(R"({"symbols":{"Box":{"type":"shape","prims":[{"type":"rect","w":10,"h":20,"fill":"#102030"}]}}})",
+                  "box.json");
+    auto a = lib.createAs<Shape>("Box"), b = lib.createAs<Shape>("Box");
+    ASSERT_TRUE(a->prims.identity());
+    EXPECT_EQ(a->prims.identity(), b->prims.identity());
+
+    a->prims[0].w = 99;
+    a->prims.push_back(a->prims[0]);
+    EXPECT_NE(a->prims.identity(), b->prims.identity());
+    EXPECT_EQ(a->prims.size(), 2u);
+    EXPECT_EQ(a->localBounds().w, 99);
+    const Shape& seen = *b;
+    ASSERT_EQ(seen.prims.size(), 1u);
+    EXPECT_EQ(seen.prims[0].w, 10);
+    auto c = lib.createAs<Shape>("Box");
+    EXPECT_EQ(c->localBounds().w, 10);
+    EXPECT_EQ(c->prims.identity(), b->prims.identity());
+
+    // A list of its own is edited where it is, and given whole it is replaced.
+    const auto* own = a->prims.identity();
+    a->prims.back().h = 5;
+    EXPECT_EQ(a->prims.identity(), own);
+    b->prims = {a->prims[1]};
+    EXPECT_EQ(b->localBounds().h, 5);
+    EXPECT_EQ(lib.createAs<Shape>("Box")->localBounds().h, 20);
+}
+
+// The hit test keeps one box per shared list: a shape edited since is
+// reached where it now lies, its siblings where the art puts them.
+TEST(Art, AnEditedShapeIsTouchedWhereItNowLies) {
+    ArtLibrary lib;
+    lib.addString(R"({"symbols":{"Box":{"type":"shape","prims":[{"type":"rect","w":10,"h":20,"fill":"#102030"}]}}})",
+                  "box.json");
+    auto stage = std::make_shared<Stage>();
+    auto left = std::make_shared<Container>(), right = std::make_shared<Container>();
+    right->setX(100);
+    auto a = lib.createAs<Shape>("Box"), b = lib.createAs<Shape>("Box");
+    left->addChild(a);
+    right->addChild(b);
+    stage->addChild(left);
+    stage->addChild(right);
+    EXPECT_EQ(stage->hitTarget(5, 5).get(), left.get());
+    EXPECT_EQ(stage->hitTarget(105, 5).get(), right.get());
+    EXPECT_EQ(stage->hitTarget(145, 5).get(), stage.get());
+
+    b->prims[0].w = 50;
+    b->changed();
+    EXPECT_EQ(stage->hitTarget(145, 5).get(), right.get());
+    EXPECT_EQ(stage->hitTarget(45, 5).get(), stage.get());
+    auto c = lib.createAs<Shape>("Box");
+    right->addChild(c);
+    c->setX(-100);
+    EXPECT_EQ(stage->hitTarget(5, 5).get(), right.get());  // c lies over a now
+    EXPECT_EQ(stage->hitTarget(15, 5).get(), stage.get());
+}
+
 TEST(Art, CreateRefusesUnknownSymbolsAndWrongKinds) {
     auto lib = fixture();
     EXPECT_TRUE(lib->has("Box"));
@@ -237,6 +297,15 @@ TEST(Art, BrokenDocumentsAreRefusedWithClearMessages) {
         {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
             [{"symbol": "B", "props": {"visible": 1}}]]}}})",
          Read, "placement of 'B': property 'visible' must be true or false"},
+        {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
+            [{"symbol": "B", "props": {"x": 1, "alpha": 1.5}}]]}}})",
+         Read, "placement of 'B': property 'alpha' must be within 0..1"},
+        {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
+            [{"symbol": "B", "props": {"visible": true, "data": [1]}}]]}}})",
+         Read, "placement of 'B': property 'data' must be an object"},
+        {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
+            [{"symbol": "B", "props": {"rotation": 5, "text": 7}}]]}}})",
+         Read, "placement of 'B': property 'text' must be a string"},
         {R"({"symbols": {"B": {"type": "clip"}, "A": {"type": "clip", "layers": [
             [{"symbol": "B", "props": {"filters": [{"color": "yellow"}]}}]]}}})",
          Read, "filter 1: bad colour \"yellow\" for 'color'"},
@@ -354,6 +423,25 @@ TEST(Art, ReferencesMayCrossFilesAndCommentsAreAllowed) {
     lib.addString("// props live apart\n{\"symbols\": {\"Prop\": {\"type\": \"text\", \"text\": \"ok\"}}}", "props.json");
     EXPECT_NO_THROW(lib.check());
     EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "ok");
+}
+
+// A placement remembers the symbol it was built from, but a document taken
+// out and read again (the same name, another picture) is what the next
+// build shows; a name no longer there fails as it always did.
+TEST(Art, PlacementsBuildWhatTheLibraryHoldsNow) {
+    ArtLibrary lib;
+    lib.addString(R"({"symbols": {"Scene": {"type": "clip", "layers": [[ {"symbol": "Prop", "name": "p"} ]]}}})",
+                  "scene.json");
+    lib.addString(R"({"symbols": {"Prop": {"type": "text", "text": "old"}}})", "props.json");
+    EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "old");
+    EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "old");
+    auto kept = lib.createAs<Clip>("Scene");
+
+    lib.removeFile("props.json");
+    EXPECT_NE(errorOf([&] { lib.createAs<Clip>("Scene"); }).find("Prop"), std::string::npos);
+    lib.addString(R"({"symbols": {"Prop": {"type": "text", "text": "new"}}})", "props.json");
+    EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "new");
+    EXPECT_EQ(kept->text("p")->text(), "old");
 }
 
 TEST(Art, DemoDocumentLoadsAndPlays) {

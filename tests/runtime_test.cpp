@@ -559,3 +559,31 @@ TEST_F(RuntimeTest, FocusLeavesWithTheFieldAndOtherTouches) {
     st.touchUp(700, 400);
     EXPECT_FALSE(st.focus());
 }
+
+// A handle is taken as another kind exactly when the object is one: the
+// runtime's own kinds, their subclasses, and the game's own classes.
+TEST(Handles, TakeAnotherKindOnlyWhenTheObjectIsOne) {
+    struct Door : Clip {};
+    auto door = std::make_shared<Door>();
+    auto text = std::make_shared<TextField>();
+    auto stage = std::make_shared<Stage>();
+    const Ref<DisplayObject> d(door), t(text), s(stage);
+    EXPECT_EQ(d.as<Clip>().get(), door.get());
+    EXPECT_EQ(d.as<Container>().get(), door.get());
+    EXPECT_EQ(d.as<Door>().get(), door.get());
+    EXPECT_FALSE(d.as<TextField>());
+    EXPECT_FALSE(d.as<Shape>());
+    EXPECT_EQ(t.as<TextField>().get(), text.get());
+    EXPECT_FALSE(t.as<Container>());
+    EXPECT_FALSE(Ref<TextField>(text).as<Clip>());  // from a sibling kind
+    EXPECT_EQ(s.as<Container>().get(), stage.get());
+    EXPECT_FALSE(s.as<Clip>());
+    EXPECT_FALSE(Ref<DisplayObject>(std::make_shared<Clip>()).as<Door>());
+    Ref<DisplayObject> gone;
+    {
+        auto shape = std::make_shared<Shape>();
+        gone = shape;
+        EXPECT_EQ(gone.as<Shape>().get(), shape.get());
+    }
+    EXPECT_FALSE(gone.as<Shape>());
+}

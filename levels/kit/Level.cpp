@@ -626,7 +626,8 @@ std::string Ctx::name(const std::string& fun) const {
 void runNamed(const std::string& name, const std::function<void()>& f) {
     auto& r = recent();
     r.push_back(name);
-    if (r.size() > 32) r.erase(r.begin());
+    // The last 32 at least; trimmed 32 at a time, not shifted at every script.
+    if (r.size() > 64) r.erase(r.begin(), r.begin() + 32);
     if (traceSink()) traceSink()(name);
     try {
         f();
