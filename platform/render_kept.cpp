@@ -23,9 +23,18 @@ bool worthKeeping(const DisplayObject& o) {
 
 }  // namespace
 
-void makePicture(const DisplayObject& o) {
+void makePicture(const DisplayObject& o, int fromRow, int toRow) {
     auto& pc = static_cast<PictureCache&>(*o.renderCache);
-    cairo_t* pcr = cairo_create(pc.surf);
+    toRow = std::min(toRow, pc.bh);
+    if (toRow <= fromRow) return;
+    const bool whole = fromRow == 0 && toRow == pc.bh;
+    // Some rows of it: a surface of their own over those pixels.
+    cairo_surface_t* rows =
+        whole ? cairo_surface_reference(pc.surf)
+              : cairo_image_surface_create_for_data(pc.data + static_cast<ptrdiff_t>(fromRow) * pc.stride,
+                                                    CAIRO_FORMAT_ARGB32, pc.bw, toRow - fromRow, pc.stride);
+    if (!whole) cairo_surface_set_device_offset(rows, 0, -fromRow);
+    cairo_t* pcr = cairo_create(rows);
     cairo_matrix_t at = pc.m;
     at.x0 -= pc.bx;
     at.y0 -= pc.by;
@@ -35,7 +44,11 @@ void makePicture(const DisplayObject& o) {
     drawLeaf(pcr, o);
     g_originX = g_originY = 0;
     cairo_destroy(pcr);
-    cairo_surface_flush(pc.surf);
+    if (whole)
+        cairo_surface_flush(rows);
+    else
+        cairo_surface_finish(rows);
+    cairo_surface_destroy(rows);
 }
 
 // What a leaf needs before bands draw it plainly: its text laid out.
@@ -163,7 +176,7 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o, const Pass* pass) {
         if (pass && pass->makes)
             pass->makes->push_back(&o);
         else
-            makePicture(o);
+            makePicture(o, 0, pc.bh);
     }
     pc.use = true;
     pc.useX = pc.bx + ox;
@@ -220,6 +233,29 @@ void mergeRects(std::vector<PixelRect>& rs) {
         for (const auto& r : rs) all = unite(all, r);
         rs = {all};
     }
+}
+
+// Draws the kept pictures a walk found due side by side: a tall shape's in
+// bands of rows (a room's wall and floor would keep one thread busy alone),
+// a text's whole by one thread, which alone touches that field's keeping.
+void makePictures(const std::vector<const DisplayObject*>& makes) {
+    struct Make {
+        const DisplayObject* leaf;
+        int from, to;
+    };
+    std::vector<Make> jobs;
+    for (const DisplayObject* o : makes) {
+        const int h = static_cast<const PictureCache&>(*o->renderCache).bh;
+        const int step = o->isText() ? h : std::max(kMinBandRows * 2, h / drawThreads() + 1);
+        for (int y = 0; y < h; y += step) jobs.push_back({o, y, std::min(h, y + step)});
+    }
+    runBands(static_cast<int>(jobs.size()), [&](int i) {
+        const Make& m = jobs[static_cast<size_t>(i)];
+        g_sharedDraw = false;
+        makePicture(*m.leaf, m.from, m.to);
+        g_sharedDraw = true;
+    });
+    for (const DisplayObject* o : makes) cairo_surface_mark_dirty(static_cast<const PictureCache&>(*o->renderCache).surf);
 }
 
 }  // namespace
@@ -369,6 +405,8 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         // countdown, a score), the steps are played again without walking
         // the stage or working out the covers anew.
         const bool again = replayable(d, stage);
+        std::vector<const DisplayObject*> makes;
+        pass.makes = &makes;
         if (!again) {
             startPass(cr, stage, pass);
             steps_.clear();
@@ -390,6 +428,8 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         }
         pass.prepare = false;
         pass.steps = nullptr;
+        pass.makes = nullptr;
+        makePictures(makes);
         g_sharedDraw = true;
         paintBackground(cr);
         drawSteps(cr, steps_, -1e300, 1e300);
@@ -422,13 +462,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     pass.prepare = false;
     pass.steps = nullptr;
     pass.makes = nullptr;
-    // Each leaf's own picture is drawn by one thread, which alone touches
-    // that leaf's keeping.
-    runBands(static_cast<int>(makes.size()), [&](int i) {
-        g_sharedDraw = false;
-        makePicture(*makes[static_cast<size_t>(i)]);
-        g_sharedDraw = true;
-    });
+    makePictures(makes);
     cairo_destroy(cr);
     cairo_surface_flush(surf_);
     unsigned char* data = cairo_image_surface_get_data(surf_);

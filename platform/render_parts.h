@@ -122,8 +122,8 @@ struct Pass;
 // composited from a kept picture (making the picture when it is due) or
 // drawn plainly, and lays its text out; the bands then follow that.
 void drawLeafKept(cairo_t* cr, const DisplayObject& o, const Pass* pass);
-// Draws a leaf into the kept picture made for it.
-void makePicture(const DisplayObject& o);
+// Draws a leaf into the rows fromRow .. toRow of the kept picture made for it.
+void makePicture(const DisplayObject& o, int fromRow, int toRow);
 
 // ---------------------------------------------------------------- bounds (render_bounds.cpp)
 double glowMargin(const DisplayObject& o);
