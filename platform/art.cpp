@@ -176,6 +176,29 @@ void ArtLibrary::removeFile(const std::string& file) {
     }
 }
 
+bool ArtLibrary::dropFile(const std::string& file) { return takeFile(file).has_value(); }
+
+std::optional<ArtDocument> ArtLibrary::takeFile(const std::string& file) {
+    // A clip shares its symbol's timeline: one held by anything but the
+    // document's own symbols is a clip (or a caller of timeline()) that would
+    // build from symbols no longer there.
+    std::map<const TimelineDef*, long> held;
+    for (const auto& [name, s] : symbols_)
+        if (s->file == file && s->timeline) ++held[s->timeline.get()];
+    for (const auto& [name, s] : symbols_)
+        if (s->file == file && s->timeline && s->timeline.use_count() > held[s->timeline.get()]) return std::nullopt;
+    ArtDocument d;
+    d.parts_->file = file;
+    d.parts_->fromPack = packed_.count(file) != 0;
+    for (auto it = symbols_.begin(); it != symbols_.end();) {
+        auto next = std::next(it);
+        if (it->second->file == file) d.parts_->doc.symbols.insert(symbols_.extract(it));
+        it = next;
+    }
+    removeFile(file);
+    return d;
+}
+
 const ArtLibrary::Symbol* ArtLibrary::find(const std::string& name) const {
     auto it = symbols_.find(name);
     return it == symbols_.end() ? nullptr : it->second.get();

@@ -146,6 +146,10 @@ void MainClass::LevelPressFun(Event& e) {
 void MainClass::chooseLevel(const Ref<Clip>& button) {
     const int k = button->propInt("num", 0);
     LevelClip = button;
+    // The art of the level played before (or of one only pressed) is not
+    // needed any more; the level left is kept until then, so that going
+    // home and back costs no read.
+    Art::releaseLevels(k);
     readPositionRow();
     makeLevelClips(k);
     TimerClass::TIMERVALCHECKFUN();
