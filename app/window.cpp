@@ -16,6 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <string_view>
 #include <vector>
@@ -333,7 +336,14 @@ void GameWindow::Impl::draw() {
     if (onto_ && !bindToScreen()) fitToOutput();
     if (!picture_.surface()) return;
     if (pw_ != drawnW_ || ph_ != drawnH_) {
-        if (drawnW_ > 0) forgetKeptPictures(pf::Engine::stage());
+        if (drawnW_ > 0) {
+            forgetKeptPictures(pf::Engine::stage());
+#ifdef __GLIBC__
+            // Their pages, freed between blocks still in use, go back to the
+            // system before the pictures of the new size are made.
+            malloc_trim(0);
+#endif
+        }
         drawnW_ = pw_;
         drawnH_ = ph_;
     }
