@@ -190,12 +190,37 @@ std::optional<ArtDocument> ArtLibrary::takeFile(const std::string& file) {
     ArtDocument d;
     d.parts_->file = file;
     d.parts_->fromPack = packed_.count(file) != 0;
+    std::set<std::string> gone;  // what was taken out, then what places it
     for (auto it = symbols_.begin(); it != symbols_.end();) {
         auto next = std::next(it);
-        if (it->second->file == file) d.parts_->doc.symbols.insert(symbols_.extract(it));
+        if (it->second->file == file) {
+            gone.insert(it->first);
+            d.parts_->doc.symbols.insert(symbols_.extract(it));
+        }
         it = next;
     }
-    removeFile(file);
+    std::erase_if(external_, [&](const auto& kv) { return kv.second == file; });
+    packed_.erase(file);
+    if (rootFile_ == file) {
+        root_.clear();
+        rootFile_.clear();
+    }
+    // Only what reaches a symbol taken out is checked again: the rest of the
+    // library (the main clip's) keeps its checks, and building a level next
+    // walks that level alone.
+    for (bool more = true; more;) {
+        more = false;
+        for (auto& [name, s] : symbols_) {
+            if (s->kind != Kind::Clip || gone.count(name)) continue;
+            for (auto& p : s->timeline->placements)
+                if (gone.count(p.symbol)) {
+                    s->state = 0;
+                    gone.insert(name);
+                    more = true;
+                    break;
+                }
+        }
+    }
     return d;
 }
 
