@@ -4,6 +4,7 @@
 
 #include "platform/dir_lock.h"
 #include "platform/engine.h"
+#include "platform/render.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/store.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <system_error>
 #include <string>
@@ -443,9 +445,22 @@ RunWindow loadWindow() {
     return nullptr;
 }
 
+// Runs `f` on a thread of its own, or here when no thread can be had.
+template <class F>
+auto onAThread(F f) {
+    try {
+        return std::async(std::launch::async, f);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, f);
+    }
+}
+
 int runWindowed(const Args& a) {
-    RunWindow runWindow = loadWindow();
-    if (!runWindow) return kExitFailed;
+    // SDL and its few dozen libraries load, and the fonts are found, on
+    // threads of their own while the game boots here: the start waits for
+    // the longest of the three, not their sum.
+    auto module = onAThread(loadWindow);
+    auto fonts = onAThread(pf::prepareFonts);
     applySettings();
     std::unique_ptr<app::Host> host;
     try {
@@ -461,7 +476,25 @@ int runWindowed(const Args& a) {
     // Nor does choosing a level: its art is read on a worker while its
     // button is pressed.
     game::Art::setBackgroundReads(true);
-    const int rc = runWindow(host.get(), &opt);
+    const int rc = [&] {
+        pf::Clock::useWall();
+        pf::Engine::reset();
+        try {
+            host->boot();
+        } catch (const std::exception& e) {
+            std::cerr << "escape: cannot start: " << e.what() << "\n";
+            return kExitFailed;
+        } catch (...) {
+            std::cerr << "escape: cannot start: unknown error\n";
+            return kExitFailed;
+        }
+        opt.booted = true;
+        RunWindow runWindow = module.get();
+        // The window changes the environment as it opens (app/window.cpp):
+        // no other thread of ours runs then.
+        fonts.wait();
+        return runWindow ? runWindow(host.get(), &opt) : kExitFailed;
+    }();
     game::Art::setBackgroundReads(false);  // waits for a read under way
     pf::Store::setWriteBehind(false);  // waits until everything is on disk
     return rc;

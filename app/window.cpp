@@ -16,8 +16,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -38,6 +45,35 @@ bool invisibleDriver() {
     if (name != "offscreen" && name != "dummy") return false;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return !(asked && name == asked);  // asked for by name (tests): fine
+}
+
+// Whether libdbus can find a session bus: one named in the environment or
+// at its usual place, or a dbus-launch on PATH to start or find one.
+bool busReachable() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        struct stat st{};
+        if (::stat((std::string(run) + "/bus").c_str(), &st) == 0) return true;
+    }
+    const char* path = std::getenv("PATH");
+    if (!path) return true;  // libdbus would try its own default folders
+    const std::string_view all = path;
+    for (size_t from = 0; from <= all.size();) {
+        const size_t colon = std::min(all.find(':', from), all.size());
+        const std::string dir = colon == from ? std::string(".") : std::string(all.substr(from, colon - from));
+        if (::access((dir + "/dbus-launch").c_str(), X_OK) == 0) return true;
+        from = colon + 1;
+    }
+    return false;
+}
+
+// Kept pictures are made for one size of the window and none serves
+// another; those of objects not drawn again soon (a screen under the one
+// shown) would hold their memory for nothing after a resize.
+void forgetKeptPictures(const pf::DisplayObject& o) {
+    o.renderCache.reset();
+    if (const pf::Container* c = o.asContainer())
+        for (const auto& child : c->children()) forgetKeptPictures(*child);
 }
 
 }  // namespace
@@ -79,6 +115,7 @@ private:
     SDL_Texture* tex_ = nullptr;
     pf::StageRenderer picture_;
     int pw_ = 0, ph_ = 0;  // output pixels
+    int drawnW_ = 0, drawnH_ = 0;  // the size the kept pictures were made for
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     bool handShown_ = false;
@@ -106,7 +143,13 @@ bool GameWindow::Impl::open(const WindowOptions& o) {
     // Only SDL_Init sees the empty table: nothing the game starts later
     // (a browser) inherits it.
     const bool quietCompose = !std::getenv("XCOMPOSEFILE") && ::setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+    // SDL_Init looks for the session bus (input methods, the screen saver).
+    // With no bus known, libdbus would fork and try dbus-launch in every
+    // folder of PATH, a few milliseconds of the start; with no dbus-launch
+    // anywhere that can only fail, so it is told at once there is no bus.
+    const bool noBus = !busReachable() && ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 0) == 0;
     const int up = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (noBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (quietCompose) ::unsetenv("XCOMPOSEFILE");
     if (up != 0) {
         std::fprintf(stderr, "escape: cannot open a window: %s\n", SDL_GetError());
@@ -292,6 +335,18 @@ void GameWindow::Impl::draw() {
     // A surface SDL replaced is never drawn on: the picture moves to the new one.
     if (onto_ && !bindToScreen()) fitToOutput();
     if (!picture_.surface()) return;
+    if (pw_ != drawnW_ || ph_ != drawnH_) {
+        if (drawnW_ > 0) {
+            forgetKeptPictures(pf::Engine::stage());
+#ifdef __GLIBC__
+            // Their pages, freed between blocks still in use, go back to the
+            // system before the pictures of the new size are made.
+            malloc_trim(0);
+#endif
+        }
+        drawnW_ = pw_;
+        drawnH_ = ph_;
+    }
     const auto& changed = picture_.update(pf::Engine::stage());
     if (probe_) probe_->redrawn();
     present(changed);
@@ -460,6 +515,22 @@ void GameWindow::Impl::run() {
     }
 }
 
+namespace {
+bool bootOnWall(Host& host) {
+    pf::Clock::useWall();
+    pf::Engine::reset();
+    try {
+        host.boot();
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "escape: cannot start: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "escape: cannot start: unknown error\n");
+    }
+    return false;
+}
+}  // namespace
+
 GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
 GameWindow::~GameWindow() = default;
 bool GameWindow::open(const WindowOptions& opts) { return impl_->open(opts); }
@@ -470,17 +541,7 @@ SDL_Window* GameWindow::sdlWindow() const { return impl_->win_; }
 long long GameWindow::presentedPixels() const { return impl_->presented_; }
 
 int runWindow(Host& host, const WindowOptions& opts) {
-    pf::Clock::useWall();
-    pf::Engine::reset();
-    try {
-        host.boot();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "escape: cannot start: %s\n", e.what());
-        return 1;
-    } catch (...) {
-        std::fprintf(stderr, "escape: cannot start: unknown error\n");
-        return 1;
-    }
+    if (!opts.booted && !bootOnWall(host)) return 1;
     std::unique_ptr<WindowProbe> probe;
     WindowOptions o = opts;
     try {

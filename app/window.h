@@ -18,6 +18,9 @@ struct WindowOptions {
     int height = 480;
     std::string title = "Escape";
     WindowProbe* probe = nullptr;  // measuring only (app/window_probe.h)
+    // The host was booted already, on this thread, on a fresh stage on the
+    // wall clock: runWindow opens the window at once.
+    bool booted = false;
 };
 
 // The window over the engine's stage. It keeps the stage's 5:3 shape when
@@ -57,8 +60,9 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Boots the host on a fresh stage on the wall clock, opens the window and
-// plays until the window is closed or the game asks to quit. Returns the
+// Boots the host on a fresh stage on the wall clock (unless opts.booted),
+// opens the window and plays until the window is closed or the game asks to
+// quit. Returns the
 // process exit code: 0 after a normal end, 1 when the host cannot boot (the
 // error goes to stderr before any window opens), no window can be opened,
 // or the game throws while playing.

@@ -178,6 +178,56 @@ void ArtLibrary::removeFile(const std::string& file) {
     }
 }
 
+bool ArtLibrary::dropFile(const std::string& file) { return takeFile(file).has_value(); }
+
+std::optional<ArtDocument> ArtLibrary::takeFile(const std::string& file) {
+    // A clip shares its symbol's timeline: one held by anything but the
+    // document's own symbols is a clip (or a caller of timeline()) that would
+    // build from symbols no longer there.
+    std::map<const TimelineDef*, long> held;
+    for (const auto& [name, s] : symbols_)
+        if (s->file == file && s->timeline) ++held[s->timeline.get()];
+    for (const auto& [name, s] : symbols_)
+        if (s->file == file && s->timeline && s->timeline.use_count() > held[s->timeline.get()]) return std::nullopt;
+    ArtDocument d;
+    d.parts_->file = file;
+    d.parts_->fromPack = packed_.count(file) != 0;
+    std::set<std::string> gone;  // what was taken out, then what places it
+    for (auto it = symbols_.begin(); it != symbols_.end();) {
+        auto next = std::next(it);
+        if (it->second->file == file) {
+            gone.insert(it->first);
+            d.parts_->doc.symbols.insert(symbols_.extract(it));
+        }
+        it = next;
+    }
+    // Placements that noted a symbol taken out look it up again (and miss).
+    ++generation_;
+    std::erase_if(external_, [&](const auto& kv) { return kv.second == file; });
+    packed_.erase(file);
+    if (rootFile_ == file) {
+        root_.clear();
+        rootFile_.clear();
+    }
+    // Only what reaches a symbol taken out is checked again: the rest of the
+    // library (the main clip's) keeps its checks, and building a level next
+    // walks that level alone.
+    for (bool more = true; more;) {
+        more = false;
+        for (auto& [name, s] : symbols_) {
+            if (s->kind != Kind::Clip || gone.count(name)) continue;
+            for (auto& p : s->timeline->placements)
+                if (gone.count(p.symbol)) {
+                    s->state = 0;
+                    gone.insert(name);
+                    more = true;
+                    break;
+                }
+        }
+    }
+    return d;
+}
+
 const ArtLibrary::Symbol* ArtLibrary::find(const std::string& name) const {
     auto it = symbols_.find(name);
     return it == symbols_.end() ? nullptr : it->second.get();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -71,6 +72,19 @@ public:
     // its own but failed the checks with the rest). Clips already built from
     // them must be gone.
     void removeFile(const std::string& fileName);
+    // Lets a document go when it is no longer needed (a level no longer
+    // played): its symbols, and with them the pack they were decoded from,
+    // are taken out as removeFile does, but only when no clip built from
+    // them still lives (a clip builds its children from the library on every
+    // frame change). True when the document is gone (or was never added);
+    // false, keeping all of it, while one of its clips lives. Added again,
+    // it is read as the first time.
+    bool dropFile(const std::string& fileName);
+    // dropFile, handing the document's symbols over rather than freeing
+    // them: empty while one of its clips lives (nothing is taken out then).
+    // Nothing the library uses is left in what it gives, so it may be let go
+    // on any thread (freeing a level's symbols takes a millisecond or two).
+    std::optional<ArtDocument> takeFile(const std::string& fileName);
 
     // Checks what one document cannot check alone: every symbol a timeline
     // places exists in some added file (or is named "external" by one, to be

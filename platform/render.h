@@ -33,6 +33,12 @@ void renderObject(cairo_t* cr, const DisplayObject& o);
 // size). Text below the box's height is cut.
 double textHeight(const TextField& t);
 
+// Finds and opens the fonts text is drawn in (the font configuration, the
+// font files), which the first text drawn would otherwise wait for: a
+// window may do it on a thread of its own while it starts. Any thread, any
+// number of times; the fonts stay open for the process.
+void prepareFonts();
+
 // A picture of one stage kept between frames, w x h pixels (the stage
 // stretched to it). Each update redraws only the regions that changed since
 // the last one; a frame in which nothing changed draws nothing. While it

@@ -152,7 +152,7 @@ void drawLeafKept(cairo_t* cr, const DisplayObject& o, const Pass* pass) {
         const double x0 = std::max(fx0, 0.0), y0 = std::max(fy0, 0.0), x1 = std::min(fx1, tw), y1 = std::min(fy1, th);
         const double area = (x1 - x0) * (y1 - y0);
         if (b.empty() || !(x1 > x0) || !(y1 > y0) || !(area > 0) ||
-            g_pictureBytes + static_cast<size_t>(area) * 4 > kPictureBudget) {
+            g_pictureBytes + static_cast<size_t>(area) * 4 > pictureBudget(tw, th)) {
             plain();
             return;
         }

@@ -76,7 +76,16 @@ void drawText(cairo_t* cr, const TextField& t);
 extern size_t g_pictureBytes;
 // Where the surface being drawn lies on the picture (a kept leaf's box).
 extern thread_local int g_originX, g_originY;
-inline constexpr size_t kPictureBudget = 128u << 20;
+// What kept pictures may take in all, for a picture of w x h pixels: a
+// small multiple of that picture, since each view's leaves together cover it
+// a few times over, and never less than kPictureFloor, which holds every
+// view's leaves at the stage's own size and a screen left under it. Past
+// it, a leaf is drawn plainly.
+inline constexpr size_t kPictureFloor = 8u << 20;
+inline constexpr double kPicturesPerPixel = 1.25 * 4;  // bytes of pictures per pixel of the picture
+inline size_t pictureBudget(double w, double h) {
+    return std::max(kPictureFloor, static_cast<size_t>(std::max(w * h, 0.0) * kPicturesPerPixel));
+}
 
 struct PictureCache : RenderCache {
     cairo_surface_t* surf = nullptr;

@@ -266,4 +266,24 @@ double textHeight(const TextField& t) {
     return h;
 }
 
+void prepareFonts() {
+    // Held for good: cairo hands the same faces to selectFont, already
+    // matched to their files.
+    static cairo_font_face_t* const faces[2] = {
+        cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
+        cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surf);
+    for (cairo_font_face_t* face : faces) {
+        cairo_set_font_face(cr, face);
+        cairo_set_font_size(cr, 14);
+        cairo_font_extents_t e;
+        cairo_font_extents(cr, &e);
+        cairo_text_extents_t t;
+        cairo_text_extents(cr, "0", &t);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+}
+
 }  // namespace pf

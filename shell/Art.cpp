@@ -37,9 +37,9 @@ std::vector<std::shared_ptr<pf::ArtLibrary>>& libraries() {
     return *all;
 }
 
-// The level files read into the newest library.
-std::set<int>& levelsRead() {
-    static std::set<int> read;
+// The level files read into the newest library: class number, file.
+std::map<int, std::string>& levelsRead() {
+    static std::map<int, std::string> read;
     return read;
 }
 
@@ -102,6 +102,17 @@ std::map<int, std::exception_ptr>& failedReads() {
 void dropLevelReads() {
     levelReads().clear();
     failedReads().clear();
+}
+
+// Art let go on a worker: freeing a level's symbols and handing their pages
+// back to the system take a few milliseconds that no frame should pay.
+std::future<void>& artLetGo() {
+    static std::future<void> done;
+    return done;
+}
+
+void awaitArtLetGo() {
+    if (artLetGo().valid()) artLetGo().wait();
 }
 
 // Views of the level of class c: its level file's views.
@@ -196,7 +207,7 @@ void Art::loadLevel(int c) {
         lib.removeFile(f);
         throw;
     }
-    levelsRead().insert(c);
+    levelsRead().emplace(c, f);
 }
 
 bool Art::levelReady(int level) {
@@ -211,8 +222,10 @@ bool Art::levelReady(int level) {
 
 void Art::setBackgroundReads(bool on) {
     backgroundReads() = on;
-    if (!on)
+    if (!on) {
         for (auto& [c, read] : levelReads()) read.parsed.wait();
+        awaitArtLetGo();
+    }
 }
 
 void Art::startLevelRead(int level) {
@@ -261,6 +274,37 @@ Art::LevelArt Art::takeOverLevel(int level) {
     } catch (const pf::ArtError&) {
         failedReads()[c] = std::current_exception();
         return LevelArt::Failed;
+    }
+}
+
+void Art::releaseLevels(int keepLevel) {
+    if (!loaded()) return;
+    pf::ArtLibrary& lib = library();
+    std::vector<pf::ArtDocument> gone;
+    for (auto it = levelsRead().begin(); it != levelsRead().end();) {
+        std::optional<pf::ArtDocument> doc;
+        if (it->first != keepLevel + 5) doc = lib.takeFile(it->second);
+        if (!doc) {
+            ++it;
+            continue;
+        }
+        gone.push_back(std::move(*doc));
+        it = levelsRead().erase(it);
+    }
+    // Off the worker, the art is freed here, so a headless run repeats exactly.
+    if (gone.empty() || !backgroundReads()) return;
+    awaitArtLetGo();
+    try {
+        artLetGo() = std::async(std::launch::async, [docs = std::move(gone)]() mutable {
+            docs.clear();
+#ifdef __GLIBC__
+            // Many small blocks freed at once: their pages go back to the
+            // system rather than staying with the process.
+            malloc_trim(0);
+#endif
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the art was freed here.
     }
 }
 

@@ -49,6 +49,11 @@ public:
     // it failed. A failure is kept, and told by the next pollLevel or
     // levelReady of the level, as if it had happened there.
     static LevelArt takeOverLevel(int level);
+    // Lets the art of every level read but no longer played go: level k
+    // (1 .. 6, 0 for none) is kept, and so is any level whose clips still
+    // live. A level let go is read again when it is next chosen. The window
+    // only holds what the level in play needs.
+    static void releaseLevels(int keepLevel = 0);
     static pf::ArtLibrary& library();
     // A fresh clip of the symbol; a level's art clip (LevelMClip6 ...) reads
     // its level's file first.

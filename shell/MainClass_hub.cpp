@@ -134,6 +134,9 @@ void MainClass::LevelSelectFun(Event& e) {
 void MainClass::LevelPressFun(Event& e) {
     const int k = e.currentTarget->propInt("num", 0);
     if (!levelScript(k) || currentArtClip) return;
+    // The art of the level played before goes now, in a frame that does
+    // little else, and before this one's is read.
+    Art::releaseLevels(k);
     Art::startLevelRead(k);
     // Taken over as soon as it is read, in a turn of its own: the tap then
     // only makes the level current.
@@ -146,6 +149,10 @@ void MainClass::LevelPressFun(Event& e) {
 void MainClass::chooseLevel(const Ref<Clip>& button) {
     const int k = button->propInt("num", 0);
     LevelClip = button;
+    // The art of the level played before (or of one only pressed) is not
+    // needed any more, if the press did not let it go already; the level
+    // left is kept until then, so that going home and back costs no read.
+    Art::releaseLevels(k);
     readPositionRow();
     makeLevelClips(k);
     TimerClass::TIMERVALCHECKFUN();

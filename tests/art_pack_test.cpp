@@ -11,6 +11,7 @@
 #include <future>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -329,6 +330,66 @@ TEST(ArtExternal, SymbolsAnotherFileAddsLater) {
     // A later file that closes a loop through the promise is caught.
     lib.addString(R"({"symbols": {"Page6": {"type": "clip", "layers": [[{"symbol": "Main"}]]}}})", "loop.json");
     EXPECT_NE(errorOf([&] { lib.check(); }).find("contains itself"), std::string::npos);
+}
+
+// A document let go (a level no longer played) stays while any clip built
+// from it lives, since a clip builds its children from the library on every
+// frame change; once none does, its symbols and its pack go, the clips of
+// other files that placed them find them missing as before they came, and
+// the document can be added again.
+TEST(ArtDrop, ADocumentGoesOnlyWhenNoClipOfItLives) {
+    const char* main = R"({"external": ["Page6"], "symbols": {
+        "Panel": {"type": "clip", "frames": 2, "layers": [[{"symbol": "Page6", "name": "content6", "from": 2}]]},
+        "Main": {"type": "clip", "layers": [[{"symbol": "Panel", "name": "panel"}]]}}})";
+    const std::string level = R"({"symbols": {
+        "Dot6": {"type": "shape", "prims": [{"type": "rect", "w": 4, "h": 4, "fill": "#ff0000"}]},
+        "Inner6": {"type": "clip", "frames": 2, "layers": [[{"symbol": "Dot6", "name": "dot", "from": 2}]]},
+        "Page6": {"type": "clip", "labels": {"a1": 1}, "layers": [[{"symbol": "Inner6", "name": "inner"}]]}}})";
+    ArtLibrary lib;
+    lib.addString(main, "main.json");
+    ASSERT_TRUE(lib.addPacked(ArtLibrary::pack(level, "level6.json"), level, "level6.json"));
+    ASSERT_NO_THROW(lib.check());
+    auto mainClip = lib.createAs<Clip>("Main");
+    auto panel = mainClip->clip("panel");
+    panel->gotoAndStop(2);
+    ASSERT_TRUE(panel->clip("content6"));
+
+    // On the stage, and then held alone after its parent let it go.
+    EXPECT_FALSE(lib.dropFile("level6.json"));
+    std::shared_ptr<Clip> inner = panel->clip("content6")->clip("inner").lock();
+    panel->gotoAndStop(1);
+    ASSERT_FALSE(panel->clip("content6"));
+    EXPECT_FALSE(lib.dropFile("level6.json"));
+    EXPECT_TRUE(lib.has("Page6"));
+    EXPECT_TRUE(lib.fromPack("level6.json"));
+    inner->gotoAndStop(2);  // still builds from its own file
+    EXPECT_TRUE(inner->child("dot"));
+
+    // A shape keeps its own primitives: it holds nothing of the file.
+    auto dot = lib.createAs<Shape>("Dot6");
+    inner.reset();
+    std::optional<ArtDocument> taken = lib.takeFile("level6.json");
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(taken->fromPack());
+    EXPECT_FALSE(lib.has("Page6"));
+    EXPECT_FALSE(lib.has("Dot6"));
+    EXPECT_FALSE(lib.fromPack("level6.json"));
+    EXPECT_FALSE(dot->prims.empty());
+    ASSERT_NO_THROW(lib.check());
+    EXPECT_NE(errorOf([&] { panel->gotoAndStop(2); }).find("unknown symbol 'Page6'"), std::string::npos);
+    EXPECT_TRUE(lib.dropFile("level6.json"));  // gone already: nothing to do
+    EXPECT_TRUE(lib.dropFile("never.json"));
+    EXPECT_TRUE(lib.has("Panel"));
+    // What was taken out holds nothing of the library: any thread may free it.
+    std::thread([doc = std::move(*taken)]() mutable { ArtDocument gone = std::move(doc); }).join();
+
+    // Added again, it is whole again.
+    ASSERT_TRUE(lib.addPacked(ArtLibrary::pack(level, "level6.json"), level, "level6.json"));
+    ASSERT_NO_THROW(lib.check());
+    panel->gotoAndStop(1);
+    panel->gotoAndStop(2);
+    ASSERT_TRUE(panel->clip("content6"));
+    EXPECT_TRUE(panel->clip("content6")->clip("inner"));
 }
 
 TEST(ArtExternal, BadPromisesAreRefused) {

@@ -93,6 +93,46 @@ TEST_F(LevelRead, ArtReadWhileTheButtonIsHeldIsThereForTheTap) {
     EXPECT_FALSE(game::MainClass::levelAwaited);
 }
 
+// Choosing a level lets the art of the level played before go: only the
+// level in play is held. A level chosen again reads its art again and plays
+// as the first time; going home and back to the same level keeps it.
+TEST_F(LevelRead, ALevelLeftIsLetGoAndReadAgainWhenChosenAgain) {
+    auto home = [&] {
+        tap("SelectionMc.hm_btn");
+        tap("HomeMc.hmeYesBtn");
+        settle();
+        ASSERT_FALSE(game::MainClass::currentArtClip);
+    };
+    auto play = [&](const char* button) {
+        tap(button);
+        awaitChoice();
+        ASSERT_TRUE(game::MainClass::currentArtClip);
+        EXPECT_EQ(label("SelectionMc"), "a1");
+        tap("SelectionMc.play_btn");
+        settle();
+        EXPECT_EQ(label("SelectionMc"), "a2");
+        EXPECT_EQ(game::MainClass::currentArtClip->currentLabel(), "a1");
+    };
+    toHub();
+    play("LevelSelectMc.l1");
+    home();
+    EXPECT_TRUE(game::Art::library().has("LevelMClip6"));
+    play("LevelSelectMc.l1");
+    home();
+    play("LevelSelectMc.l2");
+    EXPECT_FALSE(game::Art::library().has("LevelMClip6"));
+    EXPECT_TRUE(game::Art::library().has("LevelMClip7"));
+    EXPECT_TRUE(game::Art::library().has("MainClass"));
+    home();
+    play("LevelSelectMc.l1");
+    EXPECT_FALSE(game::Art::library().has("LevelMClip7"));
+
+    // A level whose clips live is never let go.
+    game::Art::releaseLevels(0);
+    EXPECT_TRUE(game::Art::library().has("LevelMClip6")) << "dropped under the level in play";
+    EXPECT_EQ(game::MainClass::currentArtClip->currentLabel(), "a1");
+}
+
 // Each fault, read on the spot and on the worker: the same words on stderr,
 // no level chosen, and a tap once the file is mended chooses the level.
 TEST_F(LevelRead, AnArtErrorOnTheWorkerReachesThePlayerAsOnTheSpot) {

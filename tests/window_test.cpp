@@ -111,3 +111,56 @@ TEST_F(WindowTest, TheWindowsOwnSurfaceShowsTheStageBeforeAndAfterAResize) {
         EXPECT_EQ(pixelAt(400, 300), pf::kStageBackground) << "beside the box at " << w << "x" << h;
     }
 }
+
+// Pictures kept of the stage's leaves are made for one size of the window:
+// after a resize none serves, and those of objects no longer drawn (a screen
+// hidden under another) would hold their memory for nothing. They go; what
+// shows is drawn, and kept, at the new size.
+TEST_F(WindowTest, AResizeLetsGoThePicturesKeptAtTheOldSize) {
+    auto outlined = [](double x) {
+        auto s = std::make_shared<pf::Shape>();
+        pf::Primitive p;
+        p.w = p.h = 60;
+        p.fill = 0x336699;
+        p.stroke = 0x112233;
+        p.strokeWidth = 3;
+        s->prims.push_back(p);
+        s->setX(x);
+        s->setY(100);
+        pf::Engine::stage().addChild(s);
+        return s;
+    };
+    auto shown = outlined(100), hidden = outlined(300);
+    auto mover = std::make_shared<pf::Shape>();
+    pf::Primitive p;
+    p.w = 500;
+    p.h = 10;
+    p.fill = 0x993333;
+    mover->prims.push_back(p);
+    mover->setY(120);
+    pf::Engine::stage().addChild(mover);
+    // Drawn alike twice (the bar moving over both), each is kept.
+    auto keepBoth = [&] {
+        for (double x : {0.0, 20.0, 0.0}) {
+            mover->setX(x);
+            turns(2);
+        }
+    };
+    keepBoth();
+    ASSERT_TRUE(shown->renderCache);
+    ASSERT_TRUE(hidden->renderCache);
+    hidden->setVisible(false);
+    turns();
+    ASSERT_TRUE(hidden->renderCache) << "kept while hidden, as long as the size holds";
+
+    SDL_SetWindowSize(win.sdlWindow(), 1000, 600);
+    turns();
+    EXPECT_FALSE(hidden->renderCache);
+    keepBoth();
+    EXPECT_TRUE(shown->renderCache) << "kept again at the new size";
+    SDL_Surface* s = SDL_GetWindowSurface(win.sdlWindow());
+    ASSERT_TRUE(s);
+    const auto* row = static_cast<const unsigned char*>(s->pixels) + (140 * s->h / 480) * s->pitch;
+    EXPECT_EQ(reinterpret_cast<const Uint32*>(row)[130 * s->w / 800] & 0xFFFFFFu, 0x336699u);
+    EXPECT_EQ(reinterpret_cast<const Uint32*>(row)[330 * s->w / 800] & 0xFFFFFFu, pf::kStageBackground);
+}
