@@ -75,6 +75,7 @@ private:
                 count = count_;
             }
             if (job) work(seen, count, *job);
+            releaseScratch();
         }
     }
 

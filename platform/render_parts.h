@@ -46,6 +46,10 @@ inline std::optional<uint32_t> lineColor(const Primitive& p) { return p.stroke ?
 cairo_pattern_t* gradientPattern(const Gradient& g, double alpha);
 // `fade` is the alpha of a faded shape drawn without a group of its own.
 void drawShape(cairo_t* cr, const Shape& s, double fade = 1);
+// The buffer large gradients are painted from, one a thread; released, it
+// gives its memory back.
+std::vector<uint32_t>& gradientScratch();
+void releaseScratch();
 
 // ---------------------------------------------------------------- text (render_text.cpp)
 struct TextLine {

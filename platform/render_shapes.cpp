@@ -325,7 +325,7 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
     for (uint32_t c : table) opaque = opaque && (c >> 24) == 0xFF;
     // The pixels go into one buffer kept for the next gradient: a fresh
     // image of a view's size costs its page faults every time.
-    static thread_local std::vector<uint32_t> pixels;
+    std::vector<uint32_t>& pixels = gradientScratch();
     const size_t need = static_cast<size_t>(w) * static_cast<size_t>(h);
     if (pixels.size() < need) pixels.resize(need);
     unsigned char* data = reinterpret_cast<unsigned char*>(pixels.data());
@@ -377,6 +377,18 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
 }
 
 }  // namespace
+
+std::vector<uint32_t>& gradientScratch() {
+    static thread_local std::vector<uint32_t> pixels;
+    return pixels;
+}
+
+void releaseScratch() {
+    // A band's share of a large gradient is worth keeping between its
+    // draws, not between pictures: eight threads holding one each would
+    // hold megabytes while the picture stands still.
+    std::vector<uint32_t>().swap(gradientScratch());
+}
 
 // `fade` is the alpha of a faded shape drawn without a group of its own
 // (see fadesWithoutGroup in render.cpp).
