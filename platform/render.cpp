@@ -355,6 +355,15 @@ std::array<double, 4> paintBox(cairo_t* cr, const Rect& r) {
     return {std::floor(b[0]) - 1, std::floor(b[1]) - 1, std::ceil(b[2]) + 1, std::ceil(b[3]) + 1};
 }
 
+// Clips to a box of device pixels (x0, y0, x1, y1); the transform is left
+// for the caller to set.
+void clipToDevice(cairo_t* cr, const std::array<double, 4>& b) {
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, b[0], b[1], b[2] - b[0], b[3] - b[1]);
+    cairo_clip(cr);
+}
+
 DrawStep step(DrawStep::Kind k, cairo_t* cr = nullptr, const DisplayObject* o = nullptr) {
     DrawStep s;
     s.kind = k;
@@ -518,10 +527,7 @@ void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, doubl
                 cairo_restore(cr);
                 break;
             case K::ClipDevice:
-                cairo_identity_matrix(cr);
-                cairo_new_path(cr);
-                cairo_rectangle(cr, s.box[0], s.box[1], s.box[2] - s.box[0], s.box[3] - s.box[1]);
-                cairo_clip(cr);
+                clipToDevice(cr, s.box);
                 break;
             case K::ClipLocal:
                 cairo_set_matrix(cr, &s.ctm);
@@ -544,12 +550,7 @@ void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, doubl
             case K::Leaf:
                 if (!reaches(s.box) || (s.clipped && !reaches(s.clip))) break;
                 cairo_save(cr);
-                if (s.clipped) {
-                    cairo_identity_matrix(cr);
-                    cairo_new_path(cr);
-                    cairo_rectangle(cr, s.clip[0], s.clip[1], s.clip[2] - s.clip[0], s.clip[3] - s.clip[1]);
-                    cairo_clip(cr);
-                }
+                if (s.clipped) clipToDevice(cr, s.clip);
                 cairo_set_matrix(cr, &s.ctm);
                 if (s.alpha < 1)
                     drawShape(cr, static_cast<const Shape&>(*s.object), s.alpha);

@@ -233,36 +233,46 @@ TEST(KeptPicture, EveryKindOfChangeRedrawsWhatItMustAndNoMore) {
 
 // Every level played through: after every line of its walkthrough the kept
 // picture is the picture a full redraw gives.
-class WalkthroughRedraw : public GameTest, public ::testing::WithParamInterface<int> {};
+class WalkthroughRedraw : public GameTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Plays the level's walkthrough up to its first restart, a command at a
+    // time, calling `after` on the booted game (with an empty command) and
+    // once each command has run; stops at the first fatal failure.
+    void playWalkthrough(const std::function<void(const app::runner::Command&)>& after) {
+        namespace runner = app::runner;
+        auto script = runner::loadScript(std::string(ESCAPE_SOURCE_DIR "/tests/scripts/level") +
+                                         std::to_string(GetParam()) + "_walkthrough.txt");
+        boot();
+        after(runner::Command{});
+        std::ostringstream quiet;
+        for (const auto& c : script.commands) {
+            if (c.op == runner::Op::Restart || c.op == runner::Op::Quit || HasFatalFailure()) break;
+            runner::RunOptions opt;
+            opt.out = &quiet;
+            auto res = runner::runScript(runner::Script{script.file, {c}}, *host_, opt);
+            ASSERT_TRUE(res.ok()) << res.error;
+            after(c);
+        }
+    }
+};
 
 TEST_P(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
-    namespace runner = app::runner;
-    auto script = runner::loadScript(std::string(ESCAPE_SOURCE_DIR "/tests/scripts/level") +
-                                     std::to_string(GetParam()) + "_walkthrough.txt");
-    boot();
     StageRenderer r;
     ASSERT_TRUE(r.resize(1000, 600));
-    r.update(Engine::stage());
-    std::ostringstream quiet;
     int compared = 0;
-    for (const auto& c : script.commands) {
-        if (c.op == runner::Op::Restart || c.op == runner::Op::Quit) break;
-        runner::RunOptions opt;
-        opt.out = &quiet;
-        auto res = runner::runScript(runner::Script{script.file, {c}}, *host_, opt);
-        ASSERT_TRUE(res.ok()) << res.error;
+    playWalkthrough([&](const app::runner::Command& c) {
         r.update(Engine::stage());
         std::string diff = sameAsFull(r, Engine::stage(), c.source);
         ASSERT_EQ(diff, "") << "line " << c.line;
         ++compared;
-        if (c.op == runner::Op::Screenshot) {
+        if (c.op == app::runner::Op::Screenshot) {
             // On every view and spot shown: what a full picture skips as
             // hidden under opaque boxes would not have shown.
             FullPicture full(Engine::stage(), 1000, 600);
             FullPicture plain(Engine::stage(), 1000, 600, true);
             EXPECT_EQ(compare(full.surf, plain.surf).pixels, 0) << c.text;
         }
-    }
+    });
     EXPECT_GT(compared, 100);
 }
 // A picture drawn whole is cut into bands drawn side by side (when the
@@ -270,19 +280,9 @@ TEST_P(WalkthroughRedraw, KeptPictureMatchesAFullRedrawAfterEveryStep) {
 // and again from what the first draw kept, it is the same pixels as the
 // stage drawn whole on one thread, at the window's size and at twice it.
 TEST_P(WalkthroughRedraw, BandsDrawTheSamePixelsAsOneThread) {
-    namespace runner = app::runner;
-    auto script = runner::loadScript(std::string(ESCAPE_SOURCE_DIR "/tests/scripts/level") +
-                                     std::to_string(GetParam()) + "_walkthrough.txt");
-    boot();
-    std::ostringstream quiet;
     int shown = 0;
-    for (const auto& c : script.commands) {
-        if (c.op == runner::Op::Restart || c.op == runner::Op::Quit) break;
-        runner::RunOptions opt;
-        opt.out = &quiet;
-        auto res = runner::runScript(runner::Script{script.file, {c}}, *host_, opt);
-        ASSERT_TRUE(res.ok()) << res.error;
-        if (c.op != runner::Op::Screenshot) continue;
+    playWalkthrough([&](const app::runner::Command& c) {
+        if (c.op != app::runner::Op::Screenshot) return;
         ++shown;
         for (auto [w, h] : {std::pair{800, 480}, std::pair{1600, 960}}) {
             // Each renderer draws from nothing, then twice more (making its
@@ -316,7 +316,7 @@ TEST_P(WalkthroughRedraw, BandsDrawTheSamePixelsAsOneThread) {
                                     << ": pixel (" << at % stride / 4 << ", " << at / stride << ") differs by " << worst;
             }
         }
-    }
+    });
     EXPECT_GT(shown, 0);
 }
 
