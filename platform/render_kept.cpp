@@ -354,6 +354,9 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     if (!surf_) return drawn_;
     const double sx = w_ / kStageWidth, sy = h_ / kStageHeight;
     if (whole_ || d.full) {
+        // Another stage, size or start: the steps noted before may name
+        // objects gone since.
+        stepsFor_.clear();
         drawn_.push_back({0, 0, w_, h_});
     } else {
         std::vector<Rect> regions = std::move(d.old);
