@@ -8,12 +8,26 @@
 #include "shell/ResetClass.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
 namespace {
 
-pf::Ref<pf::Clip> spotOf(const pf::Ref<pf::Clip>& view, int n) { return Art::clipIn(*view, "m" + std::to_string(n)); }
+// "m<n>", made once per spot number: the spots of a view are looked up at
+// every view entry and spot close.
+const std::string& spotName(int n) {
+    static std::vector<std::string> names;
+    if (n < 0 || n > 4096) {
+        static std::string other;
+        other = "m" + std::to_string(n);
+        return other;
+    }
+    while (names.size() <= static_cast<size_t>(n)) names.push_back("m" + std::to_string(names.size()));
+    return names[static_cast<size_t>(n)];
+}
+
+pf::Ref<pf::Clip> spotOf(const pf::Ref<pf::Clip>& view, int n) { return Art::clipIn(*view, spotName(n)); }
 
 // Moves the art clip one view along a chain: from the label at position i
 // of `from` to the label at position i of `to`. On the chain's end nothing
@@ -89,7 +103,7 @@ void MainClass::ZoomCallFun(int fromNum, int toNum) {
         s->gotoAndStop(1);
     }
     if (TopCount != 0) {
-        auto open = view->clip("m" + std::to_string(TopCount));
+        auto open = view->clip(spotName(TopCount));
         if (open) {
             MClip = open;
             open->stop();

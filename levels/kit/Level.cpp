@@ -664,9 +664,21 @@ std::string Ctx::name(const std::string& fun) const {
 
 void runNamed(const std::string& name, const std::function<void()>& f) {
     auto& r = recent();
-    r.push_back(name);
-    // The last 32 at least; trimmed 32 at a time, not shifted at every script.
-    if (r.size() > 64) r.erase(r.begin(), r.begin() + 32);
+    // The last 32 at least; trimmed 32 at a time, not shifted at every
+    // script. The strings trimmed are kept for the names that follow, so a
+    // script's name is copied into a buffer it already has.
+    static std::vector<std::string> spare;
+    if (spare.empty()) {
+        r.push_back(name);
+    } else {
+        r.push_back(std::move(spare.back()));
+        spare.pop_back();
+        r.back().assign(name);
+    }
+    if (r.size() > 64) {
+        for (auto it = r.begin(); it != r.begin() + 32; ++it) spare.push_back(std::move(*it));
+        r.erase(r.begin(), r.begin() + 32);
+    }
     if (traceSink()) traceSink()(name);
     try {
         f();
