@@ -97,8 +97,13 @@ void MainClass::ZoomCallFun(int fromNum, int toNum) {
     ResetClass::ZOOMCHECKFUN();
     auto view = ZoomMC;
     if (!view) return;
+    // The spots found here serve the arming below while they are still the
+    // view's children (a closed script run on the way may change the view).
+    std::vector<pf::Ref<pf::Clip>> spots;
+    if (toNum >= fromNum) spots.reserve(static_cast<size_t>(toNum - fromNum) + 1);
     for (int n = fromNum; n <= toNum; ++n) {
         auto s = spotOf(view, n);
+        spots.push_back(s);
         s->stop();
         s->gotoAndStop(1);
     }
@@ -117,7 +122,8 @@ void MainClass::ZoomCallFun(int fromNum, int toNum) {
         zeroOpenSpot();
     }
     for (int n = fromNum; n <= toNum; ++n) {
-        auto s = spotOf(view, n);
+        const size_t at = static_cast<size_t>(n - fromNum);
+        auto s = at < spots.size() && spots[at]->parentPtr() == view.get() ? spots[at] : spotOf(view, n);
         s->setProp("pid", n);
         s->stop();
         s->setProp("ind", view->childIndex(s.get()));
