@@ -27,7 +27,29 @@ const std::string& spotName(int n) {
     return names[static_cast<size_t>(n)];
 }
 
-pf::Ref<pf::Clip> spotOf(const pf::Ref<pf::Clip>& view, int n) { return Art::clipIn(*view, spotName(n)); }
+// The spots of the view last asked about: a spot found before is handed out
+// again while it is still that view's child of that name, without a search
+// among the view's children (whose names are mostly m<k> of one length).
+pf::Ref<pf::Clip> spotOf(const pf::Ref<pf::Clip>& view, int n) {
+    static pf::Ref<pf::Clip> lastView;
+    static std::vector<pf::Ref<pf::Clip>> found;
+    pf::Clip* v = view.get();
+    if (!v || lastView.get() != v) {
+        lastView = view;
+        found.clear();
+    }
+    const std::string& name = spotName(n);
+    if (n >= 0 && static_cast<size_t>(n) < found.size()) {
+        const pf::Ref<pf::Clip>& f = found[static_cast<size_t>(n)];
+        if (pf::Clip* s = f.get(); s && v && s->parentPtr() == v && s->name() == name) return f;
+    }
+    pf::Ref<pf::Clip> s = Art::clipIn(*view, name);
+    if (v && n >= 0 && n <= 4096) {
+        if (found.size() <= static_cast<size_t>(n)) found.resize(static_cast<size_t>(n) + 1);
+        found[static_cast<size_t>(n)] = s;
+    }
+    return s;
+}
 
 // Moves the art clip one view along a chain: from the label at position i
 // of `from` to the label at position i of `to`. On the chain's end nothing

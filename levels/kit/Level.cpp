@@ -484,16 +484,34 @@ void Level::spotWiring(int n) {
     const SpotNames& names = spotNames(n);
     const int v = names.view;
     if (v == 0 || state_.views.size() <= static_cast<size_t>(v)) return;
-    Ref<Clip> spot = Art::clipIn(*state_.views[static_cast<size_t>(v)], names.spot);
-    if (!spot) return;  // the view clip is gone: nothing to wire
+    const Ref<Clip>& view = state_.views[static_cast<size_t>(v)];
     if (state_.spots.size() <= static_cast<size_t>(n)) {
         state_.spots.resize(static_cast<size_t>(n) + 1);
         state_.contents.resize(static_cast<size_t>(n) + 1);
     }
+    // The spot kept from the last wiring while it is still the view's child
+    // of that name; else it is looked up (and a missing one fails as ever).
+    Ref<Clip> spot = state_.spots[static_cast<size_t>(n)];
+    Clip* kept = spot.get();
+    if (!kept || !view || kept->parentPtr() != view.get() || kept->name() != names.spot) {
+        spot = Art::clipIn(*view, names.spot);
+        kept = nullptr;
+    }
+    if (!spot) return;  // the view clip is gone: nothing to wire
     state_.spots[static_cast<size_t>(n)] = spot;
     // Small closures (the level and the spot): the names stay with the level.
-    spot->registerLabelScripts({{"a1", [this, n] { runNamed(spotNames(n).closedName, [&] { closedScript(n); }); }},
-                                {"a2", [this, n] { runNamed(spotNames(n).openName, [&] { openScript(n); }); }}});
+    Clip::Script closed = [this, n] { runNamed(spotNames(n).closedName, [&] { closedScript(n); }); };
+    Clip::Script open = [this, n] { runNamed(spotNames(n).openName, [&] { openScript(n); }); };
+    if (wired_.size() <= static_cast<size_t>(n)) wired_.resize(static_cast<size_t>(n) + 1);
+    Wired& w = wired_[static_cast<size_t>(n)];
+    if (kept && w.clip.get() == kept) {
+        // The same clip as at its last wiring: its labels stand where they did.
+        spot->addFrameScript(w.closed, std::move(closed));
+        spot->addFrameScript(w.open, std::move(open));
+        return;
+    }
+    spot->registerLabelScripts({{"a1", std::move(closed)}, {"a2", std::move(open)}});
+    w = {spot, spot->labelFrame("a1").value_or(0), spot->labelFrame("a2").value_or(0)};
 }
 
 // Closed: the spot stands on "a1"; its row sets the closed picture, or

@@ -237,6 +237,12 @@ private:
     mutable std::unique_ptr<Desc> desc_;
     State state_;
     std::set<std::string> keys_;
+    // Each spot's clip at its last wiring and the frames of its labels a1 and a2.
+    struct Wired {
+        Ref<Clip> clip;
+        int closed = 0, open = 0;
+    };
+    std::vector<Wired> wired_;
     mutable std::deque<SpotNames> spotNames_;  // [n]; a deque so a reference outlives a later growth
     std::map<const void*, std::vector<std::unique_ptr<NamedStep>>> named_;
 };
