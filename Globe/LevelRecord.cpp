@@ -96,6 +96,11 @@ LevelRecord::LevelRecord(RecordShape shape) : shape_(std::move(shape)) {
             if (!ok) fail(spot + " names a flag the record does not have");
         }
     }
+    for (const auto& row : shape_.conditions) {
+        std::vector<std::string> names;
+        for (const Cond& c : row) names.push_back(c.kind == Cond::Piece ? pieceName(c.id, c.k) : std::string());
+        pieceNames_.push_back(std::move(names));
+    }
     reset_fun();
 }
 
@@ -158,12 +163,21 @@ int LevelRecord::condValue(const Cond& c) const {
 }
 
 void LevelRecord::rebuildChecks() {
-    ZoomCheckArray.assign(static_cast<size_t>(shape_.spots) + 1, Table());
+    // Rows of the right length are written in place: the update runs at
+    // every view entry and spot close, and the shape never changes.
+    const size_t rows = static_cast<size_t>(shape_.spots) + 1;
+    if (ZoomCheckArray.size() != rows) ZoomCheckArray.assign(rows, Table());
+    ZoomCheckArray[0] = Table();
     for (int n = 1; n <= shape_.spots; ++n) {
         const auto& conds = shape_.conditions[static_cast<size_t>(n - 1)];
-        Table row(static_cast<int>(conds.size()));
-        for (int i = 1; i <= row.size(); ++i) row.set(i, condValue(conds[static_cast<size_t>(i - 1)]));
-        ZoomCheckArray[static_cast<size_t>(n)] = row;
+        Table& row = ZoomCheckArray[static_cast<size_t>(n)];
+        if (row.size() != static_cast<int>(conds.size())) row = Table(static_cast<int>(conds.size()));
+        for (int i = 1; i <= row.size(); ++i) {
+            const Cond& c = conds[static_cast<size_t>(i - 1)];
+            // A piece's counter by the name made once in the constructor.
+            row.set(i, c.kind == Cond::Piece ? counter(pieceNames_[static_cast<size_t>(n - 1)][static_cast<size_t>(i - 1)])
+                                             : condValue(c));
+        }
     }
 }
 

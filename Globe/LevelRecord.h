@@ -92,6 +92,7 @@ private:
     int condValue(const Cond& c) const;
 
     RecordShape shape_;
+    std::vector<std::vector<std::string>> pieceNames_;  // per condition: a piece's counter name, else ""
     std::map<std::string, int> counters_;
     std::map<std::string, Table> tables_;
     Table sink_;

@@ -4,20 +4,22 @@
 #include "Globe/LevelFile.h"
 #include "Globe/LevelRecord.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace game {
 
 LevelRecord* recordOfLevel(int level) {
-    // Built on first use, all at once: a bad record row stops the game at
-    // its first read of any record, whichever level it belongs to.
-    static const std::vector<std::unique_ptr<LevelRecord>> records = [] {
-        std::vector<std::unique_ptr<LevelRecord>> all;
-        for (int k = 1; k <= levelCount(); ++k) all.push_back(std::make_unique<LevelRecord>(recordShapeFrom(k, levelRecordSections(k))));
-        return all;
-    }();
+    // Each record is built at its first read: a headless run plays one level
+    // and need not read the others' rows. Every level file's record section
+    // is still checked whole by the build's tests, and a bad row stops the
+    // game at the first read of that level's record.
+    static std::vector<std::unique_ptr<LevelRecord>> records(static_cast<size_t>(std::max(levelCount(), 0)));
     if (level < 1 || level > static_cast<int>(records.size())) return nullptr;
-    return records[static_cast<size_t>(level - 1)].get();
+    auto& r = records[static_cast<size_t>(level - 1)];
+    if (!r) r = std::make_unique<LevelRecord>(recordShapeFrom(level, levelRecordSections(level)));
+    return r.get();
 }
 
 LevelRecord& Globe6() { return *recordOfLevel(1); }

@@ -8,12 +8,48 @@
 #include "shell/ResetClass.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
 namespace {
 
-pf::Ref<pf::Clip> spotOf(const pf::Ref<pf::Clip>& view, int n) { return Art::clipIn(*view, "m" + std::to_string(n)); }
+// "m<n>", made once per spot number: the spots of a view are looked up at
+// every view entry and spot close.
+const std::string& spotName(int n) {
+    static std::vector<std::string> names;
+    if (n < 0 || n > 4096) {
+        static std::string other;
+        other = "m" + std::to_string(n);
+        return other;
+    }
+    while (names.size() <= static_cast<size_t>(n)) names.push_back("m" + std::to_string(names.size()));
+    return names[static_cast<size_t>(n)];
+}
+
+// The spots of the view last asked about: a spot found before is handed out
+// again while it is still that view's child of that name, without a search
+// among the view's children (whose names are mostly m<k> of one length).
+pf::Ref<pf::Clip> spotOf(const pf::Ref<pf::Clip>& view, int n) {
+    static pf::Ref<pf::Clip> lastView;
+    static std::vector<pf::Ref<pf::Clip>> found;
+    pf::Clip* v = view.get();
+    if (!v || lastView.get() != v) {
+        lastView = view;
+        found.clear();
+    }
+    const std::string& name = spotName(n);
+    if (n >= 0 && static_cast<size_t>(n) < found.size()) {
+        const pf::Ref<pf::Clip>& f = found[static_cast<size_t>(n)];
+        if (pf::Clip* s = f.get(); s && v && s->parentPtr() == v && s->name() == name) return f;
+    }
+    pf::Ref<pf::Clip> s = Art::clipIn(*view, name);
+    if (v && n >= 0 && n <= 4096) {
+        if (found.size() <= static_cast<size_t>(n)) found.resize(static_cast<size_t>(n) + 1);
+        found[static_cast<size_t>(n)] = s;
+    }
+    return s;
+}
 
 // Moves the art clip one view along a chain: from the label at position i
 // of `from` to the label at position i of `to`. On the chain's end nothing
@@ -83,13 +119,18 @@ void MainClass::ZoomCallFun(int fromNum, int toNum) {
     ResetClass::ZOOMCHECKFUN();
     auto view = ZoomMC;
     if (!view) return;
+    // The spots found here serve the arming below while they are still the
+    // view's children (a closed script run on the way may change the view).
+    std::vector<pf::Ref<pf::Clip>> spots;
+    if (toNum >= fromNum) spots.reserve(static_cast<size_t>(toNum - fromNum) + 1);
     for (int n = fromNum; n <= toNum; ++n) {
         auto s = spotOf(view, n);
+        spots.push_back(s);
         s->stop();
         s->gotoAndStop(1);
     }
     if (TopCount != 0) {
-        auto open = view->clip("m" + std::to_string(TopCount));
+        auto open = view->clip(spotName(TopCount));
         if (open) {
             MClip = open;
             open->stop();
@@ -103,7 +144,8 @@ void MainClass::ZoomCallFun(int fromNum, int toNum) {
         zeroOpenSpot();
     }
     for (int n = fromNum; n <= toNum; ++n) {
-        auto s = spotOf(view, n);
+        const size_t at = static_cast<size_t>(n - fromNum);
+        auto s = at < spots.size() && spots[at]->parentPtr() == view.get() ? spots[at] : spotOf(view, n);
         s->setProp("pid", n);
         s->stop();
         s->setProp("ind", view->childIndex(s.get()));

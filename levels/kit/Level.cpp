@@ -45,27 +45,6 @@ std::function<void(const std::string&)>& traceSink() {
     return s;
 }
 
-// Label scripts with debug names: each runs through runNamed.
-std::vector<std::pair<std::string, Clip::Script>> named(Level& L, const std::string& prefix, const Steps& steps,
-                                                        int n, int page, int view, const std::string& prop) {
-    std::vector<std::pair<std::string, Clip::Script>> out;
-    int k = 0;
-    for (const Step& s : steps) {
-        ++k;
-        // Step k's name follows its label's number where it has one.
-        const int number = viewNumber(s.label) ? viewNumber(s.label) : k;
-        std::string name = prefix + num(number);
-        Action run = s.run;
-        out.emplace_back(s.label, [&L, name, run, n, page, view, prop] {
-            runNamed(name, [&] {
-                Ctx c{.L = L, .n = n, .page = page, .view = view, .propName = prop};
-                run(c);
-            });
-        });
-    }
-    return out;
-}
-
 bool labelled(const Clip& c, int frame) {
     for (const auto& [name, f] : c.labels())
         if (f == frame) return true;
@@ -218,6 +197,65 @@ Level::Level(std::function<Desc()> describe, int level) : describe_(std::move(de
     levels().push_back(this);
 }
 
+Level::~Level() = default;
+
+struct Level::NamedStep {
+    Level* L;
+    std::string label;
+    std::string name;
+    const Action* run;  // the row's own step, which lives as long as the descriptor
+    int n, page, view;
+    std::string prop;
+    void operator()() const {
+        runNamed(name, [this] {
+            Ctx c{.L = *L, .n = n, .page = page, .view = view, .propName = prop};
+            (*run)(c);
+        });
+    }
+};
+
+// Label scripts with debug names: each runs through runNamed. `rows` (the
+// descriptor's steps the list is made of) keys the list made the first time.
+std::vector<std::pair<std::string, Clip::Script>> Level::named(const void* rows, const std::string& prefix,
+                                                               const Steps& steps, int n, int page, int view,
+                                                               const std::string& prop) {
+    auto& made = named_[rows];
+    if (made.empty()) {
+        int k = 0;
+        for (const Step& s : steps) {
+            ++k;
+            // Step k's name follows its label's number where it has one.
+            const int number = viewNumber(s.label) ? viewNumber(s.label) : k;
+            made.push_back(std::make_unique<NamedStep>(NamedStep{this, s.label, prefix + num(number), &s.run, n, page, view, prop}));
+        }
+    }
+    std::vector<std::pair<std::string, Clip::Script>> out;
+    out.reserve(made.size());
+    for (const auto& m : made) {
+        const NamedStep* step = m.get();
+        out.emplace_back(step->label, [step] { (*step)(); });
+    }
+    return out;
+}
+
+const Level::SpotNames& Level::spotNames(int n) const {
+    const size_t at = n > 0 ? static_cast<size_t>(n) : 0;
+    while (spotNames_.size() <= at) {
+        const int k = static_cast<int>(spotNames_.size());
+        SpotNames s;
+        s.view = viewOfSpot(k);
+        s.row = spotRow(k);
+        s.spot = "m" + num(k);
+        s.content = s.spot + "_1";
+        s.picture = s.spot + "_2";
+        s.prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(s.view) + "_SUB" + num(k);
+        s.closedName = s.prefix + "FUN_1";
+        s.openName = s.prefix + "FUN_2";
+        spotNames_.push_back(std::move(s));
+    }
+    return spotNames_[at];
+}
+
 const Desc& Level::desc() const {
     if (!desc_) {
         auto d = std::make_unique<Desc>(describe_());
@@ -279,7 +317,8 @@ Ref<Clip> Level::prop(int v, const std::string& name) const {
 }
 
 std::string Level::spotName(int n) const {
-    return "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(viewOfSpot(n)) + "_SUB" + num(n);
+    if (n < 0) return "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(viewOfSpot(n)) + "_SUB" + num(n);
+    return spotNames(n).prefix;
 }
 
 std::string Level::handlerName(int n, const std::string& fun) const {
@@ -380,7 +419,7 @@ void Level::pageScript(int p) {
     page = Art::clipIn(*wind, "in_" + num(p));
     for (const PageRow& row : desc().pages)
         if (row.p == p)
-            page->registerLabelScripts(named(*this, "LEVEL" + num(classNumber()) + "_INNERWINDOWMC_IN" + num(p) + "_",
+            page->registerLabelScripts(named(&row.steps, "LEVEL" + num(classNumber()) + "_INNERWINDOWMC_IN" + num(p) + "_",
                                              row.steps, 0, p, 0, ""));
 }
 
@@ -404,23 +443,19 @@ void Level::wireProps(int v) {
         if (p.view != v) continue;
         Ref<Clip> clip = prop(v, p.name);
         const std::string prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(v) + "_" + p.name + desc().propFun;
-        clip->registerLabelScripts(named(*this, prefix, p.steps, 0, 0, v, p.name));
+        clip->registerLabelScripts(named(&p.steps, prefix, p.steps, 0, 0, v, p.name));
         for (const PropRow::Between& b : p.between) {
             const auto at = clip->labelFrame(b.label);
             if (!at) throw pf::ArtError("prop '" + p.name + "' has no label '" + b.label + "'");
             // Art whose next label stands right there runs that label's own
             // script at the hit: it keeps its script.
             if (labelled(*clip, *at + b.offset)) continue;
-            Action run = b.run;
-            const std::string name = prefix + b.label + "+" + num(b.offset);
-            const int pv = v;
-            const std::string pn = p.name;
-            clip->addFrameScript(*at + b.offset, [this, run, name, pv, pn] {
-                runNamed(name, [&] {
-                    Ctx c{.L = *this, .view = pv, .propName = pn};
-                    run(c);
-                });
-            });
+            auto& made = named_[&b];
+            if (made.empty())
+                made.push_back(std::make_unique<NamedStep>(
+                    NamedStep{this, b.label, prefix + b.label + "+" + num(b.offset), &b.run, 0, 0, v, p.name}));
+            const NamedStep* step = made.front().get();
+            clip->addFrameScript(*at + b.offset, [step] { (*step)(); });
         }
     }
 }
@@ -445,18 +480,38 @@ void Level::ZoomScriptFun() {
 // "a1" and the open script on "a2". The spot shows one of the two, so that
 // one runs at the next frame.
 void Level::spotWiring(int n) {
-    const int v = viewOfSpot(n);
+    if (n < 1) return;
+    const SpotNames& names = spotNames(n);
+    const int v = names.view;
     if (v == 0 || state_.views.size() <= static_cast<size_t>(v)) return;
-    Ref<Clip> spot = Art::clipIn(*state_.views[static_cast<size_t>(v)], "m" + num(n));
-    if (!spot) return;  // the view clip is gone: nothing to wire
+    const Ref<Clip>& view = state_.views[static_cast<size_t>(v)];
     if (state_.spots.size() <= static_cast<size_t>(n)) {
         state_.spots.resize(static_cast<size_t>(n) + 1);
         state_.contents.resize(static_cast<size_t>(n) + 1);
     }
+    // The spot kept from the last wiring while it is still the view's child
+    // of that name; else it is looked up (and a missing one fails as ever).
+    Ref<Clip> spot = state_.spots[static_cast<size_t>(n)];
+    Clip* kept = spot.get();
+    if (!kept || !view || kept->parentPtr() != view.get() || kept->name() != names.spot) {
+        spot = Art::clipIn(*view, names.spot);
+        kept = nullptr;
+    }
+    if (!spot) return;  // the view clip is gone: nothing to wire
     state_.spots[static_cast<size_t>(n)] = spot;
-    const std::string prefix = spotName(n) + "FUN_";
-    spot->registerLabelScripts({{"a1", [this, n, prefix] { runNamed(prefix + "1", [&] { closedScript(n); }); }},
-                                {"a2", [this, n, prefix] { runNamed(prefix + "2", [&] { openScript(n); }); }}});
+    // Small closures (the level and the spot): the names stay with the level.
+    Clip::Script closed = [this, n] { runNamed(spotNames(n).closedName, [&] { closedScript(n); }); };
+    Clip::Script open = [this, n] { runNamed(spotNames(n).openName, [&] { openScript(n); }); };
+    if (wired_.size() <= static_cast<size_t>(n)) wired_.resize(static_cast<size_t>(n) + 1);
+    Wired& w = wired_[static_cast<size_t>(n)];
+    if (kept && w.clip.get() == kept) {
+        // The same clip as at its last wiring: its labels stand where they did.
+        spot->addFrameScript(w.closed, std::move(closed));
+        spot->addFrameScript(w.open, std::move(open));
+        return;
+    }
+    spot->registerLabelScripts({{"a1", std::move(closed)}, {"a2", std::move(open)}});
+    w = {spot, spot->labelFrame("a1").value_or(0), spot->labelFrame("a2").value_or(0)};
 }
 
 // Closed: the spot stands on "a1"; its row sets the closed picture, or
@@ -465,10 +520,11 @@ void Level::spotWiring(int n) {
 void Level::closedScript(int n) {
     Ref<Clip> spot = state_.spots[static_cast<size_t>(n)];
     spot->gotoAndStop("a1");
-    const SpotRow* row = spotRow(n);
+    const SpotNames& names = spotNames(n);
+    const SpotRow* row = names.row;
     if (!row) {
         // A spot without a row shows its closed picture's first label.
-        Ref<Clip> picture = Art::clipIn(*spot, "m" + num(n) + "_2");
+        Ref<Clip> picture = Art::clipIn(*spot, names.picture);
         const auto labels = picture->labels();
         if (labels.empty())
             picture->stop();
@@ -479,7 +535,7 @@ void Level::closedScript(int n) {
     Ctx c{.L = *this, .n = n};
     if (row->closed) row->closed(c);
     if (!row->picture.empty())
-        Art::clipIn(*spot, "m" + num(n) + "_2")->registerLabelScripts(named(*this, spotName(n) + "FUN_3_", row->picture, n, 0, 0, ""));
+        Art::clipIn(*spot, names.picture)->registerLabelScripts(named(&row->picture, names.prefix + "FUN_3_", row->picture, n, 0, 0, ""));
 }
 
 // Open: the spot stands on "a2", its zoom content is kept (it stays there
@@ -493,8 +549,9 @@ void Level::openScript(int n) {
     if (parent && MainClass::ZoomMC && parent->parentPtr() == MainClass::ZoomMC.get()) MainClass::clearTarget();
     spot->gotoAndStop("a2");
     Ref<Clip>& content = state_.contents[static_cast<size_t>(n)];
-    content = Art::clipIn(*spot, "m" + num(n) + "_1");
-    if (const SpotRow* row = spotRow(n)) content->registerLabelScripts(named(*this, spotName(n) + "FUN_2_", row->steps, n, 0, 0, ""));
+    const SpotNames& names = spotNames(n);
+    content = Art::clipIn(*spot, names.content);
+    if (const SpotRow* row = names.row) content->registerLabelScripts(named(&row->steps, names.prefix + "FUN_2_", row->steps, n, 0, 0, ""));
 }
 
 // ---------------------------------------------------------------- timer store
@@ -614,7 +671,7 @@ Ref<Clip> Ctx::spot() const {
 
 Ref<Clip> Ctx::picture() const {
     Ref<Clip> s = spot();
-    return s ? s->clip("m" + num(n) + "_2") : Ref<Clip>();
+    return s ? s->clip(L.spotNames(n).picture) : Ref<Clip>();
 }
 
 std::string Ctx::name(const std::string& fun) const {
@@ -625,9 +682,21 @@ std::string Ctx::name(const std::string& fun) const {
 
 void runNamed(const std::string& name, const std::function<void()>& f) {
     auto& r = recent();
-    r.push_back(name);
-    // The last 32 at least; trimmed 32 at a time, not shifted at every script.
-    if (r.size() > 64) r.erase(r.begin(), r.begin() + 32);
+    // The last 32 at least; trimmed 32 at a time, not shifted at every
+    // script. The strings trimmed are kept for the names that follow, so a
+    // script's name is copied into a buffer it already has.
+    static std::vector<std::string> spare;
+    if (spare.empty()) {
+        r.push_back(name);
+    } else {
+        r.push_back(std::move(spare.back()));
+        spare.pop_back();
+        r.back().assign(name);
+    }
+    if (r.size() > 64) {
+        for (auto it = r.begin(); it != r.begin() + 32; ++it) spare.push_back(std::move(*it));
+        r.erase(r.begin(), r.begin() + 32);
+    }
     if (traceSink()) traceSink()(name);
     try {
         f();

@@ -7,6 +7,7 @@
 #include "shell/LevelScript.h"
 #include "shell/MainClass.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -154,6 +155,7 @@ public:
     // and classNumber() without building the descriptor: registering every
     // level at start then reads none of their files.
     explicit Level(std::function<Desc()> describe, int level = 0);
+    ~Level();
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
@@ -179,6 +181,16 @@ public:
     // LEVEL<c>_FRAMEMC<v>_SUB<n>, and a handler's full name.
     std::string spotName(int n) const;
     std::string handlerName(int n, const std::string& fun) const;  // <prefix>_M<n>_<fun>
+    // What the wiring of spot n asks for at every view entry, worked out once:
+    // its view, its row and the names of its clips and scripts.
+    struct SpotNames {
+        int view = 0;
+        const SpotRow* row = nullptr;
+        std::string spot, content, picture;  // m<n>, m<n>_1, m<n>_2
+        std::string prefix;                  // LEVEL<c>_FRAMEMC<v>_SUB<n>
+        std::string closedName, openName;    // <prefix>FUN_1, <prefix>FUN_2
+    };
+    const SpotNames& spotNames(int n) const;
 
     // A stable identity for a handler, by its debug name: arming the same
     // handler twice keeps one, and tests can ask for it.
@@ -213,11 +225,26 @@ private:
     void wireProps(int v);
     void sizeState();
 
+    // A label script of the descriptor's rows with its debug name, made once
+    // per row: registering it again hands the clip a pointer, not copies of
+    // the step's closure and names.
+    struct NamedStep;
+    std::vector<std::pair<std::string, Clip::Script>> named(const void* rows, const std::string& prefix, const Steps& steps,
+                                                            int n, int page, int view, const std::string& prop);
+
     std::function<Desc()> describe_;
     int level_ = 0;
     mutable std::unique_ptr<Desc> desc_;
     State state_;
     std::set<std::string> keys_;
+    // Each spot's clip at its last wiring and the frames of its labels a1 and a2.
+    struct Wired {
+        Ref<Clip> clip;
+        int closed = 0, open = 0;
+    };
+    std::vector<Wired> wired_;
+    mutable std::deque<SpotNames> spotNames_;  // [n]; a deque so a reference outlives a later growth
+    std::map<const void*, std::vector<std::unique_ptr<NamedStep>>> named_;
 };
 
 // The level on the kit that the shell's table serves for a level number, if any.

@@ -3,6 +3,10 @@
 #include "levels/kit/Record.h"
 #include "shell/Art.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace game::kit {
 
 void showPieceSlots(const Level& L, const Ref<Clip>& where, const std::string& prefix, const std::vector<int>& flags) {
@@ -35,8 +39,11 @@ bool allSlots(const Level& L, const std::string& table) {
 
 void showMultiSlots(const Level& L, const Ref<Clip>& where, const std::string& table) {
     const int slots = slotCount(L, table);
+    // A closed picture shows its slots at every view entry: their names are made once.
+    static std::vector<std::string> names{""};
+    while (names.size() <= static_cast<size_t>(std::max(slots, 0))) names.push_back("s" + std::to_string(names.size()));
     for (int k = 1; k <= slots; ++k)
-        Art::clipIn(*where, "s" + std::to_string(k))->gotoAndStop(slotTable(L, table, k) == 1 ? 2 : 1);
+        Art::clipIn(*where, names[static_cast<size_t>(k)])->gotoAndStop(slotTable(L, table, k) == 1 ? 2 : 1);
 }
 
 }  // namespace game::kit

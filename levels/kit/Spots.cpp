@@ -207,13 +207,14 @@ Steps chain(const std::vector<Stage>& stages, const Rest& r) {
 Action closedPicture(Picture p) {
     return [p](Ctx& c) {
         Ref<Clip> pic = c.picture();
-        std::string to = "a1";
+        static const std::string first = "a1";
+        const std::string* to = &first;
         for (const auto& [f, l] : p.rules)
             if (flag(c.L, f)) {
-                to = l;
+                to = &l;
                 break;
             }
-        stopOn(pic, to);
+        stopOn(pic, *to);
         if (p.drawnWhen > 0 && flag(c.L, p.drawnWhen))
             for (Item i : p.drawn) showUntilTaken(c.L, pic, i);
     };

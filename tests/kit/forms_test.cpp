@@ -54,6 +54,28 @@ TEST_F(KitForms, ANewLevelIsOnlyRowsAndArt) {
               game::kit::recentScripts().end());
 }
 
+// The trace of the latest scripts is trimmed in batches and reuses the names
+// it trims: after many view entries it still ends with exactly the scripts
+// that ran last, in their order, under the names the first entry gave them.
+TEST_F(KitForms, RecentScriptsKeepTheLatestNamesInOrderAcrossViewEntries) {
+    std::vector<std::string> all;
+    game::kit::setTrace([&](const std::string& n) { all.push_back(n); });
+    enter(1);
+    for (int k = 0; k < 12; ++k) {
+        tap(art()->child("RightBtn"));
+        frames(1);
+        tap(art()->child("LeftBtn"));
+        frames(1);
+    }
+    game::kit::setTrace({});
+    const auto& recent = game::kit::recentScripts();
+    ASSERT_GE(all.size(), 64u);
+    ASSERT_GE(recent.size(), 32u);
+    ASSERT_LE(recent.size(), 64u);
+    EXPECT_TRUE(std::equal(recent.begin(), recent.end(), all.end() - static_cast<long>(recent.size())));
+    EXPECT_EQ(std::count(all.begin(), all.end(), "LEVEL6_FRAMEMC1_SUB1FUN_1"), 13);
+}
+
 TEST_F(KitForms, ItemTargetTakesOnlyItsItemAndOffersTheReward) {
     enter(1);
     hold(5);
