@@ -148,6 +148,11 @@ bool GameWindow::Impl::open(const WindowOptions& o) {
     // folder of PATH, a few milliseconds of the start; with no dbus-launch
     // anywhere that can only fail, so it is told at once there is no bus.
     const bool noBus = !busReachable() && ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 0) == 0;
+#ifdef __GLIBC__
+    // Each drawing thread would take a malloc arena of its own, each holding
+    // on to the blocks its pictures freed: two arenas serve them all.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     const int up = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (noBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (quietCompose) ::unsetenv("XCOMPOSEFILE");
