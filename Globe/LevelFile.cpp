@@ -43,32 +43,7 @@ public:
     bool sections(std::initializer_list<const char*> keep, nlohmann::json& out) {
         space();
         if (p_ == end_ || *p_ != '{') return false;
-        ++p_;
-        out = nlohmann::json::object();
-        auto& obj = out.get_ref<nlohmann::json::object_t&>();
-        space();
-        if (p_ != end_ && *p_ == '}') return ++p_, rest();
-        while (true) {
-            space();
-            std::string key;
-            if (p_ == end_ || *p_ != '"' || !string(key)) return false;
-            space();
-            if (p_ == end_ || *p_ != ':') return false;
-            ++p_;
-            const bool wanted = std::any_of(keep.begin(), keep.end(), [&](const char* k) { return key == k; });
-            if (wanted) {
-                nlohmann::json v;
-                if (!value(v, 1)) return false;
-                obj[std::move(key)] = std::move(v);
-            } else {
-                obj.erase(key);  // of a repeated key the last one stands
-                if (!skip()) return false;
-            }
-            space();
-            if (p_ == end_) return false;
-            if (*p_ == '}') return ++p_, rest();
-            if (*p_++ != ',') return false;
-        }
+        return object(out, 0, &keep) && rest();
     }
 
 private:
@@ -140,7 +115,8 @@ private:
         }
     }
 
-    bool object(nlohmann::json& out, int depth) {
+    // With `keep`, the members it does not name are stepped over.
+    bool object(nlohmann::json& out, int depth, const std::initializer_list<const char*>* keep = nullptr) {
         ++p_;
         out = nlohmann::json::object();
         auto& obj = out.get_ref<nlohmann::json::object_t&>();
@@ -153,9 +129,14 @@ private:
             space();
             if (p_ == end_ || *p_ != ':') return false;
             ++p_;
-            nlohmann::json v;
-            if (!value(v, depth + 1)) return false;
-            obj[std::move(key)] = std::move(v);
+            if (keep && std::none_of(keep->begin(), keep->end(), [&](const char* k) { return key == k; })) {
+                obj.erase(key);  // of a repeated key the last one stands
+                if (!skip()) return false;
+            } else {
+                nlohmann::json v;
+                if (!value(v, depth + 1)) return false;
+                obj[std::move(key)] = std::move(v);
+            }
             space();
             if (p_ == end_) return false;
             if (*p_ == '}') return ++p_, true;

@@ -394,8 +394,8 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         }
         if (pass->hidden(o, m, &showing)) return;
     }
-    const bool prepare = pass && pass->prepare;
-    std::vector<DrawStep>* steps = prepare ? pass->steps : nullptr;
+    // A walk that prepares bands notes steps and draws nothing.
+    std::vector<DrawStep>* steps = pass && pass->prepare ? pass->steps : nullptr;
     const bool shows = showing[2] > showing[0];
     cairo_save(cr);
     if (shows) {
@@ -404,10 +404,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         // work out the rest.
         cairo_matrix_t keep;
         cairo_get_matrix(cr, &keep);
-        cairo_identity_matrix(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, showing[0], showing[1], showing[2] - showing[0], showing[3] - showing[1]);
-        cairo_clip(cr);
+        clipToDevice(cr, showing);
         cairo_set_matrix(cr, &keep);
     }
     if (!pushTransform(cr, o)) {
@@ -461,7 +458,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         if (faded) {
             if (steps)
                 leafStep(alpha);
-            else if (!prepare)
+            else
                 drawShape(cr, static_cast<const Shape&>(o), alpha);
             done();
             return;
@@ -489,11 +486,11 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     }
     if (group) {
         if (steps) steps->push_back(step(DrawStep::Kind::PushGroup));
-        else if (!prepare) cairo_push_group(cr);
+        else cairo_push_group(cr);
     }
     if (glow) {
         if (steps) steps->push_back(step(DrawStep::Kind::Glow, cr, &o));
-        else if (!prepare) drawGlows(cr, o);
+        else drawGlows(cr, o);
     }
     drawContent(cr, o, pass, m);
     if (steps && isLeaf) leafStep(1);
@@ -502,7 +499,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
             DrawStep pop = step(DrawStep::Kind::PopGroup);
             pop.alpha = alpha;
             steps->push_back(pop);
-        } else if (!prepare) {
+        } else {
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, alpha);
         }
