@@ -438,7 +438,10 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     auto done = [&] {
         cairo_restore(cr);
         if (!steps || simple) return;
-        steps->push_back(step(DrawStep::Kind::Restore));
+        DrawStep r = step(DrawStep::Kind::Restore);
+        r.saves = shows || alpha < 1 || !o.filters().empty();
+        steps->push_back(r);
+        (*steps)[saveAt].saves = r.saves;
         (*steps)[saveAt].end = static_cast<int>(steps->size() - 1);
     };
     auto leafStep = [&](double shade) {
@@ -518,10 +521,10 @@ void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, doubl
                     i = static_cast<size_t>(s.end);  // the whole subtree lies in other bands
                     break;
                 }
-                cairo_save(cr);
+                if (s.saves) cairo_save(cr);
                 break;
             case K::Restore:
-                cairo_restore(cr);
+                if (s.saves) cairo_restore(cr);
                 break;
             case K::ClipDevice:
                 clipToDevice(cr, s.box);
@@ -546,14 +549,19 @@ void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, doubl
                 break;
             case K::Leaf:
                 if (!reaches(s.box) || (s.clipped && !reaches(s.clip))) break;
-                cairo_save(cr);
-                if (s.clipped) clipToDevice(cr, s.clip);
-                cairo_set_matrix(cr, &s.ctm);
-                if (s.alpha < 1)
-                    drawShape(cr, static_cast<const Shape&>(*s.object), s.alpha);
-                else
-                    drawLeafKept(cr, *s.object, nullptr);
-                cairo_restore(cr);
+                {
+                    // A shape leaves only its source and pen width changed,
+                    // which every later drawing sets for itself.
+                    const bool keep = s.clipped || !s.object->isShape();
+                    if (keep) cairo_save(cr);
+                    if (s.clipped) clipToDevice(cr, s.clip);
+                    cairo_set_matrix(cr, &s.ctm);
+                    if (s.alpha < 1)
+                        drawShape(cr, static_cast<const Shape&>(*s.object), s.alpha);
+                    else
+                        drawLeafKept(cr, *s.object, nullptr);
+                    if (keep) cairo_restore(cr);
+                }
                 break;
         }
     }

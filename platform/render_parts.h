@@ -21,10 +21,11 @@ inline constexpr double kGutter = 2;        // space between a text field's box 
 inline constexpr int kGlowSteps = 4;        // rings that approximate a glow's blur
 inline constexpr double kTau = 6.283185307179586;
 
-inline void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                          std::clamp(alpha, 0.0, 1.0));
-}
+// The colour as the source, from a pattern this thread keeps for it (see
+// render_shapes.cpp): a new solid pattern for every fill passes through
+// cairo's shared pool of freed patterns, which threads drawing side by side
+// contend for.
+void setColor(cairo_t* cr, uint32_t rgb, double alpha);
 
 inline bool finite(double v) { return std::isfinite(v); }
 
@@ -181,6 +182,11 @@ struct DrawStep {
         Leaf,        // `object` under `ctm`, within `box`; `clip` first when set; shapes at `alpha`
     };
     Kind kind = Kind::Save;
+    // Save and its Restore: whether the subtree's own steps clip, group or
+    // glow, so that bands must save and restore cairo's state round it.
+    // Every leaf sets its own transform, and each cairo save copies the
+    // clip through a pool that threads drawing side by side contend for.
+    bool saves = true;
     bool clipped = false;
     bool plain = false;  // Leaf: drawn as it is, not within a group or glow of its own
     int end = 0;

@@ -26,6 +26,35 @@ bool pushTransform(cairo_t* cr, const DisplayObject& o) {
     return true;
 }
 
+void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    struct Kept {
+        uint32_t rgb = 0;
+        double alpha = -1;
+        cairo_pattern_t* pattern = nullptr;
+    };
+    struct Table {
+        std::array<Kept, 256> slots{};
+        ~Table() {
+            for (Kept& k : slots)
+                if (k.pattern) cairo_pattern_destroy(k.pattern);
+        }
+    };
+    static thread_local Table kept;
+    uint64_t bits;
+    std::memcpy(&bits, &alpha, sizeof bits);
+    const uint64_t key = (uint64_t{rgb} * 0x9E3779B97F4A7C15ull) ^ (bits * 0xC2B2AE3D27D4EB4Full);
+    Kept& k = kept.slots[(key >> 56) & 0xFF];
+    if (!k.pattern || k.rgb != rgb || !(k.alpha == alpha)) {
+        if (k.pattern) cairo_pattern_destroy(k.pattern);
+        k.pattern = cairo_pattern_create_rgba(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                                              (rgb & 0xFF) / 255.0, alpha);
+        k.rgb = rgb;
+        k.alpha = alpha;
+    }
+    cairo_set_source(cr, k.pattern);
+}
+
 namespace {
 
 void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -249,6 +278,62 @@ void radialSteps(uint32_t* row, int w, float u0, float v0, float du, float dv, i
     }
 }
 
+// A gradient's colours at kSteps + 1 positions from 0 to 1, premultiplied
+// ARGB. Each band of a banded picture paints its share of the same large
+// gradient (a wall's light): the last few tables made on this thread are
+// kept, found again by the stops and alpha they were made from.
+constexpr int kSteps = 1024;
+struct GradientTable {
+    std::vector<uint32_t> colours;
+    bool opaque = true;
+};
+const GradientTable& gradientTable(const std::vector<Gradient::Stop>& from, double alpha) {
+    struct Made {
+        std::vector<Gradient::Stop> stops;
+        double alpha = -1;
+        GradientTable table;
+    };
+    static thread_local std::array<Made, 4> made;
+    static thread_local size_t next = 0;
+    auto same = [&](const Made& m) {
+        if (m.alpha != alpha || m.stops.size() != from.size()) return false;
+        for (size_t i = 0; i < from.size(); ++i)
+            if (!(m.stops[i].offset == from[i].offset) || m.stops[i].color != from[i].color ||
+                !(m.stops[i].alpha == from[i].alpha))
+                return false;
+        return true;
+    };
+    for (const Made& m : made)
+        if (same(m)) return m.table;
+    Made& m = made[next++ % made.size()];
+    m.stops = from;
+    m.alpha = alpha;
+    std::vector<Gradient::Stop> stops = from;
+    for (auto& st : stops) st.offset = std::clamp(finite(st.offset) ? st.offset : 0.0, 0.0, 1.0);
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    std::vector<uint32_t>& table = m.table.colours;
+    table.resize(kSteps + 1);
+    size_t k = 0;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        while (k + 1 < stops.size() && stops[k + 1].offset <= t) ++k;
+        const Gradient::Stop& a = stops[k];
+        const Gradient::Stop& b = k + 1 < stops.size() ? stops[k + 1] : a;
+        const double f = t <= a.offset || b.offset <= a.offset ? 0.0 : std::min((t - a.offset) / (b.offset - a.offset), 1.0);
+        auto ch = [&](int shift) {
+            const double ca = ((a.color >> shift) & 0xFF) / 255.0, cb = ((b.color >> shift) & 0xFF) / 255.0;
+            return ca + (cb - ca) * f;
+        };
+        const double aa = std::clamp(a.alpha * alpha, 0.0, 1.0), ab = std::clamp(b.alpha * alpha, 0.0, 1.0);
+        const double al = aa + (ab - aa) * f;
+        auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+        table[static_cast<size_t>(i)] = byte(al) << 24 | byte(ch(16) * al) << 16 | byte(ch(8) * al) << 8 | byte(ch(0) * al);
+    }
+    m.table.opaque = true;
+    for (uint32_t c : table) m.table.opaque = m.table.opaque && (c >> 24) == 0xFF;
+    return m.table;
+}
+
 // A gradient over many pixels, painted from an image of its colours made
 // here: pixman works out a radial gradient (a general two-circle one) for
 // every pixel, and a linear one too unless it is the same along each row,
@@ -262,7 +347,6 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
     // Device pixels: below this cairo costs less than the table, sooner for
     // a radial gradient, which pixman works out the dearest way.
     const double kWorthIt = g.kind == Gradient::Kind::Radial ? 1024 : 4096;
-    constexpr int kSteps = 1024;
     const bool radial = g.kind == Gradient::Kind::Radial;
     if (g.stops.empty()) return false;
     if (radial && (!(g.rx > 0) || !(g.ry > 0) || !finite(g.rx) || !finite(g.ry) || !finite(g.x0) || !finite(g.y0)))
@@ -284,28 +368,8 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
     if (x1 <= x0 || y1 <= y0) return true;  // nothing of it shows
     if ((x1 - x0) * (y1 - y0) < kWorthIt || (x1 - x0) > 16384 || (y1 - y0) > 16384) return false;
 
-    // The table: premultiplied ARGB at kSteps + 1 distances from 0 to 1.
-    std::vector<Gradient::Stop> stops = g.stops;
-    for (auto& st : stops) st.offset = std::clamp(finite(st.offset) ? st.offset : 0.0, 0.0, 1.0);
-    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
-    std::vector<uint32_t> table(kSteps + 1);
-    size_t k = 0;
-    for (int i = 0; i <= kSteps; ++i) {
-        const double t = static_cast<double>(i) / kSteps;
-        while (k + 1 < stops.size() && stops[k + 1].offset <= t) ++k;
-        const Gradient::Stop& a = stops[k];
-        const Gradient::Stop& b = k + 1 < stops.size() ? stops[k + 1] : a;
-        const double f = t <= a.offset || b.offset <= a.offset ? 0.0 : std::min((t - a.offset) / (b.offset - a.offset), 1.0);
-        auto ch = [&](int shift) {
-            const double ca = ((a.color >> shift) & 0xFF) / 255.0, cb = ((b.color >> shift) & 0xFF) / 255.0;
-            return ca + (cb - ca) * f;
-        };
-        const double aa = std::clamp(a.alpha * alpha, 0.0, 1.0), ab = std::clamp(b.alpha * alpha, 0.0, 1.0);
-        const double al = aa + (ab - aa) * f;
-        auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
-        table[static_cast<size_t>(i)] = byte(al) << 24 | byte(ch(16) * al) << 16 | byte(ch(8) * al) << 8 | byte(ch(0) * al);
-    }
-
+    const GradientTable& made = gradientTable(g.stops, alpha);
+    const std::vector<uint32_t>& table = made.colours;
     cairo_matrix_t inv = ctm;
     cairo_matrix_invert(&inv);
     if (radial && table[kSteps] == 0) {
@@ -321,8 +385,7 @@ bool fillGradientFromImage(cairo_t* cr, const Gradient& g, double alpha) {
     // which changes by `dt` from one pixel to the next on a row.
     const double dt = (inv.xx * lx + inv.yx * ly) / len2;
     if (!radial && std::abs(dt) * w * kSteps < 1) return false;  // the same along each row: pixman fills rows
-    bool opaque = true;
-    for (uint32_t c : table) opaque = opaque && (c >> 24) == 0xFF;
+    const bool opaque = made.opaque;
     // The pixels go into one buffer kept for the next gradient: a fresh
     // image of a view's size costs its page faults every time.
     std::vector<uint32_t>& pixels = gradientScratch();
