@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -34,6 +35,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
+            stopping_.store(true);
         }
         wake_.notify_all();
         for (auto& t : threads_) t.join();
@@ -52,6 +54,7 @@ public:
             left_ = n;
             gen = ++generation_;
             next_.store(gen << 32);
+            posted_.store(gen, std::memory_order_release);
         }
         wake_.notify_all();
         work(gen, n, job);
@@ -60,16 +63,42 @@ public:
         job_ = nullptr;
     }
 
+    // Wakes the helpers ahead of a picture's jobs: they wait for its first
+    // one awake, as they do for a while after each job. A picture's jobs
+    // follow one another within a fraction of a millisecond, which a
+    // thread put to sleep and woken again (on a virtual machine above all)
+    // can take much of, leaving its bands to the others.
+    void warmUp() {
+        {
+            std::lock_guard lock(mutex_);
+            ++warm_;
+        }
+        wake_.notify_all();
+    }
+
 private:
     void serve() {
-        uint64_t seen = 0;
+        uint64_t seen = 0, warmSeen = 0;
+        bool waitAwake = false;
         for (;;) {
+            if (waitAwake) {
+                const auto until = std::chrono::steady_clock::now() + kAwake;
+                while (posted_.load(std::memory_order_acquire) == seen && !stopping_.load(std::memory_order_relaxed) &&
+                       std::chrono::steady_clock::now() < until)
+                    pause();
+            }
             const std::function<void(int)>* job;
             int count;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+                wake_.wait(lock, [&] { return stop_ || generation_ != seen || warm_ != warmSeen; });
                 if (stop_) return;
+                waitAwake = true;
+                if (generation_ == seen) {
+                    warmSeen = warm_;  // woken ahead of a job: wait for it awake
+                    continue;
+                }
+                warmSeen = warm_;
                 seen = generation_;
                 job = job_;
                 count = count_;
@@ -78,6 +107,13 @@ private:
             releaseScratch();
         }
     }
+
+    static void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    static constexpr std::chrono::microseconds kAwake{300};
 
     // Takes bands of this job until none is left; the last one done wakes
     // the caller. A helper that wakes late finds the counter moved on to a
@@ -107,6 +143,9 @@ private:
     const std::function<void(int)>* job_ = nullptr;
     int count_ = 0, left_ = 0;
     std::atomic<uint64_t> next_{0};  // the job's generation, then its next band
+    std::atomic<uint64_t> posted_{0};  // the latest job's generation, read while waiting awake
+    std::atomic<bool> stopping_{false};
+    uint64_t warm_ = 0;
 };
 
 // ESCAPE_DRAW_THREADS=1 draws on the calling thread alone (to compare, or
@@ -130,6 +169,10 @@ BandPool* pool() {
 int drawThreads() {
     static const int n = wantedThreads();
     return n;
+}
+
+void warmBands() {
+    if (drawThreads() > 1) pool()->warmUp();
 }
 
 void runBands(int n, const std::function<void(int)>& job) {

@@ -443,6 +443,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         return drawn_;
     }
     stepsFor_.clear();
+    warmBands();
     // A large redraw, in bands of whole tiles' rows drawn side by side:
     // the leaves numbered in paint order, then each band's share of what
     // opaque paint hides; then one walk settles what is drawn from kept

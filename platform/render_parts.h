@@ -296,6 +296,9 @@ extern bool g_otherThreads;
 int drawThreads();
 // Runs job(0) .. job(n - 1) on the drawing threads and this one, in any
 // order, and returns once all are done.
+// Has the drawing threads wait awake for the jobs of a picture about to
+// be drawn in bands.
+void warmBands();
 void runBands(int n, const std::function<void(int)>& job);
 
 }  // namespace pf::render_detail
