@@ -22,6 +22,7 @@
 #endif
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -124,6 +125,7 @@ private:
     enum class Fresh { None, Pages, Draw, Present };
     Fresh fresh_ = Fresh::None;
     int freshPart_ = 0, freshParts_ = 1;  // the part of the picture drawn next, of how many
+    bool newPixels_ = false;  // the picture was given new pixels since the last turn
     const unsigned char* freshPixels_ = nullptr;  // the pixels being faulted in
     size_t freshDone_ = 0;  // bytes of them faulted in so far
     SDL_Cursor* hand_ = nullptr;
@@ -272,7 +274,7 @@ bool GameWindow::Impl::fitToOutput() {
     pw_ = w;
     ph_ = h;
     if (!picture_.resize(std::max(w, 0), std::max(h, 0))) return false;
-    if (fresh_ != Fresh::None) startFresh();
+    newPixels_ = true;
     if (w <= 0 || h <= 0 || !ren_) return true;
     tex_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!tex_) {
@@ -305,8 +307,7 @@ bool GameWindow::Impl::bindToScreen() {
     pw_ = screen->w;
     ph_ = screen->h;
     exposed_ = true;
-    // Parts drawn on the old pixels are gone with them.
-    if (fresh_ != Fresh::None) startFresh();
+    newPixels_ = true;
     return true;
 }
 
@@ -366,8 +367,7 @@ void GameWindow::Impl::draw() {
         return;
     }
     if (pw_ != drawnW_ || ph_ != drawnH_) {
-        const bool resized = drawnW_ > 0;
-        if (resized) {
+        if (drawnW_ > 0) {
             forgetKeptPictures(pf::Engine::stage());
 #ifdef __GLIBC__
             // Their pages, freed between blocks still in use, go back to the
@@ -377,13 +377,14 @@ void GameWindow::Impl::draw() {
         }
         drawnW_ = pw_;
         drawnH_ = ph_;
-        // The first picture of all is drawn at once: a cold start has
-        // nothing better to show.
-        if (resized) {
-            startFresh();
-            if (probe_) probe_->redrawn();
-            return;
-        }
+    }
+    // New pixels (a resize, a return from minimised) start the first
+    // picture on them over, parts drawn on the old ones included; the first
+    // picture of all is drawn at once: a cold start has nothing to show yet.
+    if (std::exchange(newPixels_, false) && presented_ > 0) {
+        startFresh();
+        if (probe_) probe_->redrawn();
+        return;
     }
     if (fresh_ == Fresh::Pages) {
         if (faultInPixels()) fresh_ = Fresh::Draw;
@@ -405,7 +406,7 @@ void GameWindow::Impl::draw() {
     present(changed);
 }
 
-// The picture has new pixels after a resize: its first picture starts over.
+// The first picture on new pixels starts over, from their pages.
 void GameWindow::Impl::startFresh() {
     fresh_ = Fresh::Pages;
     freshPixels_ = nullptr;
