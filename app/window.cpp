@@ -12,7 +12,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,8 +23,10 @@
 #endif
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,6 +102,8 @@ private:
     bool fitToOutput();
     void keepShape();
     void draw();
+    bool faultInPixels();
+    void startFresh();
     void present(const std::vector<pf::StageRenderer::PixelRect>& rects);
     void handle(const SDL_Event& e);
     void updateCursor();
@@ -116,6 +122,13 @@ private:
     pf::StageRenderer picture_;
     int pw_ = 0, ph_ = 0;  // output pixels
     int drawnW_ = 0, drawnH_ = 0;  // the size the kept pictures were made for
+    // The first picture after a resize, one step a turn (see draw()).
+    enum class Fresh { None, Pages, Draw, Present };
+    Fresh fresh_ = Fresh::None;
+    int freshPart_ = 0, freshParts_ = 1;  // the part of the picture drawn next, of how many
+    bool newPixels_ = false;  // the picture was given new pixels since the last turn
+    const unsigned char* freshPixels_ = nullptr;  // the pixels being faulted in
+    size_t freshDone_ = 0;  // bytes of them faulted in so far
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     bool handShown_ = false;
@@ -262,6 +275,7 @@ bool GameWindow::Impl::fitToOutput() {
     pw_ = w;
     ph_ = h;
     if (!picture_.resize(std::max(w, 0), std::max(h, 0))) return false;
+    newPixels_ = true;
     if (w <= 0 || h <= 0 || !ren_) return true;
     tex_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!tex_) {
@@ -294,6 +308,7 @@ bool GameWindow::Impl::bindToScreen() {
     pw_ = screen->w;
     ph_ = screen->h;
     exposed_ = true;
+    newPixels_ = true;
     return true;
 }
 
@@ -336,10 +351,22 @@ void GameWindow::Impl::present(const std::vector<pf::StageRenderer::PixelRect>& 
     SDL_UpdateWindowSurfaceRects(win_, rects.data(), static_cast<int>(rects.size()));
 }
 
+// The first picture after a resize is spread over a few turns, so that
+// events and frame logic keep their pace: the new pixels' pages are faulted
+// in (a new window surface is fresh memory, and faulting it in page by page
+// while drawing costs as much as the drawing), a little at a time; the
+// picture is drawn, a large one in parts of rows over a turn each; and it
+// goes to the screen whole the turn after, where the display server meets
+// the new memory too. Nothing is shown before every part is drawn at the new
+// size, and what changed meanwhile is drawn again with the next part.
 void GameWindow::Impl::draw() {
     // A surface SDL replaced is never drawn on: the picture moves to the new one.
     if (onto_ && !bindToScreen()) fitToOutput();
-    if (!picture_.surface()) return;
+    if (!picture_.surface()) {
+        fresh_ = Fresh::None;
+        if (probe_) probe_->redrawn();
+        return;
+    }
     if (pw_ != drawnW_ || ph_ != drawnH_) {
         if (drawnW_ > 0) {
             forgetKeptPictures(pf::Engine::stage());
@@ -352,9 +379,76 @@ void GameWindow::Impl::draw() {
         drawnW_ = pw_;
         drawnH_ = ph_;
     }
+    // New pixels (a resize, a return from minimised) start the first
+    // picture on them over, parts drawn on the old ones included; the first
+    // picture of all is drawn at once: a cold start has nothing to show yet.
+    if (std::exchange(newPixels_, false) && presented_ > 0) {
+        startFresh();
+        if (probe_) probe_->redrawn();
+        return;
+    }
+    if (fresh_ == Fresh::Pages) {
+        if (faultInPixels()) fresh_ = Fresh::Draw;
+        if (probe_) probe_->redrawn();
+        return;
+    }
+    if (fresh_ == Fresh::Draw && freshParts_ > 1) {
+        const int y0 = ph_ * freshPart_ / freshParts_, y1 = ph_ * (freshPart_ + 1) / freshParts_;
+        picture_.drawPart({0, y0, pw_, y1 - y0});
+    }
     const auto& changed = picture_.update(pf::Engine::stage());
     if (probe_) probe_->redrawn();
+    if (fresh_ == Fresh::Draw) {
+        // exposed_ holds: the present after the last part sends it whole.
+        if (++freshPart_ >= freshParts_) fresh_ = Fresh::Present;
+        return;
+    }
+    fresh_ = Fresh::None;
     present(changed);
+}
+
+// The first picture on new pixels starts over, from their pages.
+void GameWindow::Impl::startFresh() {
+    fresh_ = Fresh::Pages;
+    freshPixels_ = nullptr;
+    freshPart_ = 0;
+    constexpr long kPartPixels = 400000;  // a turn draws about this many well within a frame
+    freshParts_ = static_cast<int>(std::clamp((static_cast<long>(pw_) * ph_ + kPartPixels - 1) / kPartPixels, 1L, 4L));
+}
+
+// Faults in the pages of the picture's pixels, a slice at a time for a
+// couple of milliseconds a turn; true once they are all in. Their content
+// does not matter: the whole picture is drawn over them next.
+bool GameWindow::Impl::faultInPixels() {
+    cairo_surface_t* surf = picture_.surface();
+    unsigned char* data = cairo_image_surface_get_data(surf);
+    if (!data) return true;
+    const size_t size = static_cast<size_t>(cairo_image_surface_get_stride(surf)) * static_cast<size_t>(ph_);
+    if (data != freshPixels_) {
+        freshPixels_ = data;
+        freshDone_ = 0;
+    }
+    static const size_t page = static_cast<size_t>(std::max(4096L, ::sysconf(_SC_PAGESIZE)));
+    constexpr size_t kSlice = 256 * 1024;
+    constexpr auto kBudget = std::chrono::microseconds(2000);
+    const auto start = std::chrono::steady_clock::now();
+    while (freshDone_ < size) {
+        const size_t n = std::min(kSlice, size - freshDone_);
+        unsigned char* from = data + freshDone_;
+        bool done = false;
+#ifdef MADV_POPULATE_WRITE
+        // Whole pages only: the pages the slice shares with its neighbours
+        // are taken by them, or by the drawing.
+        const auto a = (reinterpret_cast<uintptr_t>(from) + page - 1) / page * page;
+        const auto b = (reinterpret_cast<uintptr_t>(from) + n) / page * page;
+        done = b <= a || ::madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE) == 0;
+#endif
+        if (!done)
+            for (size_t i = 0; i < n; i += page) static_cast<volatile unsigned char*>(from)[i] = 0;
+        freshDone_ += n;
+        if (std::chrono::steady_clock::now() - start >= kBudget) break;
+    }
+    return freshDone_ >= size;
 }
 
 // Mouse events come in window units, which differ from pixels on HiDPI.
@@ -511,6 +605,7 @@ bool GameWindow::Impl::step() {
 
 void GameWindow::Impl::run() {
     while (step()) {
+        if (fresh_ != Fresh::None) continue;  // the new picture's next step
         // Sleep until the next frame or timer is due, a little at a time so
         // input stays lively.
         double due = lastFrame_ + pf::Engine::kFrameMs;

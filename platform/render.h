@@ -68,6 +68,11 @@ public:
     const std::vector<PixelRect>& update(Stage& stage);
     // The next update draws everything.
     void invalidate() { whole_ = true; }
+    // The next update draws the pixels in `r` and what changed, even when it
+    // would draw everything (just after a resize, say): a caller that shows
+    // the picture only once every part of it was drawn so spreads a whole
+    // redraw over several updates.
+    void drawPart(const PixelRect& r);
     // Large redraws are cut into bands of rows drawn on several threads
     // (the default, where the machine has them); off, every update draws on
     // the calling thread alone. The pixels are the same either way.
@@ -91,6 +96,7 @@ private:
     bool bands_ = true;
     std::weak_ptr<Stage> stage_;
     std::vector<PixelRect> drawn_;
+    std::vector<PixelRect> parts_;  // drawPart's, for the next update
     // The last redraw's steps, and the boxes they draw when it was small
     // (empty: they may not be played again).
     std::vector<render_detail::DrawStep> steps_;

@@ -341,6 +341,13 @@ cairo_status_t StageRenderer::keep(cairo_surface_t* s, int w, int h) {
     return st;
 }
 
+void StageRenderer::drawPart(const PixelRect& r) {
+    whole_ = false;
+    // Steps noted for another size must not be played into this part.
+    stepsFor_.clear();
+    parts_.push_back(r);
+}
+
 const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage) {
     drawn_.clear();
     auto keep = std::static_pointer_cast<Stage>(stage.shared_from_this());
@@ -357,6 +364,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         // Another stage, size or start: the steps noted before may name
         // objects gone since.
         stepsFor_.clear();
+        parts_.clear();
         drawn_.push_back({0, 0, w_, h_});
     } else {
         std::vector<Rect> regions = std::move(d.old);
@@ -377,6 +385,12 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
             drawn_.push_back({static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                               static_cast<int>(y1 - y0)});
         }
+        for (const PixelRect& r : parts_) {
+            const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+            const int x1 = std::min(r.x + r.w, w_), y1 = std::min(r.y + r.h, h_);
+            if (x1 > x0 && y1 > y0) drawn_.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        parts_.clear();
         mergeRects(drawn_);
         if (drawn_.empty()) return drawn_;
     }

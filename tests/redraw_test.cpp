@@ -155,6 +155,38 @@ TEST(KeptPicture, NewTextInTheSameBoxIsDrawnAgainOnlyWhileNothingElseChanged) {
     }
 }
 
+// A redraw from nothing spread over parts of rows, as the window draws its
+// first picture after a resize: each update draws its part and what changed
+// since, not the whole, and once every part was drawn the picture is the
+// stage's, with the moves made between the parts where they went.
+TEST(KeptPicture, APictureDrawnInPartsIsTheWholeStageOnceEveryPartIsDrawn) {
+    auto stage = std::make_shared<Stage>();
+    auto high = square(100, 40, 80, 0xCC3333), low = square(500, 380, 60, 0x33CC33);
+    auto t = std::make_shared<TextField>();
+    t->setText("08:00");
+    t->width = 120;
+    t->height = 30;
+    t->setPos(600, 200);
+    stage->addChild(high);
+    stage->addChild(low);
+    stage->addChild(t);
+    StageRenderer r;
+    ASSERT_TRUE(r.resize(800, 480));
+    r.update(*stage);
+    ASSERT_TRUE(r.resize(1000, 600));
+    constexpr int kParts = 3;
+    for (int i = 0; i < kParts; ++i) {
+        const int y0 = 600 * i / kParts, y1 = 600 * (i + 1) / kParts;
+        r.drawPart({0, y0, 1000, y1 - y0});
+        long area = 0;
+        for (const auto& q : r.update(*stage)) area += long(q.w) * q.h;
+        EXPECT_LT(area, 1000L * 600 * 2 / 3) << "part " << i << " drew most of the picture";
+        if (i == 0) low->setY(20);  // into the part drawn already
+        if (i == 1) high->setY(500), t->setText("07:59");  // into the part still to come
+    }
+    EXPECT_EQ(sameAsFull(r, *stage, "the last part"), "");
+}
+
 // Each kind of change, on its own: the redraw covers the old and the new
 // picture, and a frame without change draws nothing.
 TEST(KeptPicture, EveryKindOfChangeRedrawsWhatItMustAndNoMore) {

@@ -10,7 +10,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -25,8 +27,9 @@ protected:
     }
     void TearDown() override { pf::Engine::reset(); }
 
-    // A few turns of the loop, for the events a resize sends.
-    void turns(int n = 5) {
+    // A few turns of the loop, for the events a resize sends and the turns
+    // its first picture takes.
+    void turns(int n = 12) {
         for (int i = 0; i < n; ++i) win.step();
     }
     void expectStagePoints() {
@@ -163,4 +166,46 @@ TEST_F(WindowTest, AResizeLetsGoThePicturesKeptAtTheOldSize) {
     const auto* row = static_cast<const unsigned char*>(s->pixels) + (140 * s->h / 480) * s->pitch;
     EXPECT_EQ(reinterpret_cast<const Uint32*>(row)[130 * s->w / 800] & 0xFFFFFFu, 0x336699u);
     EXPECT_EQ(reinterpret_cast<const Uint32*>(row)[330 * s->w / 800] & 0xFFFFFFu, pf::kStageBackground);
+}
+
+// After a resize the first picture at the new size is drawn over a few turns
+// of the loop, and goes to the screen only once whole: no turn sends a part
+// of it, and what moved while it was drawn shows where it went.
+TEST_F(WindowTest, TheFirstPictureAfterAResizeIsSentOnlyWholeAndUpToDate) {
+    auto square = [](double x, double y, uint32_t fill) {
+        auto s = std::make_shared<pf::Shape>();
+        pf::Primitive p;
+        p.w = p.h = 60;
+        p.fill = fill;
+        s->prims.push_back(p);
+        s->setPos(x, y);
+        pf::Engine::stage().addChild(s);
+        return s;
+    };
+    auto still = square(100, 40, 0x336699), mover = square(600, 400, 0x993333);
+    turns();
+    SDL_SetWindowSize(win.sdlWindow(), 1600, 960);
+    const long long before = win.presentedPixels();
+    int n = 0;
+    double y = 400;
+    for (; win.presentedPixels() == before && n < 100; ++n) {
+        y = std::max(0.0, 400 - 30.0 * n);
+        mover->setY(y);  // up through the parts drawn already and those to come
+        win.step();
+    }
+    ASSERT_EQ(win.presentedPixels() - before, 1600LL * 960) << "the first picture was not sent whole";
+    EXPECT_GT(n, 1) << "drawn and sent in the turn of the resize";
+    SDL_Surface* s = SDL_GetWindowSurface(win.sdlWindow());
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->w, 1600);
+    auto pixelAt = [&](double sx, double sy) {
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<int>(sy * 2) * s->pitch;
+        return reinterpret_cast<const Uint32*>(row)[static_cast<int>(sx * 2)] & 0xFFFFFFu;
+    };
+    EXPECT_EQ(pixelAt(130, 70), 0x336699u);
+    EXPECT_EQ(pixelAt(630, y + 30), 0x993333u) << "where it moved, at " << y;
+    if (y + 60 < 400) {
+        EXPECT_EQ(pixelAt(630, 430), pf::kStageBackground) << "where it was";
+    }
+    EXPECT_EQ(pixelAt(400, 300), pf::kStageBackground);
 }
