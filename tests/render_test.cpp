@@ -686,6 +686,7 @@ TEST(RenderMatchesCairo, TextLandsWhereCairoShowTextPutsIt) {
         {"479", 18, false, 10, 5, 1},
         {"1000", 18, false, 10.3, 5.7, 1},
         {"7", 18, false, 10.3, 5.7, 1},
+        {"7", 24, false, 10.3, 5.7, 1},
         {"Wg \xC3\x84\xC3\x96 \xE2\x82\xAC 99", 18, false, 0.5, 0.5, 1.25},
         {"Wg \xC3\x84\xC3\x96 \xE2\x82\xAC 99", 13, true, 0.5, 0.5, 1.25},
         {"a b  c, then more words", 13, true, 3.25, 7.5, 0.8},
