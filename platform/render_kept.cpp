@@ -405,15 +405,18 @@ void StageRenderer::playSmall(cairo_t* cr, bool again) {
         return;
     }
     paintBackground(cr);
-    const auto cut = data ? findCut(steps_, drawn_) : std::nullopt;
+    // Only a few small boxes are worth their copy: a whole picture drawn on
+    // one thread is not kept twice.
+    long area = 0;
+    for (const auto& r : drawn_) area += long(r.w) * r.h;
+    const auto cut = data && area <= kBandedArea ? findCut(steps_, drawn_) : std::nullopt;
     if (!cut) {
         under_.valid = false;
+        under_.pixels = {};
         playSteps(cr, steps_, 0, drawn_, steps_.size() + 1, [] {});
         return;
     }
-    size_t area = 0;
-    for (const auto& r : drawn_) area += static_cast<size_t>(r.w) * static_cast<size_t>(r.h);
-    under_.pixels.resize(area);
+    under_.pixels.resize(static_cast<size_t>(area));
     under_.cut = cut->first;
     under_.depth = cut->second;
     under_.valid = playSteps(cr, steps_, 0, drawn_, under_.cut, [&] {
