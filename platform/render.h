@@ -102,6 +102,17 @@ private:
     std::vector<render_detail::DrawStep> steps_;
     std::vector<PixelRect> stepsFor_;
     bool replayable(const Stage::Damage& d, const Stage& stage) const;
+    // The pixels of the boxes the steps draw as they stand before the first
+    // text drawn there, while the steps may be played again: what lies under
+    // a countdown is put back from them instead of being drawn anew.
+    struct Under {
+        bool valid = false;
+        size_t cut = 0;  // the first step that draws a text in the boxes
+        int depth = 0;   // the saves open there
+        std::vector<uint32_t> pixels;
+    };
+    Under under_;
+    void playSmall(cairo_t* cr, bool again);
 };
 
 // Writes a PNG of the stage at w x h pixels (stretched from 800 x 480).

@@ -258,7 +258,172 @@ void makePictures(const std::vector<const DisplayObject*>& makes) {
     for (const DisplayObject* o : makes) cairo_surface_mark_dirty(static_cast<const PictureCache&>(*o->renderCache).surf);
 }
 
+bool reachesAny(const std::array<double, 4>& b, const std::vector<PixelRect>& boxes) {
+    if (!(b[2] > b[0])) return false;
+    for (const auto& r : boxes)
+        if (b[2] > r.x && b[0] < r.x + r.w && b[3] > r.y && b[1] < r.y + r.h) return true;
+    return false;
+}
+
+void clipToDeviceBox(cairo_t* cr, const std::array<double, 4>& b) {
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, b[0], b[1], b[2] - b[0], b[3] - b[1]);
+    cairo_clip(cr);
+}
+
+// Plays the noted steps from `from` on, within `boxes` (the clip already
+// set to them): steps that paint wholly outside every box are passed by
+// before any cairo call. `atCut` runs as step `cut` comes up; false when
+// the play passed it by.
+bool playSteps(cairo_t* cr, const std::vector<DrawStep>& steps, size_t from, const std::vector<PixelRect>& boxes,
+               size_t cut, const std::function<void()>& atCut) {
+    using K = DrawStep::Kind;
+    bool cutSeen = false;
+    for (size_t i = from; i < steps.size(); ++i) {
+        if (i == cut) {
+            atCut();
+            cutSeen = true;
+        }
+        const DrawStep& s = steps[i];
+        switch (s.kind) {
+            case K::Save:
+                if (!reachesAny(s.box, boxes)) {
+                    i = static_cast<size_t>(s.end);  // the whole subtree lies outside the boxes
+                    break;
+                }
+                cairo_save(cr);
+                break;
+            case K::Restore:
+                cairo_restore(cr);
+                break;
+            case K::ClipDevice:
+                clipToDeviceBox(cr, s.box);
+                break;
+            case K::ClipLocal:
+                cairo_set_matrix(cr, &s.ctm);
+                if (!clipToLocal(cr, s.rect)) {
+                    cairo_restore(cr);
+                    i = static_cast<size_t>(steps[static_cast<size_t>(s.end)].end);
+                }
+                break;
+            case K::PushGroup:
+                cairo_push_group(cr);
+                break;
+            case K::PopGroup:
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, s.alpha);
+                break;
+            case K::Glow:
+                cairo_set_matrix(cr, &s.ctm);
+                drawGlows(cr, *s.object);
+                break;
+            case K::Leaf:
+                if (!reachesAny(s.box, boxes) || (s.clipped && !reachesAny(s.clip, boxes))) break;
+                cairo_save(cr);
+                if (s.clipped) clipToDeviceBox(cr, s.clip);
+                cairo_set_matrix(cr, &s.ctm);
+                if (s.alpha < 1)
+                    drawShape(cr, static_cast<const Shape&>(*s.object), s.alpha);
+                else
+                    drawLeafKept(cr, *s.object, nullptr);
+                cairo_restore(cr);
+                break;
+        }
+    }
+    if (cut == steps.size() && !cutSeen) {
+        atCut();
+        cutSeen = true;
+    }
+    return cutSeen;
+}
+
+// Where the steps first draw a text within the boxes, and how many saves
+// are open there; nothing when a clip or a group is open there too (a play
+// from that step could not set them up again).
+std::optional<std::pair<size_t, int>> findCut(const std::vector<DrawStep>& steps, const std::vector<PixelRect>& boxes) {
+    using K = DrawStep::Kind;
+    std::vector<bool> open;  // per open save: whether it holds a clip or group
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const DrawStep& s = steps[i];
+        if ((s.kind == K::Leaf || s.kind == K::Glow) && s.object && s.object->isText() &&
+            (s.kind == K::Glow || reachesAny(s.box, boxes))) {
+            for (bool held : open)
+                if (held) return std::nullopt;
+            return std::pair{i, static_cast<int>(open.size())};
+        }
+        switch (s.kind) {
+            case K::Save:
+                open.push_back(false);
+                break;
+            case K::Restore:
+                if (open.empty()) return std::nullopt;
+                open.pop_back();
+                break;
+            case K::ClipDevice:
+            case K::ClipLocal:
+            case K::PushGroup:
+            case K::PopGroup:
+                if (open.empty()) return std::nullopt;
+                open.back() = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+// Plays the steps noted for this frame's boxes. Played again (only texts
+// changed), what lies under the first text is copied back from the last
+// play instead of being drawn anew: the steps before it drew the same
+// objects the same way, so their pixels are the same.
+void StageRenderer::playSmall(cairo_t* cr, bool again) {
+    if (!again) under_.valid = false;
+    unsigned char* data = cairo_image_surface_get_data(surf_);
+    const int stride = cairo_image_surface_get_stride(surf_);
+    auto copyBoxes = [&](bool out) {
+        size_t k = 0;
+        for (const auto& r : drawn_)
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride) + r.x;
+                if (out)
+                    std::copy(row, row + r.w, under_.pixels.data() + k);
+                else
+                    std::copy(under_.pixels.data() + k, under_.pixels.data() + k + r.w, row);
+                k += static_cast<size_t>(r.w);
+            }
+    };
+    if (again && under_.valid && data) {
+        copyBoxes(false);
+        for (const auto& r : drawn_) cairo_surface_mark_dirty_rectangle(surf_, r.x, r.y, r.w, r.h);
+        for (int i = 0; i < under_.depth; ++i) cairo_save(cr);
+        playSteps(cr, steps_, under_.cut, drawn_, steps_.size() + 1, [] {});
+        for (int i = 0; i < under_.depth; ++i) cairo_restore(cr);
+        return;
+    }
+    paintBackground(cr);
+    // Only a few small boxes are worth their copy: a whole picture drawn on
+    // one thread is not kept twice.
+    long area = 0;
+    for (const auto& r : drawn_) area += long(r.w) * r.h;
+    const auto cut = data && area <= kBandedArea ? findCut(steps_, drawn_) : std::nullopt;
+    if (!cut) {
+        under_.valid = false;
+        under_.pixels = {};
+        playSteps(cr, steps_, 0, drawn_, steps_.size() + 1, [] {});
+        return;
+    }
+    under_.pixels.resize(static_cast<size_t>(area));
+    under_.cut = cut->first;
+    under_.depth = cut->second;
+    under_.valid = playSteps(cr, steps_, 0, drawn_, under_.cut, [&] {
+        cairo_surface_flush(surf_);
+        copyBoxes(true);
+    });
+}
 
 StageRenderer::StageRenderer() = default;
 
@@ -448,8 +613,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         pass.makes = nullptr;
         makePictures(makes);
         g_sharedDraw = true;
-        paintBackground(cr);
-        drawSteps(cr, steps_, -1e300, 1e300);
+        playSmall(cr, again);
         g_sharedDraw = false;
         cairo_destroy(cr);
         cairo_surface_flush(surf_);

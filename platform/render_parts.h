@@ -53,9 +53,16 @@ std::vector<uint32_t>& gradientScratch();
 void releaseScratch();
 
 // ---------------------------------------------------------------- text (render_text.cpp)
+// A glyph of a laid-out line and how far it moves the pen.
+struct LineGlyph {
+    unsigned long index = 0;
+    double dx = 0, dy = 0;
+};
+
 struct TextLine {
     std::string text;
     double width = 0;
+    std::vector<LineGlyph> glyphs;  // text's glyphs, in the font it was laid out in
 };
 
 struct TextLayout {

@@ -46,11 +46,92 @@ bool selectFont(cairo_t* cr, const TextField& t) {
 
 namespace {
 
-double advance(cairo_t* cr, const std::string& s) {
-    if (s.empty()) return 0;
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, s.c_str(), &e);
-    return e.x_advance;
+// Each character's glyph and advance in one font at one scale, asked of
+// cairo once: a countdown's new digits are then laid out and drawn without
+// cairo finding the same glyphs again every frame. Advances add up as
+// cairo adds them, glyph after glyph, so lines measure and land exactly
+// where cairo's own text calls put them.
+struct FontGlyphs {
+    bool bold = false;
+    double size = 0, xx = 0, yx = 0, xy = 0, yy = 0;
+    cairo_font_extents_t extents{};
+    std::array<LineGlyph, 128> ascii{};
+    std::array<bool, 128> haveAscii{};
+    std::vector<std::pair<uint32_t, LineGlyph>> other;
+};
+
+// The current font's table, one set a thread; a few fonts and scales are
+// in use at a time, so the oldest goes past a handful.
+FontGlyphs& fontGlyphs(cairo_t* cr, const TextField& t) {
+    constexpr size_t kFonts = 16;
+    thread_local std::vector<std::unique_ptr<FontGlyphs>> fonts;
+    thread_local size_t next = 0;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    for (auto& f : fonts)
+        if (f->bold == t.bold && f->size == t.fontSize && f->xx == m.xx && f->yx == m.yx && f->xy == m.xy &&
+            f->yy == m.yy)
+            return *f;
+    auto f = std::make_unique<FontGlyphs>();
+    f->bold = t.bold;
+    f->size = t.fontSize;
+    f->xx = m.xx, f->yx = m.yx, f->xy = m.xy, f->yy = m.yy;
+    cairo_font_extents(cr, &f->extents);
+    FontGlyphs* made = f.get();
+    if (fonts.size() < kFonts) {
+        fonts.push_back(std::move(f));
+    } else {
+        fonts[next] = std::move(f);
+        next = (next + 1) % kFonts;
+    }
+    return *made;
+}
+
+uint32_t decode(const std::string& s, size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += len;
+    return cp;
+}
+
+// The glyph of one character (valid UTF-8 from `s` at `i`), from the table
+// or, the first time, from cairo.
+const LineGlyph& glyphOf(cairo_t* cr, FontGlyphs& f, const std::string& s, size_t& i) {
+    const size_t at = i;
+    const uint32_t cp = decode(s, i);
+    if (cp < 128 && f.haveAscii[cp]) return f.ascii[cp];
+    if (cp >= 128)
+        for (const auto& [c, g] : f.other)
+            if (c == cp) return g;
+    LineGlyph g;
+    cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
+    cairo_glyph_t* glyphs = nullptr;
+    int n = 0;
+    if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, s.data() + at, static_cast<int>(std::min(i, s.size()) - at),
+                                         &glyphs, &n, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        n > 0) {
+        g.index = glyphs[0].index;
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(sf, glyphs, 1, &e);
+        g.dx = e.x_advance;
+        g.dy = e.y_advance;
+    }
+    cairo_glyph_free(glyphs);
+    if (cp < 128) {
+        f.haveAscii[cp] = true;
+        return f.ascii[cp] = g;
+    }
+    f.other.emplace_back(cp, g);
+    return f.other.back().second;
+}
+
+// The pen's advance over `s`, as cairo measures it.
+double advance(cairo_t* cr, FontGlyphs& f, const std::string& s) {
+    double x = 0;
+    for (size_t i = 0; i < s.size();) x += glyphOf(cr, f, s, i).dx;
+    return x;
 }
 
 size_t utf8Len(const std::string& s, size_t i) {
@@ -64,12 +145,13 @@ size_t utf8Len(const std::string& s, size_t i) {
 // and trailing ones stay (an input field's caret follows typed spaces). A
 // word wider than a line is broken between characters. The toy text API
 // does not kern, so advances simply add up.
-void wrapParagraph(cairo_t* cr, const std::string& para, double avail, std::vector<TextLine>& out) {
+void wrapParagraph(cairo_t* cr, FontGlyphs& f, const std::string& para, double avail, std::vector<TextLine>& out) {
+    auto advance = [&](const std::string& s) { return ::pf::render_detail::advance(cr, f, s); };
     if (avail <= 0) {
-        out.push_back({para, advance(cr, para)});
+        out.push_back({para, advance(para), {}});
         return;
     }
-    const double spaceW = advance(cr, " ");
+    const double spaceW = advance(" ");
     TextLine line;
     bool wrapped = false;  // the current line follows a break
     size_t spaces = 0;     // spaces seen since the last word
@@ -95,7 +177,7 @@ void wrapParagraph(cairo_t* cr, const std::string& para, double avail, std::vect
         size_t j = std::min(para.find(' ', i), para.size());
         std::string word = para.substr(i, j - i);
         i = j;
-        const double w = advance(cr, word);
+        const double w = advance(word);
         const double lead = wrapped && line.text.empty() ? 0 : static_cast<double>(spaces) * spaceW;
         if (line.width + lead + w <= avail) {
             addSpaces();
@@ -117,7 +199,7 @@ void wrapParagraph(cairo_t* cr, const std::string& para, double avail, std::vect
         for (size_t k = 0; k < word.size();) {
             size_t n = utf8Len(word, k);
             std::string ch = word.substr(k, n);
-            double cw = advance(cr, ch);
+            double cw = advance(ch);
             if (!line.text.empty() && line.width + cw > avail) flush();
             line.text += ch;
             line.width += cw;
@@ -172,8 +254,8 @@ const TextLayout& layoutText(cairo_t* cr, const TextField& t) {
 
 TextLayout computeLayout(cairo_t* cr, const TextField& t) {
     TextLayout lay;
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
+    FontGlyphs& f = fontGlyphs(cr, t);
+    const cairo_font_extents_t& fe = f.extents;
     lay.ascent = fe.ascent;
     lay.descent = fe.descent;
     lay.lineHeight = fe.height > 0 ? fe.height : fe.ascent + fe.descent;
@@ -186,10 +268,14 @@ TextLayout computeLayout(cairo_t* cr, const TextField& t) {
         std::string para = text.substr(start, end - start);
         if (!para.empty() && para.back() == '\r') para.pop_back();
         size_t before = lay.lines.size();
-        wrapParagraph(cr, para, avail, lay.lines);
+        wrapParagraph(cr, f, para, avail, lay.lines);
         if (lay.lines.size() == before) lay.lines.push_back({});
         if (nl == std::string::npos) break;
         start = nl + 1;
+    }
+    for (auto& line : lay.lines) {
+        line.glyphs.reserve(line.text.size());
+        for (size_t i = 0; i < line.text.size();) line.glyphs.push_back(glyphOf(cr, f, line.text, i));
     }
     return lay;
 }
@@ -220,9 +306,19 @@ void drawText(cairo_t* cr, const TextField& t) {
         double base = kGutter + lay.ascent;
         for (const auto& line : lay.lines) {
             if (base - lay.ascent > t.height) break;
-            if (!line.text.empty()) {
+            if (!line.glyphs.empty()) {
+                // Placed from the pen as cairo would place the line's text.
                 moveToWholePixel(cr, lineX(t, line.width), base);
-                cairo_show_text(cr, line.text.c_str());
+                double x, y;
+                cairo_get_current_point(cr, &x, &y);
+                thread_local std::vector<cairo_glyph_t> glyphs;
+                glyphs.clear();
+                for (const LineGlyph& g : line.glyphs) {
+                    glyphs.push_back({g.index, x, y});
+                    x += g.dx;
+                    y += g.dy;
+                }
+                cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
             }
             base += lay.lineHeight;
         }

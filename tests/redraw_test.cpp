@@ -187,6 +187,76 @@ TEST(KeptPicture, APictureDrawnInPartsIsTheWholeStageOnceEveryPartIsDrawn) {
     EXPECT_EQ(sameAsFull(r, *stage, "the last part"), "");
 }
 
+// Numbers ticking in two boxes over paint that is kept as pixels, faded or
+// plain, beside a label and under a shade drawn after them: each frame
+// matches a full redraw, whichever fields change and whatever changes with
+// them, on a picture of the renderer's own and on pixels a window keeps.
+TEST(KeptPicture, TickingNumbersOverAndUnderOtherPaintMatchAFullRedraw) {
+    for (const bool onto : {false, true}) {
+        SCOPED_TRACE(onto ? "on a window's pixels" : "on a picture of its own");
+        auto stage = std::make_shared<Stage>();
+        auto under = square(420, 0, 300, 0x335577);
+        auto fade = square(400, 10, 200, 0xCC8844);
+        fade->setAlpha(0.9);
+        auto field = [&](double x, const std::string& text) {
+            auto t = std::make_shared<TextField>();
+            t->width = 70;
+            t->height = 28;
+            t->fontSize = 16;
+            t->color = 0xFFFFFF;
+            t->setText(text);
+            t->setPos(x, 12);
+            return t;
+        };
+        auto countdown = field(480, "480"), label = field(540, "pts"), score = field(600, "1000");
+        auto shade = std::make_shared<Shape>();
+        {
+            Primitive p;
+            p.w = 800;
+            p.h = 480;
+            p.fill = 0x000000;
+            p.alpha = 0.3;
+            shade->prims.push_back(p);
+        }
+        for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{under, fade, countdown, label, score, shade})
+            stage->addChild(o);
+        StageRenderer r;
+        std::vector<uint32_t> window(1000 * 600);
+        ASSERT_TRUE(onto ? r.resizeOnto(1000, 600, reinterpret_cast<unsigned char*>(window.data()), 4000)
+                         : r.resize(1000, 600));
+        r.update(*stage);
+        int n = 480;
+        auto numbers = [&] {
+            countdown->setText(std::to_string(--n));
+            score->setText(std::to_string(1000 + n));
+        };
+        const std::vector<std::pair<std::string, std::function<void()>>> frames{
+            {"new numbers", numbers},
+            {"new numbers again", numbers},
+            {"only the countdown", [&] { countdown->setText(std::to_string(--n)); }},
+            {"only the score", [&] { score->setText(std::to_string(2000 + n)); }},
+            {"new numbers, the shade darker", [&] { numbers(), shade->prims[0].alpha = 0.5, shade->changed(); }},
+            {"new numbers after it", numbers},
+            {"new numbers, what lies under them repainted",
+             [&] { numbers(), under->prims[0].fill = 0xAA2222, under->changed(); }},
+            {"new numbers over it", numbers},
+            {"new numbers, the faded paint fainter", [&] { numbers(), fade->setAlpha(0.5); }},
+            {"new numbers over that", numbers},
+            {"the label's own text", [&] { label->setText("score"); }},
+            {"a score of another length", [&] { score->setText("7"); }},
+            {"the countdown in another colour", [&] { countdown->color = 0xFFCC00, countdown->setText("9"); }},
+            {"the countdown moved by whole pixels", [&] { countdown->setX(470), countdown->setText("8"); }},
+            {"new numbers where it went", numbers},
+            {"new numbers to end", numbers},
+        };
+        for (const auto& [what, change] : frames) {
+            change();
+            r.update(*stage);
+            EXPECT_EQ(sameAsFull(r, *stage, what), "") << what;
+        }
+    }
+}
+
 // Each kind of change, on its own: the redraw covers the old and the new
 // picture, and a frame without change draws nothing.
 TEST(KeptPicture, EveryKindOfChangeRedrawsWhatItMustAndNoMore) {

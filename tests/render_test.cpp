@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -666,5 +668,83 @@ TEST(RenderMatchesCairo, AFadedShapeLooksAsIfDrawnThroughAGroup) {
         });
         EXPECT_GT(painted, 500) << c.what;
         EXPECT_LE(worst, 2) << c.what;
+    }
+}
+
+// Text lands on exactly the pixels cairo's own text call gives it, as one
+// field changes its text, size, weight, place and scale from case to case
+// (what was laid out or looked up for one case must not leak into the next).
+TEST(RenderMatchesCairo, TextLandsWhereCairoShowTextPutsIt) {
+    struct Case {
+        const char* text;
+        double size;
+        bool bold;
+        double x, y, scale;
+    };
+    const Case cases[] = {
+        {"480", 18, false, 10, 5, 1},
+        {"479", 18, false, 10, 5, 1},
+        {"1000", 18, false, 10.3, 5.7, 1},
+        {"7", 18, false, 10.3, 5.7, 1},
+        {"7", 24, false, 10.3, 5.7, 1},
+        {"Wg \xC3\x84\xC3\x96 \xE2\x82\xAC 99", 18, false, 0.5, 0.5, 1.25},
+        {"Wg \xC3\x84\xC3\x96 \xE2\x82\xAC 99", 13, true, 0.5, 0.5, 1.25},
+        {"a b  c, then more words", 13, true, 3.25, 7.5, 0.8},
+        {"two\nlines", 15, false, 6, 2, 1.6},
+        {"480", 18, false, 10, 5, 2},
+    };
+    auto field = std::make_shared<TextField>();
+    field->width = 300;
+    field->height = 60;
+    field->color = 0x102030;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        field->setText(c.text);
+        field->fontSize = c.size;
+        field->bold = c.bold;
+        field->setPos(c.x, c.y);
+        auto picture = [&](const std::function<void(cairo_t*)>& draw) {
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 160);
+            cairo_t* cr = cairo_create(s);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            cairo_scale(cr, c.scale, c.scale);
+            draw(cr);
+            EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+            cairo_destroy(cr);
+            cairo_surface_flush(s);
+            return s;
+        };
+        cairo_surface_t* drawn = picture([&](cairo_t* cr) { renderObject(cr, *field); });
+        cairo_surface_t* shown = picture([&](cairo_t* cr) {
+            cairo_translate(cr, c.x, c.y);
+            cairo_rectangle(cr, 0, 0, field->width, field->height);
+            cairo_clip(cr);
+            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                                   c.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_set_font_size(cr, c.size);
+            cairo_set_source_rgba(cr, 0x10 / 255.0, 0x20 / 255.0, 0x30 / 255.0, 1);
+            cairo_font_extents_t fe;
+            cairo_font_extents(cr, &fe);
+            double base = 2 + fe.ascent;
+            std::string text = c.text;
+            for (size_t start = 0; start <= text.size();) {
+                const size_t end = std::min(text.find('\n', start), text.size());
+                double px = 2, py = base;
+                cairo_user_to_device(cr, &px, &py);
+                px = std::floor(px + 0.5), py = std::floor(py + 0.5);
+                cairo_device_to_user(cr, &px, &py);
+                cairo_move_to(cr, px, py);
+                cairo_show_text(cr, text.substr(start, end - start).c_str());
+                base += fe.height;
+                start = end + 1;
+            }
+        });
+        const int stride = cairo_image_surface_get_stride(drawn);
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(drawn), cairo_image_surface_get_data(shown),
+                              static_cast<size_t>(stride) * 160),
+                  0);
+        cairo_surface_destroy(drawn);
+        cairo_surface_destroy(shown);
     }
 }
