@@ -13,6 +13,7 @@
 namespace pf::render_detail {
 
 thread_local bool g_sharedDraw = false;
+thread_local bool t_onBandJob = false;
 bool g_otherThreads = false;
 
 namespace {
@@ -125,7 +126,9 @@ private:
             if ((v >> 32) != gen || static_cast<int>(v & 0xFFFFFFFFu) >= count) break;
             if (!next_.compare_exchange_weak(v, v + 1)) continue;
             g_sharedDraw = true;
+            t_onBandJob = true;
             job(static_cast<int>(v & 0xFFFFFFFFu));
+            t_onBandJob = false;
             g_sharedDraw = false;
             ++finished;
         }
@@ -170,6 +173,8 @@ int drawThreads() {
     static const int n = wantedThreads();
     return n;
 }
+
+bool onBandJob() { return t_onBandJob; }
 
 void warmBands() {
     if (drawThreads() > 1) pool()->warmUp();

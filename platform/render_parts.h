@@ -306,6 +306,8 @@ int drawThreads();
 // Has the drawing threads wait awake for the jobs of a picture about to
 // be drawn in bands.
 void warmBands();
+// True on a thread while it runs a band job (others may be drawing too).
+bool onBandJob();
 void runBands(int n, const std::function<void(int)>& job);
 
 }  // namespace pf::render_detail

@@ -1,5 +1,7 @@
 #include "platform/render_parts.h"
 
+#include <mutex>
+
 namespace pf::render_detail {
 
 // cairo refuses invalid UTF-8 with a sticky error, so text from code is
@@ -32,6 +34,28 @@ std::string cleanUtf8(std::string_view s) {
     return out;
 }
 
+// cairo 1.16 can free a scaled font on one thread at the moment another
+// finds it again in cairo's font map and starts drawing with it (its
+// count falls to nothing and rises again): texts drawn in bands on several
+// threads share every scaled font. Each scaled font the game draws with
+// is held here, so its count never falls to nothing while bands draw;
+// past a few dozen, the oldest are let go, but only on a thread that no
+// band job runs on (no other thread draws then).
+void holdScaledFont(cairo_scaled_font_t* sf) {
+    if (!sf || cairo_scaled_font_status(sf) != CAIRO_STATUS_SUCCESS) return;
+    static std::mutex mutex;
+    static std::vector<cairo_scaled_font_t*> held;
+    constexpr size_t kHeld = 64;
+    std::lock_guard lock(mutex);
+    for (cairo_scaled_font_t* h : held)
+        if (h == sf) return;
+    if (held.size() >= kHeld && !onBandJob()) {
+        for (size_t i = 0; i < kHeld / 2; ++i) cairo_scaled_font_destroy(held[i]);
+        held.erase(held.begin(), held.begin() + kHeld / 2);
+    }
+    held.push_back(cairo_scaled_font_reference(sf));
+}
+
 bool selectFont(cairo_t* cr, const TextField& t) {
     if (!(t.fontSize > 0) || !finite(t.fontSize)) return false;
     // Made once: looking the family up for every field is the dearest part
@@ -41,6 +65,7 @@ bool selectFont(cairo_t* cr, const TextField& t) {
         cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
     cairo_set_font_face(cr, faces[t.bold ? 1 : 0]);
     cairo_set_font_size(cr, t.fontSize);
+    holdScaledFont(cairo_get_scaled_font(cr));
     return true;
 }
 
@@ -373,6 +398,7 @@ void prepareFonts() {
     for (cairo_font_face_t* face : faces) {
         cairo_set_font_face(cr, face);
         cairo_set_font_size(cr, 14);
+        holdScaledFont(cairo_get_scaled_font(cr));
         cairo_font_extents_t e;
         cairo_font_extents(cr, &e);
         cairo_text_extents_t t;
