@@ -510,15 +510,20 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     done();
 }
 
-void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, double y1) {
+bool playSteps(cairo_t* cr, const std::vector<DrawStep>& steps, size_t from, const StepReach& reaches, size_t cut,
+               const std::function<void()>& atCut) {
     using K = DrawStep::Kind;
-    auto reaches = [&](const std::array<double, 4>& b) { return b[3] > y0 && b[1] < y1 && b[2] > b[0]; };
-    for (size_t i = 0; i < steps.size(); ++i) {
+    bool cutSeen = false;
+    for (size_t i = from; i < steps.size(); ++i) {
+        if (i == cut) {
+            if (atCut) atCut();
+            cutSeen = true;
+        }
         const DrawStep& s = steps[i];
         switch (s.kind) {
             case K::Save:
                 if (!reaches(s.box)) {
-                    i = static_cast<size_t>(s.end);  // the whole subtree lies in other bands
+                    i = static_cast<size_t>(s.end);  // the whole subtree lies outside what is drawn
                     break;
                 }
                 if (s.saves) cairo_save(cr);
@@ -565,6 +570,16 @@ void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, doubl
                 break;
         }
     }
+    if (cut == steps.size() && !cutSeen) {
+        if (atCut) atCut();
+        cutSeen = true;
+    }
+    return cutSeen;
+}
+
+void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, double y1) {
+    playSteps(cr, steps, 0, [&](const std::array<double, 4>& b) { return b[3] > y0 && b[1] < y1 && b[2] > b[0]; },
+              steps.size() + 1, {});
 }
 
 void paintBackground(cairo_t* cr) {

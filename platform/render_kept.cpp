@@ -265,100 +265,30 @@ bool reachesAny(const std::array<double, 4>& b, const std::vector<PixelRect>& bo
     return false;
 }
 
-void clipToDeviceBox(cairo_t* cr, const std::array<double, 4>& b) {
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, b[0], b[1], b[2] - b[0], b[3] - b[1]);
-    cairo_clip(cr);
-}
-
-// Plays the noted steps from `from` on, within `boxes` (the clip already
-// set to them): steps that paint wholly outside every box are passed by
-// before any cairo call. `atCut` runs as step `cut` comes up; false when
-// the play passed it by.
-bool playSteps(cairo_t* cr, const std::vector<DrawStep>& steps, size_t from, const std::vector<PixelRect>& boxes,
-               size_t cut, const std::function<void()>& atCut) {
-    using K = DrawStep::Kind;
-    bool cutSeen = false;
-    for (size_t i = from; i < steps.size(); ++i) {
-        if (i == cut) {
-            atCut();
-            cutSeen = true;
-        }
-        const DrawStep& s = steps[i];
-        switch (s.kind) {
-            case K::Save:
-                if (!reachesAny(s.box, boxes)) {
-                    i = static_cast<size_t>(s.end);  // the whole subtree lies outside the boxes
-                    break;
-                }
-                cairo_save(cr);
-                break;
-            case K::Restore:
-                cairo_restore(cr);
-                break;
-            case K::ClipDevice:
-                clipToDeviceBox(cr, s.box);
-                break;
-            case K::ClipLocal:
-                cairo_set_matrix(cr, &s.ctm);
-                if (!clipToLocal(cr, s.rect)) {
-                    cairo_restore(cr);
-                    i = static_cast<size_t>(steps[static_cast<size_t>(s.end)].end);
-                }
-                break;
-            case K::PushGroup:
-                cairo_push_group(cr);
-                break;
-            case K::PopGroup:
-                cairo_pop_group_to_source(cr);
-                cairo_paint_with_alpha(cr, s.alpha);
-                break;
-            case K::Glow:
-                cairo_set_matrix(cr, &s.ctm);
-                drawGlows(cr, *s.object);
-                break;
-            case K::Leaf:
-                if (!reachesAny(s.box, boxes) || (s.clipped && !reachesAny(s.clip, boxes))) break;
-                cairo_save(cr);
-                if (s.clipped) clipToDeviceBox(cr, s.clip);
-                cairo_set_matrix(cr, &s.ctm);
-                if (s.alpha < 1)
-                    drawShape(cr, static_cast<const Shape&>(*s.object), s.alpha);
-                else
-                    drawLeafKept(cr, *s.object, nullptr);
-                cairo_restore(cr);
-                break;
-        }
-    }
-    if (cut == steps.size() && !cutSeen) {
-        atCut();
-        cutSeen = true;
-    }
-    return cutSeen;
-}
-
 // Where the steps first draw a text within the boxes, and how many saves
 // are open there; nothing when a clip or a group is open there too (a play
 // from that step could not set them up again).
 std::optional<std::pair<size_t, int>> findCut(const std::vector<DrawStep>& steps, const std::vector<PixelRect>& boxes) {
     using K = DrawStep::Kind;
     std::vector<bool> open;  // per open save: whether it holds a clip or group
+    int saved = 0;           // of those, the ones played as cairo saves
     for (size_t i = 0; i < steps.size(); ++i) {
         const DrawStep& s = steps[i];
         if ((s.kind == K::Leaf || s.kind == K::Glow) && s.object && s.object->isText() &&
             (s.kind == K::Glow || reachesAny(s.box, boxes))) {
             for (bool held : open)
                 if (held) return std::nullopt;
-            return std::pair{i, static_cast<int>(open.size())};
+            return std::pair{i, saved};
         }
         switch (s.kind) {
             case K::Save:
                 open.push_back(false);
+                saved += s.saves ? 1 : 0;
                 break;
             case K::Restore:
                 if (open.empty()) return std::nullopt;
                 open.pop_back();
+                saved -= s.saves ? 1 : 0;
                 break;
             case K::ClipDevice:
             case K::ClipLocal:
@@ -382,6 +312,7 @@ std::optional<std::pair<size_t, int>> findCut(const std::vector<DrawStep>& steps
 // objects the same way, so their pixels are the same.
 void StageRenderer::playSmall(cairo_t* cr, bool again) {
     if (!again) under_.valid = false;
+    const StepReach inBoxes = [&](const std::array<double, 4>& b) { return reachesAny(b, drawn_); };
     unsigned char* data = cairo_image_surface_get_data(surf_);
     const int stride = cairo_image_surface_get_stride(surf_);
     auto copyBoxes = [&](bool out) {
@@ -400,7 +331,7 @@ void StageRenderer::playSmall(cairo_t* cr, bool again) {
         copyBoxes(false);
         for (const auto& r : drawn_) cairo_surface_mark_dirty_rectangle(surf_, r.x, r.y, r.w, r.h);
         for (int i = 0; i < under_.depth; ++i) cairo_save(cr);
-        playSteps(cr, steps_, under_.cut, drawn_, steps_.size() + 1, [] {});
+        playSteps(cr, steps_, under_.cut, inBoxes, steps_.size() + 1, {});
         for (int i = 0; i < under_.depth; ++i) cairo_restore(cr);
         return;
     }
@@ -413,13 +344,13 @@ void StageRenderer::playSmall(cairo_t* cr, bool again) {
     if (!cut) {
         under_.valid = false;
         under_.pixels = {};
-        playSteps(cr, steps_, 0, drawn_, steps_.size() + 1, [] {});
+        playSteps(cr, steps_, 0, inBoxes, steps_.size() + 1, {});
         return;
     }
     under_.pixels.resize(static_cast<size_t>(area));
     under_.cut = cut->first;
     under_.depth = cut->second;
-    under_.valid = playSteps(cr, steps_, 0, drawn_, under_.cut, [&] {
+    under_.valid = playSteps(cr, steps_, 0, inBoxes, under_.cut, [&] {
         cairo_surface_flush(surf_);
         copyBoxes(true);
     });

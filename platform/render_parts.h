@@ -288,6 +288,13 @@ enum class Cover { Build, Collect };
 void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass, Cover cover);
 void startPass(cairo_t* cr, const Stage& stage, Pass& pass, Cover covers = Cover::Build);
 // Plays the steps that reach the device rows from y0 to y1 onto `cr`.
+// Plays the noted steps from `from` on: steps that paint wholly outside
+// what `reaches` lets through (a band's rows, a frame's boxes; the clip
+// already set to it) are passed by before any cairo call. `atCut` runs as
+// step `cut` comes up; false when the play passed it by.
+using StepReach = std::function<bool(const std::array<double, 4>&)>;
+bool playSteps(cairo_t* cr, const std::vector<DrawStep>& steps, size_t from, const StepReach& reaches, size_t cut,
+               const std::function<void()>& atCut);
 void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, double y1);
 // The whole stage, background first, in `pass`.
 void drawStage(cairo_t* cr, const Stage& stage, Pass& pass);
