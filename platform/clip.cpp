@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pf {
 
 namespace {
 struct PendingScript {
     std::weak_ptr<Clip> clip;
+    const Clip* at;  // its address, to tell a clip already due without locking every entry
     int frame;
     uint64_t moveCount;
 };
@@ -379,13 +381,15 @@ const Placement* Clip::placementOf(int id) const {
 void Clip::syncChildren() {
     if (!def_) return;
     // Timeline children outside their span leave; those inside stay (and
-    // follow their motion keys when the span animates).
+    // follow their motion keys when the span animates). A removed-from-stage
+    // handler may edit the list: the walk goes on from where it stands.
     for (int i = numChildren() - 1; i >= 0; --i) {
-        auto c = children_[static_cast<size_t>(i)];
+        if (i >= numChildren()) continue;
+        DisplayObject* c = children_[static_cast<size_t>(i)].get();
         if (c->placementId < 0) continue;
         const Placement* p = placementOf(c->placementId);
         if (!p || frame_ < p->from || frame_ > p->to) {
-            removeChild(c.get());
+            removeChild(c);
         } else if (p->keys.size() > 1) {
             applyKeyProps(*c, *p, frame_);
         }
@@ -393,11 +397,43 @@ void Clip::syncChildren() {
     if (!factory_) return;
     const int f0 = frame_;
     const auto d0 = def_;  // an added-to-stage handler may move or re-time this clip
-    for (auto& p : d0->placements) {
+    // What the timeline children are, read once from the list: which
+    // placements have their instance here (by index, when ids are indexes)
+    // and the layer of each child in the run of timeline children at the
+    // bottom. Kept up to date as instances go in; read again from the list
+    // whenever something else edited it.
+    constexpr long long kNoLayer = std::numeric_limits<long long>::max();
+    std::vector<char> present;
+    std::vector<long long> layers;
+    uint64_t edits = 0;
+    bool listRead = false;
+    auto readList = [&] {
+        present.assign(idsAreIndexes_ ? d0->placements.size() : 0, 0);
+        layers.clear();
+        bool run = true;
+        for (const auto& c : children_) {
+            const int id = c->placementId;
+            if (id < 0) {
+                run = false;
+                continue;
+            }
+            if (idsAreIndexes_ && static_cast<size_t>(id) < present.size()) present[static_cast<size_t>(id)] = 1;
+            if (run) {
+                const Placement* q = placementOf(id);
+                layers.push_back(q ? q->layer : kNoLayer);
+            }
+        }
+        edits = childEdits_;
+        listRead = true;
+    };
+    for (size_t pi = 0; pi < d0->placements.size(); ++pi) {
+        const Placement& p = d0->placements[pi];
         if (frame_ < p.from || frame_ > p.to) continue;
-        bool present = std::any_of(children_.begin(), children_.end(),
-                                   [&](auto& c) { return c->placementId == p.id; });
-        if (present) continue;
+        if (!listRead || edits != childEdits_) readList();
+        const bool here = idsAreIndexes_ ? present[pi] != 0
+                                         : std::any_of(children_.begin(), children_.end(),
+                                                       [&](auto& c) { return c->placementId == p.id; });
+        if (here) continue;
         auto obj = factory_->createFor(p);
         if (!obj) continue;
         obj->setName(p.name);
@@ -405,15 +441,21 @@ void Clip::syncChildren() {
         obj->placementId = p.id;
         // Keep the art's layer order among the timeline's own children;
         // children added by code stay above them.
+        if (edits != childEdits_) readList();  // building it edited this list
         int index = 0;
-        for (int i = 0; i < numChildren(); ++i) {
-            auto& c = children_[static_cast<size_t>(i)];
-            if (c->placementId < 0) break;
-            const Placement* q = placementOf(c->placementId);
-            if (q && q->layer <= p.layer) index = i + 1;
-        }
+        for (size_t i = 0; i < layers.size(); ++i)
+            if (layers[i] <= p.layer) index = static_cast<int>(i) + 1;
+        const uint64_t before = childEdits_;
+        const DisplayObject* added = obj.get();
         addChildAt(obj, index);
         if (frame_ != f0 || def_ != d0) return;  // that move built its own children
+        if (childEdits_ == before + 1 && static_cast<size_t>(index) < children_.size() &&
+            children_[static_cast<size_t>(index)].get() == added) {
+            // Only the insertion: the notes follow it.
+            if (idsAreIndexes_) present[pi] = 1;
+            layers.insert(layers.begin() + index, p.layer);
+            edits = childEdits_;
+        }
     }
 }
 
@@ -459,8 +501,8 @@ void Stage::schedule(const std::shared_ptr<Clip>& c, int frame) {
     if (!c) return;
     const uint64_t moves = c->moveCount_;
     for (auto& p : g_pending)
-        if (p.frame == frame && p.moveCount == moves && p.clip.lock() == c) return;  // already due: runs once
-    g_pending.push_back({c, frame, moves});
+        if (p.at == c.get() && p.frame == frame && p.moveCount == moves && !p.clip.expired()) return;  // already due: runs once
+    g_pending.push_back({c, c.get(), frame, moves});
 }
 bool Stage::hasPending() { return !g_pending.empty(); }
 void Stage::clearPending() { g_pending.clear(); }
