@@ -109,8 +109,16 @@ std::string Clip::frameLabel() const {
 
 std::optional<int> Clip::labelFrame(const std::string& label) const {
     if (!def_) return std::nullopt;
-    auto it = def_->labels.find(label);
-    if (it == def_->labels.end()) return std::nullopt;
+    const TimelineDef& d = *def_;
+    TimelineDef::LabelIndex& ix = d.labelIndex;
+    if (!ix.made || ix.madeOf != d.labels.size()) {
+        ix.byName.clear();
+        for (const auto& [name, f] : d.labels) ix.byName.emplace(std::string_view(name), f);
+        ix.madeOf = d.labels.size();
+        ix.made = true;
+    }
+    auto it = ix.byName.find(std::string_view(label));
+    if (it == ix.byName.end()) return std::nullopt;
     return it->second;
 }
 
@@ -176,15 +184,33 @@ void Clip::prevFrame() {
 void Clip::addFrameScript(int f, Script s) {
     if (inert() || f < 1 || f > totalFrames()) return;
     if (!s) {
-        scripts_.erase(f);
+        clearFrameScript(f);
         return;
     }
-    scripts_[f] = std::move(s);
+    auto at = scriptAt(f);
+    if (at != scripts_.end() && at->first == f)
+        at->second = std::move(s);
+    else
+        scripts_.emplace(at, f, std::move(s));
     if (f == frame_) Stage::schedule(std::static_pointer_cast<Clip>(shared_from_this()), f);
 }
 
-void Clip::clearFrameScript(int f) { scripts_.erase(f); }
-bool Clip::hasFrameScript(int f) const { return scripts_.count(f) != 0; }
+// The first entry whose frame is f or later.
+std::vector<std::pair<int, Clip::Script>>::iterator Clip::scriptAt(int f) {
+    return std::lower_bound(scripts_.begin(), scripts_.end(), f, [](const auto& e, int k) { return e.first < k; });
+}
+std::vector<std::pair<int, Clip::Script>>::const_iterator Clip::scriptAt(int f) const {
+    return std::lower_bound(scripts_.begin(), scripts_.end(), f, [](const auto& e, int k) { return e.first < k; });
+}
+
+void Clip::clearFrameScript(int f) {
+    auto at = scriptAt(f);
+    if (at != scripts_.end() && at->first == f) scripts_.erase(at);
+}
+bool Clip::hasFrameScript(int f) const {
+    auto at = scriptAt(f);
+    return at != scripts_.end() && at->first == f;
+}
 
 void Clip::registerLabelScripts(std::vector<std::pair<std::string, Script>> list) {
     if (inert()) return;
@@ -212,8 +238,8 @@ void Clip::moveTo(int f, bool runScript) {
 }
 
 void Clip::runScriptOf(int f) {
-    auto it = scripts_.find(f);
-    if (it == scripts_.end()) return;
+    auto it = scriptAt(f);
+    if (it == scripts_.end() || it->first != f) return;
     auto keep = shared_from_this();  // the script may remove this clip
     Script s = it->second;           // ...or replace its own registration
     s();
