@@ -30,6 +30,27 @@ struct PendingScript {
 std::vector<PendingScript> g_pending;
 uint64_t g_tick = 1;
 
+// Scratch lists for syncChildren, one pair per level of nesting (building a
+// child syncs the child's own children, and an added-to-stage handler may
+// move another clip), kept with their room so a frame change allocates none.
+struct SyncNotes {
+    std::vector<char> present;
+    std::vector<long long> layers;
+};
+std::vector<std::unique_ptr<SyncNotes>> g_syncNotes;
+size_t g_syncDepth = 0;
+struct SyncNotesLease {
+    SyncNotes& notes;
+    SyncNotesLease() : notes(take()) {}
+    ~SyncNotesLease() { --g_syncDepth; }
+    SyncNotesLease(const SyncNotesLease&) = delete;
+    SyncNotesLease& operator=(const SyncNotesLease&) = delete;
+    static SyncNotes& take() {
+        if (g_syncDepth == g_syncNotes.size()) g_syncNotes.push_back(std::make_unique<SyncNotes>());
+        return *g_syncNotes[g_syncDepth++];
+    }
+};
+
 uint32_t parseColour(const Value& v, uint32_t fallback) {
     if (v.is_number_integer()) return v.get<uint32_t>() & 0xFFFFFFu;
     if (v.is_string()) {
@@ -109,16 +130,8 @@ std::string Clip::frameLabel() const {
 
 std::optional<int> Clip::labelFrame(const std::string& label) const {
     if (!def_) return std::nullopt;
-    const TimelineDef& d = *def_;
-    TimelineDef::LabelIndex& ix = d.labelIndex;
-    if (!ix.made || ix.madeOf != d.labels.size()) {
-        ix.byName.clear();
-        for (const auto& [name, f] : d.labels) ix.byName.emplace(std::string_view(name), f);
-        ix.madeOf = d.labels.size();
-        ix.made = true;
-    }
-    auto it = ix.byName.find(std::string_view(label));
-    if (it == ix.byName.end()) return std::nullopt;
+    auto it = def_->labels.find(label);
+    if (it == def_->labels.end()) return std::nullopt;
     return it->second;
 }
 
@@ -423,34 +436,35 @@ void Clip::syncChildren() {
     if (!factory_) return;
     const int f0 = frame_;
     const auto d0 = def_;  // an added-to-stage handler may move or re-time this clip
-    // What the timeline children are, read once from the list: which
-    // placements have their instance here (by index, when ids are indexes)
-    // and the layer of each child in the run of timeline children at the
-    // bottom. Kept up to date as instances go in; read again from the list
-    // whenever something else edited it.
+    // What the timeline children are, read from the list when first needed:
+    // which placements have their instance here (by index, when ids are
+    // indexes) and, once an instance is to go in, the layer of each child
+    // in the run of timeline children at the bottom. Kept up to date as
+    // instances go in; read again whenever something else edited the list.
+    SyncNotesLease lease;
+    std::vector<char>& present = lease.notes.present;
+    std::vector<long long>& layers = lease.notes.layers;
     constexpr long long kNoLayer = std::numeric_limits<long long>::max();
-    std::vector<char> present;
-    std::vector<long long> layers;
     uint64_t edits = 0;
-    bool listRead = false;
+    bool listRead = false, layersRead = false;
     auto readList = [&] {
         present.assign(idsAreIndexes_ ? d0->placements.size() : 0, 0);
-        layers.clear();
-        bool run = true;
-        for (const auto& c : children_) {
-            const int id = c->placementId;
-            if (id < 0) {
-                run = false;
-                continue;
-            }
-            if (idsAreIndexes_ && static_cast<size_t>(id) < present.size()) present[static_cast<size_t>(id)] = 1;
-            if (run) {
-                const Placement* q = placementOf(id);
-                layers.push_back(q ? q->layer : kNoLayer);
-            }
-        }
+        if (idsAreIndexes_)
+            for (const auto& c : children_)
+                if (const int id = c->placementId; id >= 0 && static_cast<size_t>(id) < present.size())
+                    present[static_cast<size_t>(id)] = 1;
         edits = childEdits_;
         listRead = true;
+        layersRead = false;
+    };
+    auto readLayers = [&] {
+        layers.clear();
+        for (const auto& c : children_) {
+            if (c->placementId < 0) break;
+            const Placement* q = placementOf(c->placementId);
+            layers.push_back(q ? q->layer : kNoLayer);
+        }
+        layersRead = true;
     };
     for (size_t pi = 0; pi < d0->placements.size(); ++pi) {
         const Placement& p = d0->placements[pi];
@@ -468,6 +482,7 @@ void Clip::syncChildren() {
         // Keep the art's layer order among the timeline's own children;
         // children added by code stay above them.
         if (edits != childEdits_) readList();  // building it edited this list
+        if (!layersRead) readLayers();
         int index = 0;
         for (size_t i = 0; i < layers.size(); ++i)
             if (layers[i] <= p.layer) index = static_cast<int>(i) + 1;

@@ -5,8 +5,6 @@
 #include "platform/display_objects.h"
 
 #include <stdexcept>
-#include <string_view>
-#include <unordered_map>
 
 namespace pf {
 
@@ -64,23 +62,6 @@ struct TimelineDef {
     std::vector<Placement> placements;   // sorted by layer, then from
     bool ambient = false;
     bool autoplay = false;               // clips stop at frame 1 unless set
-    // `labels` by name for the clips' lookups, made the first time one asks
-    // (by the thread that runs the display list) and made again should the
-    // number of labels change; the art sets labels before any clip shows them.
-    // A copy of the timeline makes its own (the names point into `labels`).
-    struct LabelIndex {
-        std::unordered_map<std::string_view, int> byName;
-        size_t madeOf = 0;
-        bool made = false;
-        LabelIndex() = default;
-        LabelIndex(const LabelIndex&) {}
-        LabelIndex& operator=(const LabelIndex&) {
-            byName.clear();
-            made = false;
-            return *this;
-        }
-    };
-    mutable LabelIndex labelIndex;
 };
 
 // Builds display objects from symbol names (the art library implements it).
