@@ -247,6 +247,23 @@ TEST_F(RuntimeTest, FrameChildrenFollowEditsMadeByAnAddedToStageHandler) {
     EXPECT_EQ(names(), (std::vector<std::string>{"bg", "a", "kid", "b", "c", "code"}));
 }
 
+// A leaving child whose removed-from-stage handler takes the children below
+// it away too: the change goes on safely, and what the frame shows comes in.
+TEST_F(RuntimeTest, ALeavingChildsHandlerMayRemoveItsSiblings) {
+    auto c = lib.clip("stack");
+    stage->addChild(c);
+    c->gotoAndStop(2);
+    auto kid = c->clip("kid");
+    ASSERT_TRUE(kid);
+    kid->addEventListener(ev::RemovedFromStage, Handler(&lib, [&](Event&) {
+                              c->removeChild(c->child("a").get());
+                              c->removeChild(c->child("bg").get());
+                          }));
+    c->gotoAndStop(1);
+    ASSERT_EQ(c->numChildren(), 1);
+    EXPECT_EQ(c->childAt(0)->name(), "bg");
+}
+
 // Scripts given in any order of frame are found, replaced and cleared by
 // their own frame only.
 TEST_F(RuntimeTest, FrameScriptsAreKeptByTheirOwnFrame) {
