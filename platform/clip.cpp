@@ -16,17 +16,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pf {
 
 namespace {
 struct PendingScript {
     std::weak_ptr<Clip> clip;
+    const Clip* at;  // its address, to tell a clip already due without locking every entry
     int frame;
     uint64_t moveCount;
 };
 std::vector<PendingScript> g_pending;
 uint64_t g_tick = 1;
+
+// Scratch lists for syncChildren, one pair per level of nesting (building a
+// child syncs the child's own children, and an added-to-stage handler may
+// move another clip), kept with their room so a frame change allocates none.
+struct SyncNotes {
+    std::vector<char> present;
+    std::vector<long long> layers;
+};
+std::vector<std::unique_ptr<SyncNotes>> g_syncNotes;
+size_t g_syncDepth = 0;
+struct SyncNotesLease {
+    SyncNotes& notes;
+    SyncNotesLease() : notes(take()) {}
+    ~SyncNotesLease() { --g_syncDepth; }
+    SyncNotesLease(const SyncNotesLease&) = delete;
+    SyncNotesLease& operator=(const SyncNotesLease&) = delete;
+    static SyncNotes& take() {
+        if (g_syncDepth == g_syncNotes.size()) g_syncNotes.push_back(std::make_unique<SyncNotes>());
+        return *g_syncNotes[g_syncDepth++];
+    }
+};
 
 uint32_t parseColour(const Value& v, uint32_t fallback) {
     if (v.is_number_integer()) return v.get<uint32_t>() & 0xFFFFFFu;
@@ -174,15 +197,33 @@ void Clip::prevFrame() {
 void Clip::addFrameScript(int f, Script s) {
     if (inert() || f < 1 || f > totalFrames()) return;
     if (!s) {
-        scripts_.erase(f);
+        clearFrameScript(f);
         return;
     }
-    scripts_[f] = std::move(s);
+    auto at = scriptAt(f);
+    if (at != scripts_.end() && at->first == f)
+        at->second = std::move(s);
+    else
+        scripts_.emplace(at, f, std::move(s));
     if (f == frame_) Stage::schedule(std::static_pointer_cast<Clip>(shared_from_this()), f);
 }
 
-void Clip::clearFrameScript(int f) { scripts_.erase(f); }
-bool Clip::hasFrameScript(int f) const { return scripts_.count(f) != 0; }
+// The first entry whose frame is f or later.
+std::vector<std::pair<int, Clip::Script>>::iterator Clip::scriptAt(int f) {
+    return std::lower_bound(scripts_.begin(), scripts_.end(), f, [](const auto& e, int k) { return e.first < k; });
+}
+std::vector<std::pair<int, Clip::Script>>::const_iterator Clip::scriptAt(int f) const {
+    return std::lower_bound(scripts_.begin(), scripts_.end(), f, [](const auto& e, int k) { return e.first < k; });
+}
+
+void Clip::clearFrameScript(int f) {
+    auto at = scriptAt(f);
+    if (at != scripts_.end() && at->first == f) scripts_.erase(at);
+}
+bool Clip::hasFrameScript(int f) const {
+    auto at = scriptAt(f);
+    return at != scripts_.end() && at->first == f;
+}
 
 void Clip::registerLabelScripts(std::vector<std::pair<std::string, Script>> list) {
     if (inert()) return;
@@ -210,8 +251,8 @@ void Clip::moveTo(int f, bool runScript) {
 }
 
 void Clip::runScriptOf(int f) {
-    auto it = scripts_.find(f);
-    if (it == scripts_.end()) return;
+    auto it = scriptAt(f);
+    if (it == scripts_.end() || it->first != f) return;
     auto keep = shared_from_this();  // the script may remove this clip
     Script s = it->second;           // ...or replace its own registration
     s();
@@ -379,13 +420,15 @@ const Placement* Clip::placementOf(int id) const {
 void Clip::syncChildren() {
     if (!def_) return;
     // Timeline children outside their span leave; those inside stay (and
-    // follow their motion keys when the span animates).
+    // follow their motion keys when the span animates). A removed-from-stage
+    // handler may edit the list: the walk goes on from where it stands.
     for (int i = numChildren() - 1; i >= 0; --i) {
-        auto c = children_[static_cast<size_t>(i)];
+        if (i >= numChildren()) continue;
+        DisplayObject* c = children_[static_cast<size_t>(i)].get();
         if (c->placementId < 0) continue;
         const Placement* p = placementOf(c->placementId);
         if (!p || frame_ < p->from || frame_ > p->to) {
-            removeChild(c.get());
+            removeChild(c);
         } else if (p->keys.size() > 1) {
             applyKeyProps(*c, *p, frame_);
         }
@@ -393,11 +436,44 @@ void Clip::syncChildren() {
     if (!factory_) return;
     const int f0 = frame_;
     const auto d0 = def_;  // an added-to-stage handler may move or re-time this clip
-    for (auto& p : d0->placements) {
+    // What the timeline children are, read from the list when first needed:
+    // which placements have their instance here (by index, when ids are
+    // indexes) and, once an instance is to go in, the layer of each child
+    // in the run of timeline children at the bottom. Kept up to date as
+    // instances go in; read again whenever something else edited the list.
+    SyncNotesLease lease;
+    std::vector<char>& present = lease.notes.present;
+    std::vector<long long>& layers = lease.notes.layers;
+    constexpr long long kNoLayer = std::numeric_limits<long long>::max();
+    uint64_t edits = 0;
+    bool listRead = false, layersRead = false;
+    auto readList = [&] {
+        present.assign(idsAreIndexes_ ? d0->placements.size() : 0, 0);
+        if (idsAreIndexes_)
+            for (const auto& c : children_)
+                if (const int id = c->placementId; id >= 0 && static_cast<size_t>(id) < present.size())
+                    present[static_cast<size_t>(id)] = 1;
+        edits = childEdits_;
+        listRead = true;
+        layersRead = false;
+    };
+    auto readLayers = [&] {
+        layers.clear();
+        for (const auto& c : children_) {
+            if (c->placementId < 0) break;
+            const Placement* q = placementOf(c->placementId);
+            layers.push_back(q ? q->layer : kNoLayer);
+        }
+        layersRead = true;
+    };
+    for (size_t pi = 0; pi < d0->placements.size(); ++pi) {
+        const Placement& p = d0->placements[pi];
         if (frame_ < p.from || frame_ > p.to) continue;
-        bool present = std::any_of(children_.begin(), children_.end(),
-                                   [&](auto& c) { return c->placementId == p.id; });
-        if (present) continue;
+        if (!listRead || edits != childEdits_) readList();
+        const bool here = idsAreIndexes_ ? present[pi] != 0
+                                         : std::any_of(children_.begin(), children_.end(),
+                                                       [&](auto& c) { return c->placementId == p.id; });
+        if (here) continue;
         auto obj = factory_->createFor(p);
         if (!obj) continue;
         obj->setName(p.name);
@@ -405,15 +481,22 @@ void Clip::syncChildren() {
         obj->placementId = p.id;
         // Keep the art's layer order among the timeline's own children;
         // children added by code stay above them.
+        if (edits != childEdits_) readList();  // building it edited this list
+        if (!layersRead) readLayers();
         int index = 0;
-        for (int i = 0; i < numChildren(); ++i) {
-            auto& c = children_[static_cast<size_t>(i)];
-            if (c->placementId < 0) break;
-            const Placement* q = placementOf(c->placementId);
-            if (q && q->layer <= p.layer) index = i + 1;
-        }
+        for (size_t i = 0; i < layers.size(); ++i)
+            if (layers[i] <= p.layer) index = static_cast<int>(i) + 1;
+        const uint64_t before = childEdits_;
+        const DisplayObject* added = obj.get();
         addChildAt(obj, index);
         if (frame_ != f0 || def_ != d0) return;  // that move built its own children
+        if (childEdits_ == before + 1 && static_cast<size_t>(index) < children_.size() &&
+            children_[static_cast<size_t>(index)].get() == added) {
+            // Only the insertion: the notes follow it.
+            if (idsAreIndexes_) present[pi] = 1;
+            layers.insert(layers.begin() + index, p.layer);
+            edits = childEdits_;
+        }
     }
 }
 
@@ -459,8 +542,8 @@ void Stage::schedule(const std::shared_ptr<Clip>& c, int frame) {
     if (!c) return;
     const uint64_t moves = c->moveCount_;
     for (auto& p : g_pending)
-        if (p.frame == frame && p.moveCount == moves && p.clip.lock() == c) return;  // already due: runs once
-    g_pending.push_back({c, frame, moves});
+        if (p.at == c.get() && p.frame == frame && p.moveCount == moves && !p.clip.expired()) return;  // already due: runs once
+    g_pending.push_back({c, c.get(), frame, moves});
 }
 bool Stage::hasPending() { return !g_pending.empty(); }
 void Stage::clearPending() { g_pending.clear(); }

@@ -587,6 +587,7 @@ void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
+    ++childEdits_;
     keep->parent_ = Ref<Container>(std::static_pointer_cast<Container>(shared_from_this()));
     keep->parentRaw_ = this;
     addInterest(keep->playingBelow_, keep->enterBelow_);
@@ -603,6 +604,7 @@ void Container::removeChild(const DisplayObject* c) {
     auto keep = *it;  // lives until its removed-from-stage handlers are done
     if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
     children_.erase(it);
+    ++childEdits_;
     addInterest(-keep->playingBelow_, -keep->enterBelow_);
     clearHitRecords();
     keep->parent_.reset();
@@ -628,6 +630,7 @@ void Container::setChildIndex(const DisplayObject* c, int index) {
     auto keep = children_[static_cast<size_t>(cur)];
     children_.erase(children_.begin() + cur);
     children_.insert(children_.begin() + index, keep);
+    ++childEdits_;
     if (keep->interesting()) ++detail::walkGeneration;  // the walks meet it elsewhere now
     keep->changed();  // what it covers and what covers it swap
 }

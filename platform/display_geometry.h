@@ -71,19 +71,26 @@ T& inertInstance();
 // Weak handle to a display object. `->` on a gone (or null) handle reaches a
 // shared inert object whose mutators do nothing and whose getters answer
 // neutral values, so stale references never crash.
+//
+// The object's address is kept beside the weak handle: while the handle has
+// not expired the address is the object's, so reaching it costs a read of
+// the use count, not a lock and a release of the count (two atomic writes
+// per `->`, which game code pays at every line). Display objects are used
+// on one thread, so nothing can end the object between that read and the
+// use of the address that the caller's own code does not do itself.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(const std::shared_ptr<T>& p) : w_(p) {}
+    Ref(const std::shared_ptr<T>& p) : w_(p), p_(p.get()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& o) : w_(o.lock()) {}
+    Ref(const Ref<U>& o) : w_(o.w_), p_(o.p_) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const std::shared_ptr<U>& p) : w_(std::shared_ptr<T>(p)) {}
+    Ref(const std::shared_ptr<U>& p) : Ref(std::shared_ptr<T>(p)) {}
 
     std::shared_ptr<T> lock() const { return w_.lock(); }
-    T* get() const { return w_.lock().get(); }
+    T* get() const { return w_.expired() ? nullptr : p_; }
     explicit operator bool() const { return !w_.expired(); }
     bool alive() const { return !w_.expired(); }
     T* operator->() const {
@@ -91,7 +98,10 @@ public:
         return p ? p : &inertInstance<T>();
     }
     T& operator*() const { return *operator->(); }
-    void reset() { w_.reset(); }
+    void reset() {
+        w_.reset();
+        p_ = nullptr;
+    }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return w_.expired(); }
     bool is(const DisplayObject* p) const { return p && static_cast<const void*>(get()) == static_cast<const void*>(p); }
@@ -119,7 +129,10 @@ public:
     }
 
 private:
+    template <class U>
+    friend class Ref;
     std::weak_ptr<T> w_;
+    T* p_ = nullptr;  // the object's address; meaningful only while w_ has not expired
 };
 
 }  // namespace pf

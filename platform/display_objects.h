@@ -400,6 +400,10 @@ public:
 protected:
     void setStageRec(Stage* s) override;
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    // Moves on at every insertion, removal and move in children_, so a walk
+    // that keeps notes on the list can tell whether anything else (an
+    // added-to-stage handler, say) edited it meanwhile.
+    uint64_t childEdits_ = 0;
 
 private:
     bool mouseChildren_ = true;

@@ -139,7 +139,11 @@ private:
     bool idsAreIndexes_ = true;  // every placement's id is its index (as the art numbers them)
     int frame_ = 1;
     bool playing_ = false;
-    std::map<int, Script> scripts_;
+    // Frame scripts by frame, in order of frame: a clip has a handful, so a
+    // short list held in one block serves better than a node per script.
+    std::vector<std::pair<int, Script>> scripts_;
+    std::vector<std::pair<int, Script>>::iterator scriptAt(int frame);
+    std::vector<std::pair<int, Script>>::const_iterator scriptAt(int frame) const;
 };
 
 inline Clip* DisplayObject::asClip() { return isClip_ ? static_cast<Clip*>(this) : nullptr; }

@@ -16,6 +16,7 @@ class TinyLib : public SymbolFactory {
 public:
     std::map<std::string, std::shared_ptr<TimelineDef>> defs;
     int created = 0;
+    std::function<void(DisplayObject&)> onCreate;  // called on every object made
 
     TinyLib() {
         auto strip = std::make_shared<TimelineDef>();
@@ -30,6 +31,15 @@ public:
         inner->labels = {{"a1", 1}, {"a2", 2}};
         inner->placements.push_back(place(0, 0, 1, 3, "box", "face", {}));
         defs["inner"] = inner;
+        // "stack": bg on both frames, four more in layers 1..4 on frame 2.
+        auto stack = std::make_shared<TimelineDef>();
+        stack->frames = 2;
+        stack->placements.push_back(place(0, 0, 1, 2, "box", "bg", {}));
+        stack->placements.push_back(place(1, 1, 2, 2, "box", "a", {}));
+        stack->placements.push_back(place(2, 2, 2, 2, "inner", "kid", {}));
+        stack->placements.push_back(place(3, 3, 2, 2, "box", "b", {}));
+        stack->placements.push_back(place(4, 4, 2, 2, "box", "c", {}));
+        defs["stack"] = stack;
     }
 
     static Placement place(int id, int layer, int from, int to, std::string sym, std::string name, Value props) {
@@ -48,6 +58,12 @@ public:
     }
 
     std::shared_ptr<DisplayObject> create(const std::string& symbol) override {
+        auto o = make(symbol);
+        if (onCreate) onCreate(*o);
+        return o;
+    }
+
+    std::shared_ptr<DisplayObject> make(const std::string& symbol) {
         ++created;
         if (symbol == "box") {
             auto s = std::make_shared<Shape>();
@@ -199,6 +215,68 @@ TEST_F(RuntimeTest, ChildrenKeepIdentityInTheirSpanAndComeBackAnew) {
     EXPECT_EQ(again->currentFrame(), 1);  // its own frame 1
     // Layer order is the art's: bg below kid.
     EXPECT_LT(c->childIndex(c->child("bg").get()), c->childIndex(again.get()));
+}
+
+// A child's added-to-stage handler that edits its parent's list in the middle
+// of a frame change: the instances still to come go in by the list as the
+// handler left it, in layer order below a child added by code, and one the
+// handler took away is not put back by the same change.
+TEST_F(RuntimeTest, FrameChildrenFollowEditsMadeByAnAddedToStageHandler) {
+    auto c = lib.clip("stack");
+    stage->addChild(c);
+    auto code = std::make_shared<Shape>();
+    code->setName("code");
+    lib.onCreate = [&](DisplayObject& o) {
+        if (o.symbolName != "inner") return;
+        o.addEventListener(ev::AddedToStage, Handler(&lib, [&](Event&) {
+                               c->removeChild(c->child("bg").get());
+                               c->addChild(code);
+                           }));
+    };
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (auto& ch : c->children()) out.push_back(ch->name());
+        return out;
+    };
+    c->gotoAndStop(2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "kid", "b", "c", "code"}));
+    lib.onCreate = nullptr;
+    c->gotoAndStop(1);  // bg's span: it comes back, below the code child
+    EXPECT_EQ(names(), (std::vector<std::string>{"bg", "code"}));
+    c->gotoAndStop(2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"bg", "a", "kid", "b", "c", "code"}));
+}
+
+// A leaving child whose removed-from-stage handler takes the children below
+// it away too: the change goes on safely, and what the frame shows comes in.
+TEST_F(RuntimeTest, ALeavingChildsHandlerMayRemoveItsSiblings) {
+    auto c = lib.clip("stack");
+    stage->addChild(c);
+    c->gotoAndStop(2);
+    auto kid = c->clip("kid");
+    ASSERT_TRUE(kid);
+    kid->addEventListener(ev::RemovedFromStage, Handler(&lib, [&](Event&) {
+                              c->removeChild(c->child("a").get());
+                              c->removeChild(c->child("bg").get());
+                          }));
+    c->gotoAndStop(1);
+    ASSERT_EQ(c->numChildren(), 1);
+    EXPECT_EQ(c->childAt(0)->name(), "bg");
+}
+
+// Scripts given in any order of frame are found, replaced and cleared by
+// their own frame only.
+TEST_F(RuntimeTest, FrameScriptsAreKeptByTheirOwnFrame) {
+    auto c = lib.clip("strip");
+    stage->addChild(c);
+    std::string log;
+    for (int f : {5, 2, 6, 3}) c->addFrameScript(f, [&log, f] { log += std::to_string(f); });
+    c->addFrameScript(3, [&log] { log += "3'"; });  // replaces
+    c->clearFrameScript(6);
+    c->addFrameScript(4, nullptr);  // nothing there: nothing happens
+    for (int f = 1; f <= 6; ++f) EXPECT_EQ(c->hasFrameScript(f), f == 2 || f == 3 || f == 5) << f;
+    for (int f = 2; f <= 6; ++f) c->gotoAndStop(f);
+    EXPECT_EQ(log, "23'5");
 }
 
 TEST_F(RuntimeTest, LabelScriptsNeedEveryLabelAndNameTheClip) {
@@ -586,4 +664,17 @@ TEST(Handles, TakeAnotherKindOnlyWhenTheObjectIsOne) {
         EXPECT_EQ(gone.as<Shape>().get(), shape.get());
     }
     EXPECT_FALSE(gone.as<Shape>());
+    // Gone stays gone, whatever lives at the old address now; a handle
+    // taken from one of another kind reaches the same object or nothing.
+    auto next = std::make_shared<Shape>();
+    EXPECT_EQ(gone.get(), nullptr);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(&*gone, &inertInstance<DisplayObject>());
+    Ref<Clip> asClip(door);
+    const Ref<DisplayObject> up(asClip);
+    EXPECT_EQ(up.get(), door.get());
+    door.reset();
+    EXPECT_EQ(up.get(), nullptr);
+    EXPECT_FALSE(asClip);
+    (void)next;
 }
