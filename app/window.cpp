@@ -71,15 +71,6 @@ bool busReachable() {
     return false;
 }
 
-// Kept pictures are made for one size of the window and none serves
-// another; those of objects not drawn again soon (a screen under the one
-// shown) would hold their memory for nothing after a resize.
-void forgetKeptPictures(const pf::DisplayObject& o) {
-    o.renderCache.reset();
-    if (const pf::Container* c = o.asContainer())
-        for (const auto& child : c->children()) forgetKeptPictures(*child);
-}
-
 }  // namespace
 
 class GameWindow::Impl {
@@ -369,7 +360,11 @@ void GameWindow::Impl::draw() {
     }
     if (pw_ != drawnW_ || ph_ != drawnH_) {
         if (drawnW_ > 0) {
-            forgetKeptPictures(pf::Engine::stage());
+            // Kept pictures are made for one size of the window and none
+            // serves another; those of objects not drawn again soon (a
+            // screen under the one shown) would hold their memory for
+            // nothing after a resize.
+            pf::forgetKept(pf::Engine::stage());
 #ifdef __GLIBC__
             // Their pages, freed between blocks still in use, go back to the
             // system before the pictures of the new size are made.

@@ -423,10 +423,13 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         if (!bounds) bounds = pass && pass->track ? cachedPaintBounds(o) : paintBounds(o);
         return *bounds;
     };
+    // Whether the subtree's own steps clip, group or glow.
+    const bool saves = shows || alpha < 1 || !o.filters().empty();
     size_t saveAt = 0;
     if (steps && !simple) {
         saveAt = steps->size();
         DrawStep sv = step(DrawStep::Kind::Save);
+        sv.saves = saves;
         sv.box = paintBox(cr, local());
         steps->push_back(sv);
         if (shows) {
@@ -439,9 +442,8 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         cairo_restore(cr);
         if (!steps || simple) return;
         DrawStep r = step(DrawStep::Kind::Restore);
-        r.saves = shows || alpha < 1 || !o.filters().empty();
+        r.saves = saves;
         steps->push_back(r);
-        (*steps)[saveAt].saves = r.saves;
         (*steps)[saveAt].end = static_cast<int>(steps->size() - 1);
     };
     auto leafStep = [&](double shade) {

@@ -39,6 +39,12 @@ double textHeight(const TextField& t);
 // number of times; the fonts stay open for the process.
 void prepareFonts();
 
+// Lets go of what drawing kept on `o` and everything under it: its kept
+// pictures and text layouts, which serve one size of picture only; with
+// `bounds`, its paint bounds too, so that the next picture is drawn as if
+// from nothing.
+void forgetKept(const DisplayObject& o, bool bounds = false);
+
 // A picture of one stage kept between frames, w x h pixels (the stage
 // stretched to it). Each update redraws only the regions that changed since
 // the last one; a frame in which nothing changed draws nothing. While it

@@ -36,15 +36,12 @@ public:
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
-            stopping_.store(true);
         }
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
     BandPool(const BandPool&) = delete;
     BandPool& operator=(const BandPool&) = delete;
-
-    int helpers() const { return static_cast<int>(threads_.size()); }
 
     void run(int n, const std::function<void(int)>& job) {
         uint64_t gen;
@@ -55,7 +52,6 @@ public:
             left_ = n;
             gen = ++generation_;
             next_.store(gen << 32);
-            posted_.store(gen, std::memory_order_release);
         }
         wake_.notify_all();
         work(gen, n, job);
@@ -84,7 +80,7 @@ private:
         for (;;) {
             if (waitAwake) {
                 const auto until = std::chrono::steady_clock::now() + kAwake;
-                while (posted_.load(std::memory_order_acquire) == seen && !stopping_.load(std::memory_order_relaxed) &&
+                while (generation_.load(std::memory_order_acquire) == seen && !stop_.load(std::memory_order_relaxed) &&
                        std::chrono::steady_clock::now() < until)
                     pause();
             }
@@ -141,13 +137,12 @@ private:
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    bool stop_ = false;
-    uint64_t generation_ = 0;
+    // Written under the mutex; read without it too, by helpers waiting awake.
+    std::atomic<bool> stop_{false};
+    std::atomic<uint64_t> generation_{0};
     const std::function<void(int)>* job_ = nullptr;
     int count_ = 0, left_ = 0;
     std::atomic<uint64_t> next_{0};  // the job's generation, then its next band
-    std::atomic<uint64_t> posted_{0};  // the latest job's generation, read while waiting awake
-    std::atomic<bool> stopping_{false};
     uint64_t warm_ = 0;
 };
 

@@ -356,6 +356,14 @@ void StageRenderer::playSmall(cairo_t* cr, bool again) {
     });
 }
 
+void forgetKept(const DisplayObject& o, bool bounds) {
+    o.renderCache.reset();
+    if (bounds) o.paint.localValid = false;
+    if (const Container* c = o.asContainer())
+        for (const auto& child : c->children())
+            if (child) forgetKept(*child, bounds);
+}
+
 StageRenderer::StageRenderer() = default;
 
 // Whether the steps noted last time draw this frame's damage: the same boxes
@@ -510,6 +518,20 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     }
     cairo_clip(cr);
     cairo_scale(cr, sx, sy);
+    // The walk that notes this picture's steps (drawing nothing), then the
+    // kept pictures it found due, made side by side.
+    auto noteSteps = [&] {
+        std::vector<const DisplayObject*> makes;
+        steps_.clear();
+        pass.prepare = true;
+        pass.steps = &steps_;
+        pass.makes = &makes;
+        drawObject(cr, stage, &pass, Matrix{});
+        pass.prepare = false;
+        pass.steps = nullptr;
+        pass.makes = nullptr;
+        makePictures(makes);
+    };
     // Twice as many bands as threads evens out bands that cost more.
     const int bands = std::clamp((bottom - top) / kMinBandRows, 1, 2 * drawThreads());
     if (!bands_ || drawThreads() < 2 || area < kBandedArea || bands < 2) {
@@ -518,15 +540,13 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         // countdown, a score), the steps are played again without walking
         // the stage or working out the covers anew.
         const bool again = replayable(d, stage);
-        std::vector<const DisplayObject*> makes;
-        pass.makes = &makes;
         if (!again) {
             startPass(cr, stage, pass);
-            steps_.clear();
-            pass.prepare = true;
-            pass.steps = &steps_;
-            drawObject(cr, stage, &pass, Matrix{});
+            noteSteps();
         } else {
+            // Only the changed fields are settled again, where they stand.
+            std::vector<const DisplayObject*> makes;
+            pass.makes = &makes;
             pass.prepare = true;
             for (const auto& w : d.changed) {
                 auto o = w.lock();
@@ -538,11 +558,10 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
                     cairo_restore(cr);
                 }
             }
+            pass.prepare = false;
+            pass.makes = nullptr;
+            makePictures(makes);
         }
-        pass.prepare = false;
-        pass.steps = nullptr;
-        pass.makes = nullptr;
-        makePictures(makes);
         g_sharedDraw = true;
         playSmall(cr, again);
         g_sharedDraw = false;
@@ -566,16 +585,7 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         Pass::CoverRows rows{std::min(i * perBand, tileRows), std::min((i + 1) * perBand, tileRows), {}};
         if (rows.r1 > rows.r0) pass.addCollected(rows);
     });
-    steps_.clear();
-    std::vector<const DisplayObject*> makes;
-    pass.prepare = true;
-    pass.steps = &steps_;
-    pass.makes = &makes;
-    drawObject(cr, stage, &pass, Matrix{});
-    pass.prepare = false;
-    pass.steps = nullptr;
-    pass.makes = nullptr;
-    makePictures(makes);
+    noteSteps();
     cairo_destroy(cr);
     cairo_surface_flush(surf_);
     unsigned char* data = cairo_image_surface_get_data(surf_);

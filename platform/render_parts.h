@@ -168,14 +168,9 @@ bool clipToLocal(cairo_t* cr, const Rect& r);
 void drawGlows(cairo_t* cr, const DisplayObject& o);
 
 // ---------------------------------------------------------------- passes (render.cpp)
-// One picture of the stage: on a kept picture, a redraw of some regions
-// (subtrees outside them are skipped, and every object drawn records where
-// its pixels now are); on any picture, leaves and whole subtrees hidden
-// under opaque paint drawn later, or lying wholly outside the target's
-// clip, are skipped.
 // One step of a picture drawn in bands: the pass that prepares the bands
 // walks the stage once and notes what it would draw, in order; each band
-// then plays the steps that reach its rows (see drawSteps).
+// then plays the steps that reach its rows (see playSteps).
 struct DrawStep {
     enum class Kind : uint8_t {
         Save,        // cairo_save; the subtree up to `end` (its Restore) paints within `box`
@@ -206,6 +201,11 @@ struct DrawStep {
     Matrix at;                     // Leaf: its stage transform
 };
 
+// One picture of the stage: on a kept picture, a redraw of some regions
+// (subtrees outside them are skipped, and every object drawn records where
+// its pixels now are); on any picture, leaves and whole subtrees hidden
+// under opaque paint drawn later, or lying wholly outside the target's
+// clip, are skipped.
 struct Pass {
     bool track = false;
     // With `prepare`, what the bands will draw is noted here, and the leaves
@@ -279,15 +279,14 @@ struct Pass {
 void drawLeaf(cairo_t* cr, const DisplayObject& o);
 void paintBackground(cairo_t* cr);
 void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& parent, double fade = 1);
-// Readies `pass` for drawing the stage on `cr` (its clip and transform set):
-// the device transform, and what opaque paint hides.
 // What a walk over the stage does with the opaque paint of the leaves it
 // numbers in paint order: builds the cover of what it hides (Build), or
 // notes it for bands to build their rows of the cover from (Collect).
 enum class Cover { Build, Collect };
 void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, int& order, Pass& pass, Cover cover);
+// Readies `pass` for drawing the stage on `cr` (its clip and transform set):
+// the device transform, and what opaque paint hides.
 void startPass(cairo_t* cr, const Stage& stage, Pass& pass, Cover covers = Cover::Build);
-// Plays the steps that reach the device rows from y0 to y1 onto `cr`.
 // Plays the noted steps from `from` on: steps that paint wholly outside
 // what `reaches` lets through (a band's rows, a frame's boxes; the clip
 // already set to it) are passed by before any cairo call. `atCut` runs as
@@ -295,6 +294,7 @@ void startPass(cairo_t* cr, const Stage& stage, Pass& pass, Cover covers = Cover
 using StepReach = std::function<bool(const std::array<double, 4>&)>;
 bool playSteps(cairo_t* cr, const std::vector<DrawStep>& steps, size_t from, const StepReach& reaches, size_t cut,
                const std::function<void()>& atCut);
+// Plays the steps that reach the device rows from y0 to y1 onto `cr`.
 void drawSteps(cairo_t* cr, const std::vector<DrawStep>& steps, double y0, double y1);
 // The whole stage, background first, in `pass`.
 void drawStage(cairo_t* cr, const Stage& stage, Pass& pass);
@@ -308,13 +308,13 @@ extern thread_local bool g_sharedDraw;
 extern bool g_otherThreads;
 // How many threads share a banded picture (1: none is started).
 int drawThreads();
-// Runs job(0) .. job(n - 1) on the drawing threads and this one, in any
-// order, and returns once all are done.
 // Has the drawing threads wait awake for the jobs of a picture about to
 // be drawn in bands.
 void warmBands();
 // True on a thread while it runs a band job (others may be drawing too).
 bool onBandJob();
+// Runs job(0) .. job(n - 1) on the drawing threads and this one, in any
+// order, and returns once all are done.
 void runBands(int n, const std::function<void(int)>& job);
 
 }  // namespace pf::render_detail

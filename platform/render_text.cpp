@@ -56,14 +56,18 @@ void holdScaledFont(cairo_scaled_font_t* sf) {
     held.push_back(cairo_scaled_font_reference(sf));
 }
 
-bool selectFont(cairo_t* cr, const TextField& t) {
-    if (!(t.fontSize > 0) || !finite(t.fontSize)) return false;
-    // Made once: looking the family up for every field is the dearest part
-    // of drawing a short text.
+// The game's font faces, made once and held for good: looking the family
+// up for every field is the dearest part of drawing a short text.
+cairo_font_face_t* fontFace(bool bold) {
     static cairo_font_face_t* const faces[2] = {
         cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
         cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
-    cairo_set_font_face(cr, faces[t.bold ? 1 : 0]);
+    return faces[bold ? 1 : 0];
+}
+
+bool selectFont(cairo_t* cr, const TextField& t) {
+    if (!(t.fontSize > 0) || !finite(t.fontSize)) return false;
+    cairo_set_font_face(cr, fontFace(t.bold));
     cairo_set_font_size(cr, t.fontSize);
     holdScaledFont(cairo_get_scaled_font(cr));
     return true;
@@ -112,11 +116,17 @@ FontGlyphs& fontGlyphs(cairo_t* cr, const TextField& t) {
     return *made;
 }
 
+size_t utf8Len(const std::string& s, size_t i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    return std::min(len, s.size() - i);
+}
+
 uint32_t decode(const std::string& s, size_t& i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    const size_t len = utf8Len(s, i);
     uint32_t cp = len == 1 ? c : c & (0x7F >> len);
-    for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += len;
     return cp;
 }
@@ -159,11 +169,6 @@ double advance(cairo_t* cr, FontGlyphs& f, const std::string& s) {
     return x;
 }
 
-size_t utf8Len(const std::string& s, size_t i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-    return std::min(len, s.size() - i);
-}
 
 // Greedy word wrap of one paragraph into lines no wider than `avail` (no
 // limit when avail <= 0). Spaces where a line breaks are dropped; leading
@@ -388,15 +393,11 @@ double textHeight(const TextField& t) {
 }
 
 void prepareFonts() {
-    // Held for good: cairo hands the same faces to selectFont, already
-    // matched to their files.
-    static cairo_font_face_t* const faces[2] = {
-        cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
-        cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
+    // The faces selectFont draws with, matched to their files here.
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surf);
-    for (cairo_font_face_t* face : faces) {
-        cairo_set_font_face(cr, face);
+    for (const bool bold : {false, true}) {
+        cairo_set_font_face(cr, render_detail::fontFace(bold));
         cairo_set_font_size(cr, 14);
         holdScaledFont(cairo_get_scaled_font(cr));
         cairo_font_extents_t e;

@@ -75,16 +75,6 @@ struct FullPicture {
     FullPicture& operator=(const FullPicture&) = delete;
 };
 
-// Forgets what drawing kept on the objects: kept pixels, text layouts and
-// paint bounds.
-void forgetKept(const DisplayObject& o) {
-    o.renderCache.reset();
-    o.paint.localValid = false;
-    if (const Container* k = o.asContainer())
-        for (auto& ch : k->children())
-            if (ch) forgetKept(*ch);
-}
-
 std::string sameAsFull(StageRenderer& r, const Stage& stage, const std::string& step) {
     FullPicture full(stage, r.width(), r.height());
     Difference d = compare(r.surface(), full.surf);
@@ -394,7 +384,7 @@ TEST_P(WalkthroughRedraw, BandsDrawTheSamePixelsAsOneThread) {
                 StageRenderer r;
                 ASSERT_TRUE(r.resize(w, h));
                 r.useBands(k == 0);
-                forgetKept(Engine::stage());
+                pf::forgetKept(Engine::stage(), true);
                 for (int draw = 0; draw < 3; ++draw) {
                     r.invalidate();
                     r.update(Engine::stage());

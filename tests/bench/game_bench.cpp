@@ -158,19 +158,9 @@ struct Survey {
     std::map<int, double> gameSeconds;  // level: virtual time its walkthrough plays
 };
 
-// Forgets everything the renderer keeps on the objects: kept pixels, text
-// layouts and paint bounds.
-void forgetKept(const pf::DisplayObject& o) {
-    o.renderCache.reset();
-    o.paint.localValid = false;
-    if (const pf::Container* k = o.asContainer())
-        for (auto& ch : k->children())
-            if (ch) forgetKept(*ch);
-}
-
 // The window's picture drawn whole with nothing kept from before.
 double fromNothing(pf::StageRenderer& picture) {
-    forgetKept(pf::Engine::stage());
+    pf::forgetKept(pf::Engine::stage(), true);
     picture.invalidate();
     auto t0 = Clock::now();
     picture.update(pf::Engine::stage());
@@ -306,7 +296,7 @@ void redrawFromNothing(benchmark::State& state, bool bands) {
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        forgetKept(pf::Engine::stage());
+        pf::forgetKept(pf::Engine::stage(), true);
         picture.invalidate();
         state.ResumeTiming();
         auto t0 = Clock::now();
