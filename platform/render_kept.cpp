@@ -235,6 +235,35 @@ void mergeRects(std::vector<PixelRect>& rs) {
     }
 }
 
+// The bands of a picture, the dearest first: threads take bands in turn,
+// and one dear band taken last (a row of rooms' furnished floors) would
+// leave the others idle while it is drawn. What a band costs is guessed
+// from the leaves that reach it: cairo's fixed cost for each part drawn
+// there (a tall leaf's parts spread over its bands) and a share of the
+// pixels it covers.
+std::vector<int> dearestFirst(const std::vector<DrawStep>& steps, int bands, double top, int rows) {
+    constexpr double kCostPerPixel = 1.0 / 1000;  // of a part's fixed cost
+    std::vector<double> cost(static_cast<size_t>(bands), 0.0);
+    for (const DrawStep& s : steps) {
+        if (s.kind != DrawStep::Kind::Leaf || !s.object) continue;
+        const double y0 = s.box[1], y1 = s.box[3], w = std::max(s.box[2] - s.box[0], 0.0);
+        if (!(y1 > y0) || !finite(y0) || !finite(y1) || !finite(w)) continue;
+        double parts = 1;
+        if (s.object->isShape()) parts = static_cast<double>(static_cast<const Shape&>(*s.object).prims.size());
+        const int b0 = std::clamp(static_cast<int>(std::floor((y0 - top) / rows)), 0, bands - 1);
+        const int b1 = std::clamp(static_cast<int>(std::floor((y1 - top) / rows)), 0, bands - 1);
+        for (int b = b0; b <= b1; ++b) {
+            const double h = std::min(y1, top + (b + 1.0) * rows) - std::max(y0, top + double(b) * rows);
+            if (h > 0) cost[static_cast<size_t>(b)] += 1 + parts * h / (y1 - y0) + w * h * kCostPerPixel;
+        }
+    }
+    std::vector<int> order(static_cast<size_t>(bands));
+    for (int i = 0; i < bands; ++i) order[static_cast<size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return cost[static_cast<size_t>(a)] > cost[static_cast<size_t>(b)]; });
+    return order;
+}
+
 // Draws the kept pictures a walk found due side by side: a tall shape's in
 // bands of rows (a room's wall and floor would keep one thread busy alone),
 // a text's whole by one thread, which alone touches that field's keeping.
@@ -590,7 +619,9 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
     cairo_surface_flush(surf_);
     unsigned char* data = cairo_image_surface_get_data(surf_);
     const int stride = cairo_image_surface_get_stride(surf_);
-    runBands(bands, [&](int i) {
+    const std::vector<int> order = dearestFirst(steps_, bands, pass.gridY, perBand * Pass::kTile);
+    runBands(bands, [&](int job) {
+        const int i = order[static_cast<size_t>(job)];
         const int y0 = std::clamp(static_cast<int>(pass.gridY) + i * perBand * Pass::kTile, 0, h_);
         const int y1 = std::clamp(static_cast<int>(pass.gridY) + (i + 1) * perBand * Pass::kTile, 0, h_);
         if (y1 <= y0) return;
