@@ -630,15 +630,22 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         cairo_surface_set_device_offset(band, 0, -y0);
         cairo_t* bcr = cairo_create(band);
         cairo_new_path(bcr);
-        bool any = false;
+        bool any = false, whole = false;
         for (const auto& r : drawn_) {
             const int ry0 = std::max(r.y, y0), ry1 = std::min(r.y + r.h, y1);
             if (ry1 <= ry0) continue;
             cairo_rectangle(bcr, r.x, ry0, r.w, ry1 - ry0);
             any = true;
+            whole = whole || (r.x <= 0 && r.x + r.w >= w_ && ry0 == y0 && ry1 == y1);
         }
         if (any) {
-            cairo_clip(bcr);
+            // A band drawn whole needs no clip: its surface ends where it
+            // does. Without one, cairo copies no clip through its shared
+            // pool for every save, and intersects none for every fill.
+            if (whole)
+                cairo_new_path(bcr);
+            else
+                cairo_clip(bcr);
             cairo_scale(bcr, sx, sy);
             paintBackground(bcr);
             drawSteps(bcr, steps_, y0, y1);
