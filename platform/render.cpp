@@ -235,18 +235,36 @@ bool Pass::hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>
     const int c0 = clampTo(std::floor((x0 - gridX) / kTile), cols), c1 = clampTo(std::ceil((x1 - gridX) / kTile), cols);
     const int r0 = clampTo(std::floor((y0 - gridY) / kTile), rows), r1 = clampTo(std::ceil((y1 - gridY) / kTile), rows);
     const int order = o.paint.order;
-    int sc0 = c1, sc1 = c0 - 1, sr0 = r1, sr1 = r0 - 1;  // the tiles where it shows
-    for (int r = r0; r < r1; ++r) {
-        const Tile* row = cover.data() + static_cast<ptrdiff_t>(r) * cols;
-        for (int c = c0; c < c1; ++c) {
-            if (row[c].upTo > order) continue;
-            // A large object (a view, the stage) is not worth the scan.
-            constexpr long kMaxScan = 1024;  // tiles
-            if (!showing || long(c1 - c0) * (r1 - r0) > kMaxScan) return false;
-            sc0 = std::min(sc0, c), sc1 = std::max(sc1, c), sr0 = std::min(sr0, r), sr1 = std::max(sr1, r);
-        }
+    // Whether it can show on the tile at row r, column c.
+    auto open = [&](int r, int c) { return cover[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)].upTo <= order; };
+    auto rowOpen = [&](int r) {
+        for (int c = c0; c < c1; ++c)
+            if (open(r, c)) return true;
+        return false;
+    };
+    // A large object (a view, the stage) is not worth finding where it shows.
+    constexpr long kMaxScan = 1024;  // tiles
+    if (!showing || long(c1 - c0) * (r1 - r0) > kMaxScan) {
+        for (int r = r0; r < r1; ++r)
+            if (rowOpen(r)) return false;
+        return true;
     }
-    if (sc1 < sc0) return true;
+    // The box of the tiles where it shows, found from its edges inwards: an
+    // object that shows whole is done with at its corners.
+    int sr0 = r0;
+    while (sr0 < r1 && !rowOpen(sr0)) ++sr0;
+    if (sr0 == r1) return true;
+    int sr1 = r1 - 1;
+    while (!rowOpen(sr1)) --sr1;
+    auto colOpen = [&](int c) {
+        for (int r = sr0; r <= sr1; ++r)
+            if (open(r, c)) return true;
+        return false;
+    };
+    int sc0 = c0;
+    while (!colOpen(sc0)) ++sc0;
+    int sc1 = c1 - 1;
+    while (!colOpen(sc1)) --sc1;
     // Worth a clip of its own when it shows on less than half its tiles' box.
     const long shown = long(sc1 - sc0 + 1) * (sr1 - sr0 + 1), all = long(c1 - c0) * (r1 - r0);
     if (showing && 2 * shown < all)
