@@ -421,6 +421,7 @@ PrimList::List& PrimList::own() {
     if (!v_ || !owned_ || v_.use_count() != 1) set(v_ ? v_->items : List());
     auto& b = const_cast<Block&>(*v_);
     b.hit = {};  // about to change
+    b.render.reset();
     return b.items;
 }
 

@@ -294,6 +294,9 @@ public:
     // only shares (no edit reaches it there); null for a list of its own,
     // whose box is made afresh each time.
     HitRecord* sharedHitBox() const { return v_ && !owned_ ? &v_->hit : nullptr; }
+    // What the renderer knows of the primitives (their bounds, their opaque
+    // parts), kept the same way; null for a list of its own.
+    std::unique_ptr<RenderCache>* sharedRenderKeep() const { return v_ && !owned_ ? &v_->render : nullptr; }
 
     // Edits: the shape's own list first.
     Primitive& operator[](size_t i) { return own()[i]; }
@@ -309,9 +312,10 @@ private:
     struct Block {
         List items;
         mutable HitRecord hit;
+        mutable std::unique_ptr<RenderCache> render;
     };
     void set(List v) {
-        v_ = std::make_shared<Block>(Block{std::move(v), {}});
+        v_ = std::make_shared<Block>(Block{std::move(v), {}, {}});
         owned_ = true;
     }
     static const List& none();

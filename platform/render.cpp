@@ -9,40 +9,6 @@
 
 namespace pf::render_detail {
 
-namespace {
-
-// A fill that paints every pixel of its area at full alpha: a colour, or a
-// gradient none of whose stops lets anything through.
-bool opaqueFill(const Primitive& p) {
-    if (!(p.alpha >= 1)) return false;
-    if (p.fill) return true;
-    const Gradient* g = p.gradient.get();
-    if (!g || g->stops.empty()) return false;
-    for (const auto& st : g->stops)
-        if (!(st.alpha >= 1) || !finite(st.offset)) return false;
-    if (g->kind == Gradient::Kind::Radial)
-        return g->rx > 0 && g->ry > 0 && finite(g->rx) && finite(g->ry) && finite(g->x0) && finite(g->y0);
-    const double lx = g->x1 - g->x0, ly = g->y1 - g->y0;
-    return lx * lx + ly * ly > 0 && finite(lx) && finite(ly);
-}
-
-// The box inside an opaque filled box or rounded box that it covers whole,
-// in its own space; false when there is none.
-bool coveredBox(const Primitive& p, Rect& r) {
-    using K = Primitive::Kind;
-    if ((p.kind != K::Rect && p.kind != K::RoundRect) || !(p.w > 0 && p.h > 0) || !opaqueFill(p)) return false;
-    double in = 0;
-    if (p.kind == K::RoundRect) {
-        // A rounded corner of radius r holds the corner of the box inset by
-        // r (1 - cos 45 degrees) on both sides; 0.3 r leaves a hair to spare.
-        const double rad = std::clamp(finite(p.radius) ? p.radius : 0.0, 0.0, std::min(p.w, p.h) / 2);
-        in = 0.3 * rad;
-    }
-    r = {p.x + in, p.y + in, p.w - 2 * in, p.h - 2 * in};
-    return r.w > 0 && r.h > 0;
-}
-
-}  // namespace
 
 // Numbers the leaves in paint order and notes the opaque paint among them:
 // a shape's box filled at full alpha (with a colour or an opaque gradient,
@@ -66,23 +32,16 @@ void findOccluders(const DisplayObject& o, const Matrix& parent, bool opaque, in
     if (!opaque || !o.isShape()) return;
     const Matrix d = pass.base * m;
     if (!allFinite(d)) return;
+    const PrimsKept& k = keptPrims(static_cast<const Shape&>(o));
+    if (k.coverSizes.empty()) return;
     Pass::CoverRows& into = pass.wholeRows();
-    for (const auto& p : static_cast<const Shape&>(o).prims) {
-        Rect box;
-        std::array<Point, 4> corners;
-        if (coveredBox(p, box)) {
-            corners = {Point{box.x, box.y}, Point{box.x + box.w, box.y}, Point{box.x + box.w, box.y + box.h},
-                       Point{box.x, box.y + box.h}};
-            for (auto& q : corners) q = d.apply(q);
-            cover == Cover::Collect ? pass.collect(corners.data(), corners.size(), o.paint.order)
-                                    : pass.addCover(corners.data(), corners.size(), o.paint.order, into);
-        } else if (p.kind == Primitive::Kind::Polygon && p.points.size() >= 3 && p.points.size() <= 64 &&
-                   opaqueFill(p)) {
-            std::array<Point, 64> pts;
-            for (size_t i = 0; i < p.points.size(); ++i) pts[i] = d.apply(p.points[i]);
-            cover == Cover::Collect ? pass.collect(pts.data(), p.points.size(), o.paint.order)
-                                    : pass.addCover(pts.data(), p.points.size(), o.paint.order, into);
-        }
+    const Point* from = k.coverPoints.data();
+    for (const uint8_t n : k.coverSizes) {
+        std::array<Point, 64> pts;
+        for (size_t i = 0; i < n; ++i) pts[i] = d.apply(from[i]);
+        from += n;
+        cover == Cover::Collect ? pass.collect(pts.data(), n, o.paint.order)
+                                : pass.addCover(pts.data(), n, o.paint.order, into);
     }
 }
 
@@ -102,12 +61,21 @@ void Pass::startCover(double x0, double y0, double x1, double y1) {
 }
 
 void Pass::collect(const Point* pts, size_t n, int order) {
-    occluders.push_back({order, occluderPoints.size(), n});
+    double y0 = n ? pts[0].y : 0, y1 = y0;
+    for (size_t i = 0; i < n; ++i) y0 = std::min(y0, pts[i].y), y1 = std::max(y1, pts[i].y);
+    occluders.push_back({order, occluderPoints.size(), n, y0, y1});
     occluderPoints.insert(occluderPoints.end(), pts, pts + n);
 }
 
 void Pass::addCollected(CoverRows& within) {
-    for (const auto& oc : occluders) addCover(occluderPoints.data() + oc.first, oc.count, oc.order, within);
+    // A band meets only the polygons that reach its rows: addCover would
+    // mark nothing of the others (their whole pixels end above its first
+    // row or start below its last).
+    const double top = gridY + within.r0 * kTile, bottom = gridY + within.r1 * kTile;
+    for (const auto& oc : occluders) {
+        if (std::floor(oc.y1) <= top || std::ceil(oc.y0) >= bottom) continue;
+        addCover(occluderPoints.data() + oc.first, oc.count, oc.order, within);
+    }
 }
 
 // The leaf at `order` (the latest so far) covers these pixels of the tile.
@@ -202,7 +170,9 @@ void Pass::addCover(const Point* pts, size_t n, int order, CoverRows& within) {
     // A pixel is inside when its top and bottom edges are: the whole
     // pixels of each row, from the first to past the last.
     const int top = static_cast<int>(py0), height = static_cast<int>(py1 - py0);
-    std::vector<std::pair<int, int>> runs(static_cast<size_t>(height));
+    // Each row's stretch is set below before it is read.
+    thread_local std::vector<std::pair<int, int>> runs;
+    runs.resize(static_cast<size_t>(height));
     if (box) {
         // An upright box holds the same stretch on every row: its whole pixels.
         std::fill(runs.begin(), runs.end(), std::make_pair(static_cast<int>(px0), static_cast<int>(px1)));
@@ -265,18 +235,36 @@ bool Pass::hidden(const DisplayObject& o, const Matrix& m, std::array<double, 4>
     const int c0 = clampTo(std::floor((x0 - gridX) / kTile), cols), c1 = clampTo(std::ceil((x1 - gridX) / kTile), cols);
     const int r0 = clampTo(std::floor((y0 - gridY) / kTile), rows), r1 = clampTo(std::ceil((y1 - gridY) / kTile), rows);
     const int order = o.paint.order;
-    int sc0 = c1, sc1 = c0 - 1, sr0 = r1, sr1 = r0 - 1;  // the tiles where it shows
-    for (int r = r0; r < r1; ++r) {
-        const Tile* row = cover.data() + static_cast<ptrdiff_t>(r) * cols;
-        for (int c = c0; c < c1; ++c) {
-            if (row[c].upTo > order) continue;
-            // A large object (a view, the stage) is not worth the scan.
-            constexpr long kMaxScan = 1024;  // tiles
-            if (!showing || long(c1 - c0) * (r1 - r0) > kMaxScan) return false;
-            sc0 = std::min(sc0, c), sc1 = std::max(sc1, c), sr0 = std::min(sr0, r), sr1 = std::max(sr1, r);
-        }
+    // Whether it can show on the tile at row r, column c.
+    auto open = [&](int r, int c) { return cover[static_cast<size_t>(r) * static_cast<size_t>(cols) + static_cast<size_t>(c)].upTo <= order; };
+    auto rowOpen = [&](int r) {
+        for (int c = c0; c < c1; ++c)
+            if (open(r, c)) return true;
+        return false;
+    };
+    // A large object (a view, the stage) is not worth finding where it shows.
+    constexpr long kMaxScan = 1024;  // tiles
+    if (!showing || long(c1 - c0) * (r1 - r0) > kMaxScan) {
+        for (int r = r0; r < r1; ++r)
+            if (rowOpen(r)) return false;
+        return true;
     }
-    if (sc1 < sc0) return true;
+    // The box of the tiles where it shows, found from its edges inwards: an
+    // object that shows whole is done with at its corners.
+    int sr0 = r0;
+    while (sr0 < r1 && !rowOpen(sr0)) ++sr0;
+    if (sr0 == r1) return true;
+    int sr1 = r1 - 1;
+    while (!rowOpen(sr1)) --sr1;
+    auto colOpen = [&](int c) {
+        for (int r = sr0; r <= sr1; ++r)
+            if (open(r, c)) return true;
+        return false;
+    };
+    int sc0 = c0;
+    while (!colOpen(sc0)) ++sc0;
+    int sc1 = c1 - 1;
+    while (!colOpen(sc1)) --sc1;
     // Worth a clip of its own when it shows on less than half its tiles' box.
     const long shown = long(sc1 - sc0 + 1) * (sr1 - sr0 + 1), all = long(c1 - c0) * (r1 - r0);
     if (showing && 2 * shown < all)
@@ -296,8 +284,8 @@ void drawLeaf(cairo_t* cr, const DisplayObject& o) {
 // pixel apart on the device) paints exactly as its parts at the product of
 // the alphas, so it needs no offscreen group: a fading layer over a whole
 // view would otherwise clear and blend a group the size of the view every
-// time it is drawn. `cr` carries the shape's transform.
-bool fadesWithoutGroup(cairo_t* cr, const DisplayObject& o) {
+// time it is drawn. `ctm` is the shape's transform to the device.
+bool fadesWithoutGroup(const cairo_matrix_t& ctm, const DisplayObject& o) {
     if (!o.isShape() || !o.filters().empty()) return false;
     constexpr size_t kMaxParts = 32;  // past this, comparing every pair costs more than a group
     std::array<std::array<double, 4>, kMaxParts> boxes;
@@ -312,7 +300,7 @@ bool fadesWithoutGroup(cairo_t* cr, const DisplayObject& o) {
         if (n == kMaxParts) return false;
         const Rect r = primBounds(p);
         if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return false;
-        auto box = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
+        auto box = deviceBox(ctm, r.x, r.y, r.x + r.w, r.y + r.h);
         for (size_t i = 0; i < n; ++i)
             if (box[0] < boxes[i][2] + 1 && boxes[i][0] < box[2] + 1 && box[1] < boxes[i][3] + 1 &&
                 boxes[i][1] < box[3] + 1)
@@ -338,6 +326,9 @@ const DisplayObject* onlyChild(const DisplayObject& o) {
 
 void drawContent(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Matrix& m) {
     if (o.isShape() || o.isText()) {
+        // A walk that notes steps hands cairo the transform only where a
+        // leaf reads it (to know its kept picture, to lay its text out).
+        if (pass && pass->noting) cairo_set_matrix(cr, &pass->ctm);
         drawLeafKept(cr, o, pass);
     } else if (const Container* c = o.asContainer()) {
         for (const auto& ch : c->children())
@@ -349,9 +340,9 @@ namespace {
 
 // The device box of a local rectangle under the current transform, a pixel
 // wider for antialiasing.
-std::array<double, 4> paintBox(cairo_t* cr, const Rect& r) {
+std::array<double, 4> paintBox(const cairo_matrix_t& ctm, const Rect& r) {
     if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return {0, 0, -1, -1};
-    auto b = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
+    auto b = deviceBox(ctm, r.x, r.y, r.x + r.w, r.y + r.h);
     return {std::floor(b[0]) - 1, std::floor(b[1]) - 1, std::ceil(b[2]) + 1, std::ceil(b[3]) + 1};
 }
 
@@ -364,13 +355,150 @@ void clipToDevice(cairo_t* cr, const std::array<double, 4>& b) {
     cairo_clip(cr);
 }
 
-DrawStep step(DrawStep::Kind k, cairo_t* cr = nullptr, const DisplayObject* o = nullptr) {
+DrawStep step(DrawStep::Kind k, const cairo_matrix_t* ctm = nullptr, const DisplayObject* o = nullptr) {
     DrawStep s;
     s.kind = k;
     s.object = o;
-    if (cr) cairo_get_matrix(cr, &s.ctm);
+    if (ctm) s.ctm = *ctm;
     return s;
 }
+
+// The clip's box on the device: what cairo_clip_extents answers under the
+// identity.
+std::array<double, 4> extents(const std::vector<std::array<double, 4>>& boxes) {
+    if (boxes.empty()) return {0, 0, 0, 0};
+    std::array<double, 4> e = boxes[0];
+    for (const auto& b : boxes)
+        e = {std::min(e[0], b[0]), std::min(e[1], b[1]), std::max(e[2], b[2]), std::max(e[3], b[3])};
+    return e;
+}
+
+// cairo's state round one object: its transform and clip, saved as the
+// object is entered and put back as it is left. A walk that notes steps
+// keeps them itself (on the pass) rather than in cairo, whose state calls
+// cost more than the rest of that walk; every box it clips to lies on
+// whole device pixels, so the clip stays a union of boxes that it follows
+// exactly.
+class Scope {
+public:
+    Scope(cairo_t* cr, const Pass* pass) : cr_(cr), pass_(pass && pass->noting ? pass : nullptr) {
+        if (pass_)
+            ctm_ = pass_->ctm;
+        else
+            cairo_save(cr_);
+    }
+    ~Scope() { close(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    void close() {
+        if (closed_) return;
+        closed_ = true;
+        if (!pass_) {
+            cairo_restore(cr_);
+            return;
+        }
+        pass_->ctm = ctm_;
+        if (clipSaved_) pass_->clip.swap(clip_);
+    }
+    cairo_matrix_t matrix() const {
+        if (pass_) return pass_->ctm;
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        return m;
+    }
+    // Clips to a box of device pixels, the transform left as it was.
+    void clipDevice(const std::array<double, 4>& b) {
+        if (!pass_) {
+            cairo_matrix_t keep;
+            cairo_get_matrix(cr_, &keep);
+            clipToDevice(cr_, b);
+            cairo_set_matrix(cr_, &keep);
+            return;
+        }
+        narrow(b);
+    }
+    // As clipToLocal.
+    bool clipLocal(const Rect& r) {
+        if (!pass_) return clipToLocal(cr_, r);
+        if (r.empty() || !finite(r.x) || !finite(r.y) || !finite(r.w) || !finite(r.h)) return false;
+        auto [x0, y0, x1, y1] = deviceBox(pass_->ctm, r.x, r.y, r.x + r.w, r.y + r.h);
+        const auto [cx0, cy0, cx1, cy1] = extents(pass_->clip);
+        x0 = std::max(std::floor(x0), cx0), y0 = std::max(std::floor(y0), cy0);
+        x1 = std::min(std::ceil(x1), cx1), y1 = std::min(std::ceil(y1), cy1);
+        const bool any = x1 > x0 && y1 > y0;
+        if (any) narrow({x0, y0, x1, y1});
+        return any;
+    }
+    // As pushTransform.
+    bool transform(const DisplayObject& o) {
+        if (!pass_) return pushTransform(cr_, o);
+        cairo_matrix_t next;
+        if (!objectTransform(pass_->ctm, o, next)) return false;
+        pass_->ctm = next;
+        return true;
+    }
+
+private:
+    void narrow(const std::array<double, 4>& b) {
+        if (!clipSaved_) {
+            clip_ = pass_->clip;
+            clipSaved_ = true;
+        }
+        auto& boxes = pass_->clip;
+        size_t kept = 0;
+        for (const auto& c : boxes) {
+            const std::array<double, 4> i = {std::max(c[0], b[0]), std::max(c[1], b[1]), std::min(c[2], b[2]),
+                                             std::min(c[3], b[3])};
+            if (i[2] > i[0] && i[3] > i[1]) boxes[kept++] = i;
+        }
+        boxes.resize(kept);
+    }
+    cairo_t* cr_;
+    const Pass* pass_;
+    cairo_matrix_t ctm_{};
+    std::vector<std::array<double, 4>> clip_;
+    bool clipSaved_ = false;
+    bool closed_ = false;
+};
+
+// Readies a pass to note steps without asking cairo for its state: the
+// transform and clip `cr` starts from, put back on `cr` when it is done.
+class Noting {
+public:
+    Noting(cairo_t* cr, const Pass* pass) : cr_(cr), pass_(pass && pass->steps && pass->prepare && !pass->noting ? pass : nullptr) {
+        if (!pass_) return;
+        cairo_get_matrix(cr_, &start_);
+        pass_->ctm = start_;
+        pass_->clip.clear();
+        cairo_identity_matrix(cr_);
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr_);
+        cairo_set_matrix(cr_, &start_);
+        if (list->status != CAIRO_STATUS_SUCCESS) {
+            // A clip that is no union of boxes: cairo is asked as it goes.
+            cairo_rectangle_list_destroy(list);
+            pass_ = nullptr;
+            return;
+        }
+        for (int i = 0; i < list->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            pass_->clip.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
+        }
+        cairo_rectangle_list_destroy(list);
+        pass_->noting = true;
+    }
+    ~Noting() {
+        if (!pass_) return;
+        pass_->noting = false;
+        cairo_set_matrix(cr_, &start_);
+    }
+    Noting(const Noting&) = delete;
+    Noting& operator=(const Noting&) = delete;
+
+private:
+    cairo_t* cr_;
+    const Pass* pass_;
+    cairo_matrix_t start_{};
+};
 
 }  // namespace
 
@@ -396,25 +524,21 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     }
     // A walk that prepares bands notes steps and draws nothing.
     std::vector<DrawStep>* steps = pass && pass->prepare ? pass->steps : nullptr;
+    const Noting noting(cr, pass);
     const bool shows = showing[2] > showing[0];
-    cairo_save(cr);
+    Scope scope(cr, pass);
     if (shows) {
         // Only a corner of it can show past what covers the rest (a
         // thumbnail at the seam of a view and its panel): cairo need not
         // work out the rest.
-        cairo_matrix_t keep;
-        cairo_get_matrix(cr, &keep);
-        clipToDevice(cr, showing);
-        cairo_set_matrix(cr, &keep);
+        scope.clipDevice(showing);
     }
-    if (!pushTransform(cr, o)) {
-        cairo_restore(cr);
-        return;
-    }
+    if (!scope.transform(o)) return;
+    const cairo_matrix_t ctm = scope.matrix();
     // A leaf drawn plainly is one step; anything else is a subtree of steps
     // between a Save and its Restore.
     const bool isLeaf = o.isShape() || o.isText();
-    const bool faded = alpha < 1 && isLeaf && fadesWithoutGroup(cr, o);
+    const bool faded = alpha < 1 && isLeaf && fadesWithoutGroup(ctm, o);
     const bool simple = isLeaf && (faded || (alpha >= 1 && o.filters().empty()));
     // What the subtree may paint, in its own space: worked out only where
     // it is needed (unkept bounds of a large subtree cost a walk of it).
@@ -430,7 +554,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         saveAt = steps->size();
         DrawStep sv = step(DrawStep::Kind::Save);
         sv.saves = saves;
-        sv.box = paintBox(cr, local());
+        sv.box = paintBox(ctm, local());
         steps->push_back(sv);
         if (shows) {
             DrawStep c = step(DrawStep::Kind::ClipDevice);
@@ -439,7 +563,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         }
     }
     auto done = [&] {
-        cairo_restore(cr);
+        scope.close();
         if (!steps || simple) return;
         DrawStep r = step(DrawStep::Kind::Restore);
         r.saves = saves;
@@ -447,12 +571,12 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         (*steps)[saveAt].end = static_cast<int>(steps->size() - 1);
     };
     auto leafStep = [&](double shade) {
-        DrawStep l = step(DrawStep::Kind::Leaf, cr, &o);
+        DrawStep l = step(DrawStep::Kind::Leaf, &ctm, &o);
         l.alpha = shade;
         l.plain = simple;
         l.rect = local();
         l.at = m;
-        l.box = paintBox(cr, l.rect);
+        l.box = paintBox(ctm, l.rect);
         if (shows && simple) {
             l.clipped = true;
             l.clip = showing;
@@ -478,12 +602,12 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
     const bool glow = !o.filters().empty();
     if (group || glow) {
         // Offscreen work is sized by what the subtree can paint.
-        if (!clipToLocal(cr, local())) {
+        if (!scope.clipLocal(local())) {
             done();
             return;
         }
         if (steps) {
-            DrawStep c = step(DrawStep::Kind::ClipLocal, cr);
+            DrawStep c = step(DrawStep::Kind::ClipLocal, &ctm);
             c.rect = local();
             c.end = static_cast<int>(saveAt);
             steps->push_back(c);
@@ -494,7 +618,7 @@ void drawObject(cairo_t* cr, const DisplayObject& o, const Pass* pass, const Mat
         else cairo_push_group(cr);
     }
     if (glow) {
-        if (steps) steps->push_back(step(DrawStep::Kind::Glow, cr, &o));
+        if (steps) steps->push_back(step(DrawStep::Kind::Glow, &ctm, &o));
         else drawGlows(cr, o);
     }
     drawContent(cr, o, pass, m);

@@ -2,6 +2,41 @@
 
 namespace pf::render_detail {
 
+namespace {
+
+// A fill that paints every pixel of its area at full alpha: a colour, or a
+// gradient none of whose stops lets anything through.
+bool opaqueFill(const Primitive& p) {
+    if (!(p.alpha >= 1)) return false;
+    if (p.fill) return true;
+    const Gradient* g = p.gradient.get();
+    if (!g || g->stops.empty()) return false;
+    for (const auto& st : g->stops)
+        if (!(st.alpha >= 1) || !finite(st.offset)) return false;
+    if (g->kind == Gradient::Kind::Radial)
+        return g->rx > 0 && g->ry > 0 && finite(g->rx) && finite(g->ry) && finite(g->x0) && finite(g->y0);
+    const double lx = g->x1 - g->x0, ly = g->y1 - g->y0;
+    return lx * lx + ly * ly > 0 && finite(lx) && finite(ly);
+}
+
+// The box inside an opaque filled box or rounded box that it covers whole,
+// in its own space; false when there is none.
+bool coveredBox(const Primitive& p, Rect& r) {
+    using K = Primitive::Kind;
+    if ((p.kind != K::Rect && p.kind != K::RoundRect) || !(p.w > 0 && p.h > 0) || !opaqueFill(p)) return false;
+    double in = 0;
+    if (p.kind == K::RoundRect) {
+        // A rounded corner of radius r holds the corner of the box inset by
+        // r (1 - cos 45 degrees) on both sides; 0.3 r leaves a hair to spare.
+        const double rad = std::clamp(finite(p.radius) ? p.radius : 0.0, 0.0, std::min(p.w, p.h) / 2);
+        in = 0.3 * rad;
+    }
+    r = {p.x + in, p.y + in, p.w - 2 * in, p.h - 2 * in};
+    return r.w > 0 && r.h > 0;
+}
+
+}  // namespace
+
 double glowMargin(const DisplayObject& o) {
     double m = 0;
     for (const auto& g : o.filters()) {
@@ -81,7 +116,7 @@ Rect paintBounds(const DisplayObject& o, bool cached) {
     if (!o.visible() || o.inert()) return {};
     Rect r;
     if (o.isShape()) {
-        for (const auto& p : static_cast<const Shape*>(&o)->prims) r = r.united(primBounds(p));
+        r = keptPrims(static_cast<const Shape&>(o)).bounds;
     } else if (o.isText()) {
         const auto* t = static_cast<const TextField*>(&o);
         r = {-1, -1, t->width + 2, t->height + 2};
@@ -96,12 +131,56 @@ Rect paintBounds(const DisplayObject& o, bool cached) {
     return r;
 }
 
+namespace {
+
+void workOut(const PrimList& prims, PrimsKept& k) {
+    k.bounds = {};
+    k.coverPoints.clear();
+    k.coverSizes.clear();
+    for (const auto& p : prims) {
+        k.bounds = k.bounds.united(primBounds(p));
+        Rect box;
+        if (coveredBox(p, box)) {
+            k.coverPoints.insert(k.coverPoints.end(), {Point{box.x, box.y}, Point{box.x + box.w, box.y},
+                                                      Point{box.x + box.w, box.y + box.h}, Point{box.x, box.y + box.h}});
+            k.coverSizes.push_back(4);
+        } else if (p.kind == Primitive::Kind::Polygon && p.points.size() >= 3 && p.points.size() <= 64 &&
+                   opaqueFill(p)) {
+            k.coverPoints.insert(k.coverPoints.end(), p.points.begin(), p.points.end());
+            k.coverSizes.push_back(static_cast<uint8_t>(p.points.size()));
+        }
+    }
+}
+
+}  // namespace
+
+const PrimsKept& keptPrims(const Shape& s) {
+    std::unique_ptr<RenderCache>* keep = s.prims.sharedRenderKeep();
+    if (keep && *keep) return static_cast<const PrimsKept&>(**keep);
+    // Bands only read what the walks before them kept.
+    if (keep && !g_sharedDraw) {
+        auto k = std::make_unique<PrimsKept>();
+        workOut(s.prims, *k);
+        *keep = std::move(k);
+        return static_cast<const PrimsKept&>(**keep);
+    }
+    thread_local PrimsKept scratch;
+    workOut(s.prims, scratch);
+    return scratch;
+}
+
 std::array<double, 4> deviceBox(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    return deviceBox(ctm, x0, y0, x1, y1);
+}
+
+std::array<double, 4> deviceBox(const cairo_matrix_t& ctm, double x0, double y0, double x1, double y1) {
     double xs[4] = {x0, x1, x0, x1};
     double ys[4] = {y0, y0, y1, y1};
     std::array<double, 4> box = {1e300, 1e300, -1e300, -1e300};
     for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        cairo_matrix_transform_point(&ctm, &xs[i], &ys[i]);
         box[0] = std::min(box[0], xs[i]), box[2] = std::max(box[2], xs[i]);
         box[1] = std::min(box[1], ys[i]), box[3] = std::max(box[3], ys[i]);
     }

@@ -37,6 +37,9 @@ inline bool allFinite(const Matrix& m) {
 // Applies the object's own transform; false (and `cr` unchanged) when it
 // cannot be inverted.
 bool pushTransform(cairo_t* cr, const DisplayObject& o);
+// The same transform after `cur` (cur, then the object's own), as
+// pushTransform would leave it on cairo.
+bool objectTransform(const cairo_matrix_t& cur, const DisplayObject& o, cairo_matrix_t& next);
 // Adds the primitive's outline to the current path; false when it has none.
 bool primPath(cairo_t* cr, const Primitive& p);
 // A line has no inside: it is drawn in its stroke colour, or its fill colour
@@ -155,12 +158,28 @@ Rect primBounds(const Primitive& p);
 Rect paintBounds(const DisplayObject& o, bool cached = false);
 // The same bounds, kept on the object while the stage notes its changes.
 Rect cachedPaintBounds(const DisplayObject& o);
+// What is known of a shape's primitives whatever the shape's transform: kept
+// with the list the instances of one art symbol share, so worked out once
+// for all of them (a view opening anew builds new instances of the same
+// symbols), and made afresh for a list a shape owns and may edit in place.
+struct PrimsKept : RenderCache {
+    Rect bounds;  // what they may paint, strokes included
+    // The convex parts painted opaque throughout, in paint order: their
+    // corners one after another, `coverSizes` of them to a part.
+    std::vector<Point> coverPoints;
+    std::vector<uint8_t> coverSizes;
+};
+// The shape's; a list of its own (or one a band meets unkept) is worked out
+// into a scratch that the thread's next call reuses.
+const PrimsKept& keptPrims(const Shape& s);
 // Clips `cr` to the device-space box around a local rectangle, so groups
 // pushed next are only as large as what they hold. False when nothing of
 // the rectangle is inside the current clip.
 // The device-space box that holds the user-space box (x0, y0)-(x1, y1)
 // under the current transform, as {x0, y0, x1, y1}.
 std::array<double, 4> deviceBox(cairo_t* cr, double x0, double y0, double x1, double y1);
+// The same under the transform `ctm` from user space to the device.
+std::array<double, 4> deviceBox(const cairo_matrix_t& ctm, double x0, double y0, double x1, double y1);
 bool clipToLocal(cairo_t* cr, const Rect& r);
 
 // ---------------------------------------------------------------- glow (render_glow.cpp)
@@ -217,6 +236,12 @@ struct Pass {
     bool prepare = false;
     std::vector<Rect> regions;  // stage units, when tracking
     Matrix base;                // stage units to device pixels
+    // While a walk notes steps: cairo's transform and clip as they would
+    // stand where it is, kept here instead of on cairo (the clip as device
+    // boxes, whose union it is).
+    mutable bool noting = false;
+    mutable cairo_matrix_t ctm{};
+    mutable std::vector<std::array<double, 4>> clip;
 
     bool hits(const Rect& r) const {
         for (const auto& g : regions)
@@ -264,6 +289,7 @@ struct Pass {
     struct Occluder {
         int order = 0;
         size_t first = 0, count = 0;  // its corners in occluderPoints
+        double y0 = 0, y1 = 0;        // the device rows its corners span
     };
     std::vector<Occluder> occluders;
     std::vector<Point> occluderPoints;

@@ -11,17 +11,22 @@ namespace pf::render_detail {
 // A failed transform puts a cairo context into a sticky error state that
 // would blank the rest of the frame, so a transform that cannot be inverted
 // (scale 0, NaN from game maths) is refused before cairo sees it.
-bool pushTransform(cairo_t* cr, const DisplayObject& o) {
+bool objectTransform(const cairo_matrix_t& cur, const DisplayObject& o, cairo_matrix_t& next) {
     Matrix m = o.localMatrix();
     if (!finite(m.a) || !finite(m.b) || !finite(m.c) || !finite(m.d) || !finite(m.tx) || !finite(m.ty)) return false;
-    cairo_matrix_t local, cur, next;
+    cairo_matrix_t local;
     cairo_matrix_init(&local, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_get_matrix(cr, &cur);
     cairo_matrix_multiply(&next, &local, &cur);
     cairo_matrix_t probe = next;
     if (cairo_matrix_invert(&probe) != CAIRO_STATUS_SUCCESS) return false;
     double det = next.xx * next.yy - next.yx * next.xy;
-    if (!(std::abs(det) > 1e-12)) return false;
+    return std::abs(det) > 1e-12;
+}
+
+bool pushTransform(cairo_t* cr, const DisplayObject& o) {
+    cairo_matrix_t cur, next;
+    cairo_get_matrix(cr, &cur);
+    if (!objectTransform(cur, o, next)) return false;
     cairo_set_matrix(cr, &next);
     return true;
 }

@@ -579,3 +579,124 @@ TEST(KeptPicture, WhatOpaqueBoxesHideIsSkippedWithoutChangingThePicture) {
         EXPECT_EQ(sameAsFull(r, *stage, what), "");
     }
 }
+
+// The shapes built from one art symbol share its list of primitives, and
+// what is known of the list (its bounds, its opaque parts) is kept with it:
+// each instance must still be bounded, and hide what lies under it, under
+// its own transform, banded or not.
+TEST(KeptPicture, ShapesSharingOneListAreBoundedAndCoverEachUnderItsOwnTransform) {
+    Shape art;
+    {
+        Primitive box;  // opaque, so it hides what lies under it
+        box.x = -40, box.y = -30, box.w = 80, box.h = 60;
+        box.fill = 0x5070A0;
+        box.stroke = 0x102030;
+        box.strokeWidth = 2;
+        Primitive wedge;  // an opaque polygon beside it
+        wedge.kind = Primitive::Kind::Polygon;
+        wedge.points = {{40, -30}, {90, 0}, {40, 30}};
+        wedge.fill = 0xA07050;
+        Primitive spike;  // a sharp corner whose mitre reaches well past its points
+        spike.kind = Primitive::Kind::Line;
+        spike.points = {{-40, 40}, {0, 46}, {40, 40}};
+        spike.stroke = 0x30A030;
+        spike.strokeWidth = 6;
+        art.prims = PrimList::List{box, wedge, spike};
+    }
+    auto stage = std::make_shared<Stage>();
+    auto instance = [&](double x, double y, double scale, double turn, double alpha) {
+        auto s = std::make_shared<Shape>();
+        s->prims = art.prims;
+        s->setPos(x, y);
+        s->setScale(scale);
+        s->setRotation(turn);
+        s->setAlpha(alpha);
+        return s;
+    };
+    // Under each instance's box, under where the box would be untransformed
+    // (beside the turned one), and under the faded one, which hides nothing.
+    for (const Point p : {Point{95, 95}, Point{395, 245}, Point{360, 215}, Point{655, 85}, Point{420, 300}})
+        stage->addChild(square(p.x, p.y, 14, 0xCC3333));
+    auto plain = instance(100, 100, 1, 0, 1);
+    auto turned = instance(400, 250, 2.5, 30, 1);
+    auto faded = instance(660, 90, 0.5, 0, 0.5);
+    for (const auto& s : {plain, turned, faded}) stage->addChild(s);
+    ASSERT_EQ(plain->prims.identity(), turned->prims.identity());
+
+    for (const bool bands : {true, false}) {
+        SCOPED_TRACE(bands ? "in bands" : "on one thread");
+        StageRenderer r;
+        r.useBands(bands);
+        ASSERT_TRUE(r.resize(800, 480));
+        r.update(*stage);
+        EXPECT_EQ(sameAsFull(r, *stage, "the first picture"), "");
+        FullPicture skipped(*stage, 800, 480), everything(*stage, 800, 480, true);
+        EXPECT_EQ(compare(skipped.surf, everything.surf).pixels, 0);
+        const std::vector<std::pair<std::string, std::function<void()>>> changes{
+            {"the turned one turned back", [&] { turned->setRotation(-15); }},
+            {"the plain one moved over another's square", [&] { plain->setPos(360, 215); }},
+            {"the faded one grew", [&] { faded->setScale(1.5); }},
+            {"the plain one moved back", [&] { plain->setPos(100, 100); }},
+        };
+        for (const auto& [what, change] : changes) {
+            change();
+            r.update(*stage);
+            EXPECT_EQ(sameAsFull(r, *stage, what), "");
+        }
+        turned->setRotation(30);
+        faded->setScale(0.5);
+    }
+}
+
+// A list edited in place (the shape's own, or one the last of its sharers
+// left) is bounded anew: nothing kept of it before the edit is believed.
+// The pictures are checked against a twin stage whose shapes were never
+// drawn before and hold lists of their own.
+TEST(KeptPicture, AListEditedInPlaceIsBoundedAnew) {
+    auto stage = std::make_shared<Stage>(), twinStage = std::make_shared<Stage>();
+    StageRenderer r;
+    ASSERT_TRUE(r.resize(800, 480));
+    auto sameAsTwin = [&](const std::vector<std::shared_ptr<Shape>>& shapes, const std::string& step) {
+        twinStage->removeChildren();
+        for (const auto& s : shapes) {
+            auto twin = std::make_shared<Shape>();
+            twin->prims = PrimList::List(s->prims.items());
+            twin->setPos(s->x(), s->y());
+            twinStage->addChild(twin);
+        }
+        FullPicture twin(*twinStage, 800, 480);
+        const Difference d = compare(r.surface(), twin.surf);
+        return d.pixels == 0 ? std::string() : step + ": " + std::to_string(d.pixels) + " pixels differ";
+    };
+    auto art = square(0, 0, 20, 0x3366CC);
+    {
+        auto first = std::make_shared<Shape>();
+        first->prims = art->prims;  // shared: what is known of the list is kept with it
+        first->setPos(100, 100);
+        stage->addChild(first);
+        r.update(*stage);
+        stage->removeChild(first.get());
+        r.update(*stage);
+    }
+    const void* list = art->prims.identity();
+    art->prims[0].w = 160;  // none shares the list now: edited where it is
+    art->prims[0].h = 90;
+    EXPECT_EQ(art->prims.identity(), list);
+    auto second = std::make_shared<Shape>();
+    second->prims = art->prims;
+    second->setPos(100, 100);
+    stage->addChild(second);
+    r.update(*stage);
+    EXPECT_EQ(sameAsTwin({second}, "an instance of the edited list"), "");
+    second->setX(300);
+    r.update(*stage);
+    EXPECT_EQ(sameAsTwin({second}, "the instance moved"), "");
+
+    auto own = square(100, 300, 20, 0xCC6633);  // a list of its own, on the stage
+    stage->addChild(own);
+    r.update(*stage);
+    own->prims[0].w = 200;
+    own->changed();
+    r.update(*stage);
+    EXPECT_EQ(sameAsTwin({second, own}, "its own list edited"), "");
+}
