@@ -34,8 +34,10 @@ constexpr bool kKeepBlocks = true;
 // opens or closes, far more of one size than the heap's own per-thread
 // cache keeps: their blocks are kept here per size and thread, up to a
 // bound, and handed out again before the heap is asked.
-// Null once the thread's list is gone (objects a static holds are let go
-// at exit after it): their blocks go straight back to the heap.
+//
+// The thread's list of kept blocks of one size; null once it is gone
+// (objects a static holds are let go at exit after it), when blocks go
+// straight back to the heap.
 template <size_t Size>
 std::vector<void*>* keptBlocks() {
     thread_local bool gone = false;
@@ -52,6 +54,9 @@ std::vector<void*>* keptBlocks() {
     return &kept.blocks;
 }
 constexpr size_t kMaxKeptBlocks = 2048;
+// Only a thread that builds keeps blocks: one that merely lets objects go
+// (the last handle dropped elsewhere) would hold them for nobody.
+thread_local bool t_builds = false;
 
 template <class T>
 struct KeptAlloc {
@@ -61,6 +66,7 @@ struct KeptAlloc {
     template <class U>
     KeptAlloc(const KeptAlloc<U>&) {}
     T* allocate(size_t n) {
+        t_builds = true;
         if (kKeepBlocks && n == 1)
             if (auto* kept = keptBlocks<sizeof(T)>(); kept && !kept->empty()) {
                 void* b = kept->back();
@@ -70,7 +76,7 @@ struct KeptAlloc {
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, size_t n) {
-        if (kKeepBlocks && n == 1)
+        if (kKeepBlocks && n == 1 && t_builds)
             if (auto* kept = keptBlocks<sizeof(T)>(); kept && kept->size() < kMaxKeptBlocks) {
                 if (kept->capacity() == 0) kept->reserve(kMaxKeptBlocks);
                 kept->push_back(p);
