@@ -642,8 +642,8 @@ void Container::removeChild(const DisplayObject* c) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
     auto keep = std::move(*it);  // lives until its removed-from-stage handlers are done
-    if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
     children_.erase(it);
+    if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
     ++childEdits_;
     addInterest(-keep->playingBelow_, -keep->enterBelow_);
     addStageListeners(-keep->stageListenersBelow_);

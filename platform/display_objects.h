@@ -172,10 +172,11 @@ public:
     // `idle` command should ignore.
     bool ambient = false;
 
-    // Cheap kind tests for the hot walks (no dynamic_cast per child).
     // Whether an added-to-stage or removed-from-stage listener waits in
     // this object's subtree (itself included).
     bool stageListenersBelow() const { return stageListenersBelow_ != 0; }
+
+    // Cheap kind tests for the hot walks (no dynamic_cast per child).
     bool isContainer() const { return isContainer_; }
     bool isClip() const { return isClip_; }
     bool isShape() const { return isShape_; }
