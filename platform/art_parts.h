@@ -34,6 +34,9 @@ struct ArtLibrary::Symbol {
     art_detail::Kind kind = art_detail::Kind::Shape;
     std::string name;
     std::string file;
+    // `name` as every object built from the symbol carries it, kept at the
+    // first build.
+    mutable SymbolName builtName;
     // A shape read from a pack keeps its primitives packed until it is first
     // built (most of a level's pictures are never shown in one play):
     // `packed` holds the pack and [packedAt, packedAt + packedSize) the

@@ -145,7 +145,7 @@ std::vector<std::pair<std::string, int>> Clip::labels() const {
 
 static std::string clipDesc(const Clip& c) {
     std::string s = "clip '" + (c.name().empty() ? std::string("(unnamed)") : c.name()) + "'";
-    if (!c.symbolName.empty()) s += " (symbol '" + c.symbolName + "')";
+    if (!c.symbolName.empty()) s += " (symbol '" + c.symbolName.str() + "')";
     return s;
 }
 
@@ -435,7 +435,10 @@ void Clip::syncChildren() {
     }
     if (!factory_) return;
     const int f0 = frame_;
-    const auto d0 = def_;  // an added-to-stage handler may move or re-time this clip
+    // An added-to-stage handler may move or re-time this clip: the timeline
+    // walked here is held once such a handler could run.
+    const TimelineDef* const d0 = def_.get();
+    std::shared_ptr<const TimelineDef> hold;
     // What the timeline children are, read from the list when first needed:
     // which placements have their instance here (by index, when ids are
     // indexes) and, once an instance is to go in, the layer of each child
@@ -466,6 +469,10 @@ void Clip::syncChildren() {
         }
         layersRead = true;
     };
+    // Room for the frame's instances at once, not one step at a time.
+    size_t inSpan = 0;
+    for (const Placement& p : d0->placements) inSpan += frame_ >= p.from && frame_ <= p.to;
+    if (children_.capacity() < children_.size() + inSpan) children_.reserve(children_.size() + inSpan);
     for (size_t pi = 0; pi < d0->placements.size(); ++pi) {
         const Placement& p = d0->placements[pi];
         if (frame_ < p.from || frame_ > p.to) continue;
@@ -488,8 +495,9 @@ void Clip::syncChildren() {
             if (layers[i] <= p.layer) index = static_cast<int>(i) + 1;
         const uint64_t before = childEdits_;
         const DisplayObject* added = obj.get();
+        if (!hold && stage_ && obj->stageListenersBelow()) hold = def_;
         addChildAt(obj, index);
-        if (frame_ != f0 || def_ != d0) return;  // that move built its own children
+        if (frame_ != f0 || def_.get() != d0) return;  // that move built its own children
         if (childEdits_ == before + 1 && static_cast<size_t>(index) < children_.size() &&
             children_[static_cast<size_t>(index)].get() == added) {
             // Only the insertion: the notes follow it.
@@ -577,14 +585,20 @@ void Stage::tick() {
     ++g_tick;
     ++frames_;
     auto keep = shared_from_this();
-    // 1. Scripts registered on the frame their clip showed.
-    auto due = std::move(g_pending);
-    g_pending.clear();
+    // 1. Scripts registered on the frame their clip showed. The two lists
+    // trade places, each keeping its room: the frame after an input
+    // schedules dozens.
+    static std::vector<PendingScript> spare;
+    std::vector<PendingScript> due;
+    due.swap(spare);
+    due.swap(g_pending);
     for (auto& p : due) {
         auto c = p.clip.lock();
         if (!c || c->stage() != this || c->currentFrame() != p.frame || c->moveCount_ != p.moveCount) continue;
         c->runScriptOf(p.frame);
     }
+    due.clear();
+    if (due.capacity() > spare.capacity()) due.swap(spare);
     // 2. Playing clips advance, in display order; those that start playing
     // meanwhile wait for the next frame.
     const auto& now = playingInOrder();

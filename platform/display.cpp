@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <sstream>
+#include <unordered_set>
 
 namespace pf {
 
@@ -54,6 +56,21 @@ Rect Matrix::apply(const Rect& r) const {
 }
 
 // ---------------------------------------------------------------- DisplayObject
+const std::string* SymbolName::intern(std::string_view s) {
+    if (s.empty()) return &none_;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    // Node-based: a kept name never moves while others join.
+    static std::mutex lock;
+    static std::unordered_set<std::string, Hash, std::equal_to<>> names;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = names.find(s);
+    if (it == names.end()) it = names.emplace(s).first;
+    return &*it;
+}
+
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
@@ -228,6 +245,13 @@ void DisplayObject::addInterest(int playing, int enter) {
     ++detail::walkGeneration;
 }
 
+void DisplayObject::addStageListeners(int n) {
+    if (n == 0) return;
+    for (DisplayObject* o = this; o; o = o->parentRaw_) o->stageListenersBelow_ += n;
+}
+
+static bool isStageEvent(const std::string& type) { return type == ev::AddedToStage || type == ev::RemovedFromStage; }
+
 void DisplayObject::clearHitRecords() {
     // A record is kept only while its children's are, so the first one
     // already cleared has every record above it cleared too.
@@ -239,6 +263,7 @@ void DisplayObject::addEventListener(const std::string& type, Handler h) {
     for (auto& l : listeners_)
         if (!l->removed && l->type == type && l->h.key == h.key) return;  // same handler: kept once
     if (type == ev::EnterFrame) addInterest(0, 1);
+    if (isStageEvent(type)) addStageListeners(1);
     auto l = std::make_shared<Listener>();
     l->type = type;
     l->h = std::move(h);
@@ -250,6 +275,7 @@ void DisplayObject::removeEventListener(const std::string& type, const void* key
         if (!(*it)->removed && (*it)->type == type && (*it)->h.key == key) {
             (*it)->removed = true;  // a dispatch in progress skips it
             if (type == ev::EnterFrame) addInterest(0, -1);
+            if (isStageEvent(type)) addStageListeners(-1);
             listeners_.erase(it);
             return;
         }
@@ -575,38 +601,53 @@ std::shared_ptr<DisplayObject> Container::childAt(int i) const {
 
 void Container::addChild(const std::shared_ptr<DisplayObject>& c) { addChildAt(c, numChildren()); }
 
+Ref<Container> Container::selfRef() {
+    if (selfWeak_.expired()) selfWeak_ = std::static_pointer_cast<Container>(shared_from_this());
+    return Ref<Container>(selfWeak_, this);
+}
+
 void Container::addChildAt(const std::shared_ptr<DisplayObject>& c, int index) {
     if (inert() || !c || c.get() == this || c->inert()) return;
     if (auto* asC = c->asContainer(); asC && asC->contains(this)) return;  // no cycles
-    auto keep = c;
-    if (Container* old = c->parentPtr()) {
+    DisplayObject* const k = c.get();
+    // A handler run by the add (leaving the old parent, joining the stage)
+    // may drop every other handle to the object: it is held here then. An
+    // object with no parent and no stage listener below runs none.
+    std::shared_ptr<DisplayObject> keep;
+    if (k->parentPtr() || k->stageListenersBelow_ != 0) keep = c;
+    if (Container* old = k->parentPtr()) {
         if (old == this) {
-            setChildIndex(c.get(), index);
+            setChildIndex(k, index);
             return;
         }
-        old->removeChild(c.get());
+        old->removeChild(k);
     }
     index = std::clamp(index, 0, numChildren());
-    children_.insert(children_.begin() + index, keep);
+    if (keep)
+        children_.insert(children_.begin() + index, keep);  // keep lives on through the handlers
+    else
+        children_.insert(children_.begin() + index, c);
     ++childEdits_;
-    keep->parent_ = Ref<Container>(std::static_pointer_cast<Container>(shared_from_this()));
-    keep->parentRaw_ = this;
-    addInterest(keep->playingBelow_, keep->enterBelow_);
+    k->parent_ = selfRef();
+    k->parentRaw_ = this;
+    addInterest(k->playingBelow_, k->enterBelow_);
+    addStageListeners(k->stageListenersBelow_);
     clearHitRecords();
     if (stage_) {
-        keep->setStageRec(stage_);  // added-to-stage runs inside the add
-        if (keep->parentPtr() == this) keep->changed();
+        k->setStageRec(stage_);  // added-to-stage runs inside the add
+        if (k->parentPtr() == this) k->changed();
     }
 }
 
 void Container::removeChild(const DisplayObject* c) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == c; });
     if (it == children_.end()) return;
-    auto keep = *it;  // lives until its removed-from-stage handlers are done
-    if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
+    auto keep = std::move(*it);  // lives until its removed-from-stage handlers are done
     children_.erase(it);
+    if (keep->stage_ && keep->stage_->trackingDamage()) keep->stage_->noteRemoved(*keep);
     ++childEdits_;
     addInterest(-keep->playingBelow_, -keep->enterBelow_);
+    addStageListeners(-keep->stageListenersBelow_);
     clearHitRecords();
     keep->parent_.reset();
     keep->parentRaw_ = nullptr;
@@ -676,7 +717,22 @@ bool Container::hitsPoint(Point stagePt) const {
     return false;
 }
 
+// A subtree without a stage listener joins or leaves the stage quietly:
+// nothing runs that could edit it, so it is walked as it stands.
+void Container::setStageQuietly(DisplayObject& o, Stage* s) {
+    o.stage_ = s;
+    o.paint = {};
+    o.hit = {};
+    if (Container* k = o.asContainer())
+        for (auto& c : k->children_)
+            if (c->stage_ != s) setStageQuietly(*c, s);
+}
+
 void Container::setStageRec(Stage* s) {
+    if (stageListenersBelow_ == 0) {
+        setStageQuietly(*this, s);
+        return;
+    }
     // Parent first, then children, as the runtime we port from did.
     auto keep = shared_from_this();
     DisplayObject::setStageRec(s);

@@ -84,6 +84,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& p) : w_(p), p_(p.get()) {}
+    // From a weak handle already at hand and the address it was made from.
+    Ref(std::weak_ptr<T> w, T* p) : w_(std::move(w)), p_(p) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : w_(o.w_), p_(o.p_) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

@@ -24,6 +24,32 @@ size_t utf8Length(std::string_view s);
 std::string asciiUpper(std::string s);
 
 // ---------------------------------------------------------------- objects
+// The name of the art symbol an object was built from. Names are kept once
+// for the whole process (a few thousand at most, however often a level is
+// read again), so giving one to a built object copies a pointer: a view
+// builds hundreds of objects in a frame.
+class SymbolName {
+public:
+    SymbolName() = default;
+    explicit SymbolName(std::string_view s) : p_(intern(s)) {}
+    SymbolName& operator=(std::string_view s) {
+        p_ = intern(s);
+        return *this;
+    }
+    const std::string& str() const { return *p_; }
+    operator const std::string&() const { return *p_; }
+    bool empty() const { return p_->empty(); }
+    friend bool operator==(const SymbolName& a, const SymbolName& b) { return a.p_ == b.p_; }
+    friend bool operator==(const SymbolName& a, std::string_view b) { return *a.p_ == b; }
+    friend std::ostream& operator<<(std::ostream& os, const SymbolName& n) { return os << *n.p_; }
+    // The one kept copy of a name (safe from any thread).
+    static const std::string* intern(std::string_view s);
+
+private:
+    inline static const std::string none_{};
+    const std::string* p_ = &none_;
+};
+
 // What the renderer keeps per object between frames: where the object's
 // pixels were last drawn, and its paint bounds while nothing changed them.
 // Only the renderer reads or writes it.
@@ -139,12 +165,16 @@ public:
 
     // Art bookkeeping: the symbol this object was made from and, for timeline
     // children, the placement that created it.
-    std::string symbolName;
+    SymbolName symbolName;
     int placementId = -1;
 
     // Set by the art when the object is a looping animation that the headless
     // `idle` command should ignore.
     bool ambient = false;
+
+    // Whether an added-to-stage or removed-from-stage listener waits in
+    // this object's subtree (itself included).
+    bool stageListenersBelow() const { return stageListenersBelow_ != 0; }
 
     // Cheap kind tests for the hot walks (no dynamic_cast per child).
     bool isContainer() const { return isContainer_; }
@@ -182,6 +212,12 @@ protected:
     int playingBelow_ = 0, enterBelow_ = 0;
     bool interesting() const { return playingBelow_ != 0 || enterBelow_ != 0; }
     void addInterest(int playing, int enter);
+    // Listeners for added-to-stage and removed-from-stage in the subtree:
+    // where there are none, a subtree joins or leaves the stage without a
+    // handler that could edit it, so it is walked without holding or
+    // copying anything.
+    int stageListenersBelow_ = 0;
+    void addStageListeners(int n);
     // This object's hit record and those of its ancestors are out of date.
     void clearHitRecords();
 
@@ -410,6 +446,11 @@ protected:
     uint64_t childEdits_ = 0;
 
 private:
+    static void setStageQuietly(DisplayObject& o, Stage* s);
+    // A handle to this container for its children's parent(), made at the
+    // first child's add: each later add copies it.
+    Ref<Container> selfRef();
+    std::weak_ptr<Container> selfWeak_;
     bool mouseChildren_ = true;
 };
 

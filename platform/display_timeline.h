@@ -50,6 +50,7 @@ struct Placement {
     // writes it (see SymbolFactory::createFor).
     struct Resolved {
         std::weak_ptr<const void> what;
+        const void* at = nullptr;  // what `what` points to, read while it lives
         const void* by = nullptr;
         uint64_t generation = 0;
     };

@@ -328,7 +328,7 @@ std::shared_ptr<pf::Clip> Art::clip(const std::string& symbol) {
 namespace {
 std::string describe(const pf::Container& parent) {
     std::string s = parent.name().empty() ? std::string("an unnamed ") + parent.kind() : "'" + parent.name() + "'";
-    if (!parent.symbolName.empty()) s += " (symbol '" + parent.symbolName + "')";
+    if (!parent.symbolName.empty()) s += " (symbol '" + parent.symbolName.str() + "')";
     if (auto* c = dynamic_cast<const pf::Clip*>(&parent)) {
         s += " on frame " + std::to_string(c->currentFrame());
         if (!c->currentLabel().empty()) s += " (\"" + c->currentLabel() + "\")";

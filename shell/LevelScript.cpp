@@ -58,7 +58,7 @@ bool readBool(const pf::Store& so, const char* key) {
 pf::Ref<pf::DisplayObject> need(pf::Clip& art, const char* name) {
     auto o = art.child(name);
     if (!o) {
-        std::string who = art.name().empty() ? art.symbolName : art.name();
+        std::string who = art.name().empty() ? art.symbolName.str() : art.name();
         throw pf::ArtError("level art '" + who + "' has no instance '" + name + "'");
     }
     return o;

@@ -427,7 +427,8 @@ TEST(Art, ReferencesMayCrossFilesAndCommentsAreAllowed) {
 
 // A placement remembers the symbol it was built from, but a document taken
 // out and read again (the same name, another picture) is what the next
-// build shows; a name no longer there fails as it always did.
+// build shows; a name no longer there fails as it always did, and what was
+// built before keeps its name.
 TEST(Art, PlacementsBuildWhatTheLibraryHoldsNow) {
     ArtLibrary lib;
     lib.addString(R"({"symbols": {"Scene": {"type": "clip", "layers": [[ {"symbol": "Prop", "name": "p"} ]]}}})",
@@ -442,6 +443,8 @@ TEST(Art, PlacementsBuildWhatTheLibraryHoldsNow) {
     lib.addString(R"({"symbols": {"Prop": {"type": "text", "text": "new"}}})", "props.json");
     EXPECT_EQ(lib.createAs<Clip>("Scene")->text("p")->text(), "new");
     EXPECT_EQ(kept->text("p")->text(), "old");
+    // Built objects keep their symbol's name after the symbol itself is gone.
+    EXPECT_EQ(kept->text("p")->symbolName, "Prop");
 }
 
 TEST(Art, DemoDocumentLoadsAndPlays) {

@@ -474,6 +474,58 @@ TEST_F(RuntimeTest, BoundsOverlapAndAddedToStageIsSynchronous) {
     EXPECT_TRUE(added);
 }
 
+// Stage handlers deep in a subtree run wherever the subtree goes, and stop
+// following it once they are removed or their object moves elsewhere; the
+// subtrees without one still join and leave the stage whole.
+TEST_F(RuntimeTest, StageHandlersDeepInASubtreeFollowItsMoves) {
+    std::vector<std::string> log;
+    auto listen = [&](DisplayObject& o) {
+        const std::string n = o.name();
+        o.addEventListener(ev::AddedToStage, Handler(&o, [&log, n](Event&) { log.push_back("+" + n); }));
+        o.addEventListener(ev::RemovedFromStage, Handler(&o, [&log, n](Event&) { log.push_back("-" + n); }));
+    };
+    auto holder = box(0, 0, 1, 1, "holder"), mid = box(0, 0, 1, 1, "mid"), other = box(0, 0, 1, 1, "other");
+    auto leaf = std::make_shared<Shape>();
+    leaf->setName("leaf");
+    mid->addChild(leaf);
+    holder->addChild(mid);
+    listen(*leaf);
+    const auto quietLeaf = holder->childAt(0);  // the box's own shape: no handler
+
+    stage->addChild(holder);
+    EXPECT_EQ(log, (std::vector<std::string>{"+leaf"}));
+    EXPECT_EQ(leaf->stage(), stage.get());
+    EXPECT_EQ(quietLeaf->stage(), stage.get());
+    stage->removeChild(holder.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"+leaf", "-leaf"}));
+    EXPECT_EQ(leaf->stage(), nullptr);
+    EXPECT_EQ(quietLeaf->stage(), nullptr);
+
+    // The handlers go with mid; holder joins the stage quietly, other with them.
+    log.clear();
+    other->addChild(mid);
+    stage->addChild(holder);
+    EXPECT_TRUE(log.empty());
+    stage->addChild(other);
+    EXPECT_EQ(log, (std::vector<std::string>{"+leaf"}));
+    EXPECT_EQ(mid->childAt(0)->stage(), stage.get());
+
+    // Removed handlers stay silent; one added on stage speaks at the next move.
+    log.clear();
+    leaf->removeEventListener(ev::AddedToStage, leaf.get());
+    leaf->removeEventListener(ev::RemovedFromStage, leaf.get());
+    listen(*mid);
+    stage->removeChild(other.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"-mid"}));
+    EXPECT_EQ(leaf->stage(), nullptr);
+    mid->removeEventListener(ev::AddedToStage, mid.get());
+    mid->removeEventListener(ev::RemovedFromStage, mid.get());
+    log.clear();
+    stage->addChild(other);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(leaf->stage(), stage.get());
+}
+
 TEST_F(RuntimeTest, ChildOrderLookupAndRotation) {
     auto p = box(0, 0, 10, 10, "p");
     auto x = box(0, 0, 1, 1, "x");
