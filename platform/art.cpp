@@ -16,84 +16,6 @@ namespace pf {
 
 using namespace art_detail;
 
-// ---------------------------------------------------------------- blocks
-namespace {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kKeepBlocks = false;  // every block back to the checked heap
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kKeepBlocks = false;
-#else
-constexpr bool kKeepBlocks = true;
-#endif
-#else
-constexpr bool kKeepBlocks = true;
-#endif
-
-// The objects built from the art come and go by the hundred when a view
-// opens or closes, far more of one size than the heap's own per-thread
-// cache keeps: their blocks are kept here per size and thread, up to a
-// bound, and handed out again before the heap is asked.
-//
-// The thread's list of kept blocks of one size; null once it is gone
-// (objects a static holds are let go at exit after it), when blocks go
-// straight back to the heap.
-template <size_t Size>
-std::vector<void*>* keptBlocks() {
-    thread_local bool gone = false;
-    if (gone) return nullptr;
-    struct Kept {
-        std::vector<void*> blocks;
-        bool* gone;
-        ~Kept() {
-            for (void* b : blocks) ::operator delete(b);
-            *gone = true;
-        }
-    };
-    thread_local Kept kept{{}, &gone};
-    return &kept.blocks;
-}
-constexpr size_t kMaxKeptBlocks = 2048;
-// Only a thread that builds keeps blocks: one that merely lets objects go
-// (the last handle dropped elsewhere) would hold them for nobody.
-thread_local bool t_builds = false;
-
-template <class T>
-struct KeptAlloc {
-    using value_type = T;
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    KeptAlloc() = default;
-    template <class U>
-    KeptAlloc(const KeptAlloc<U>&) {}
-    T* allocate(size_t n) {
-        t_builds = true;
-        if (kKeepBlocks && n == 1)
-            if (auto* kept = keptBlocks<sizeof(T)>(); kept && !kept->empty()) {
-                void* b = kept->back();
-                kept->pop_back();
-                return static_cast<T*>(b);
-            }
-        return static_cast<T*>(::operator new(n * sizeof(T)));
-    }
-    void deallocate(T* p, size_t n) {
-        if (kKeepBlocks && n == 1 && t_builds)
-            if (auto* kept = keptBlocks<sizeof(T)>(); kept && kept->size() < kMaxKeptBlocks) {
-                if (kept->capacity() == 0) kept->reserve(kMaxKeptBlocks);
-                kept->push_back(p);
-                return;
-            }
-        ::operator delete(p);
-    }
-    template <class U>
-    bool operator==(const KeptAlloc<U>&) const { return true; }
-};
-
-template <class T>
-std::shared_ptr<T> makeKept() {
-    return std::allocate_shared<T>(KeptAlloc<T>());
-}
-}  // namespace
-
 // ---------------------------------------------------------------- library
 ArtLibrary::ArtLibrary() = default;
 ArtLibrary::~ArtLibrary() = default;
@@ -421,14 +343,14 @@ std::shared_ptr<DisplayObject> ArtLibrary::build(const Symbol& sym, const std::s
     const SymbolName& name = s->builtName;
     switch (s->kind) {
     case Kind::Shape: {
-        auto o = makeKept<Shape>();
+        auto o = std::make_shared<Shape>();
         o->symbolName = name;
         primitivesOf(*s);  // decoded from the pack on first use
         o->prims = s->prims;
         return o;
     }
     case Kind::Text: {
-        auto o = makeKept<TextField>();
+        auto o = std::make_shared<TextField>();
         o->symbolName = name;
         const TextSpec& t = s->text;
         o->width = t.width;
@@ -448,7 +370,7 @@ std::shared_ptr<DisplayObject> ArtLibrary::build(const Symbol& sym, const std::s
     case Kind::Clip: {
         std::shared_ptr<Clip> c;
         if (!s->className.empty()) c = ClassRegistry::make(s->className);
-        if (!c) c = makeKept<Clip>();
+        if (!c) c = std::make_shared<Clip>();
         c->symbolName = name;
         c->ambient = s->timeline->ambient;
         if (s->itemId) c->setProp("id", *s->itemId);
