@@ -15,6 +15,7 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <limits>
 
@@ -585,20 +586,18 @@ void Stage::tick() {
     ++g_tick;
     ++frames_;
     auto keep = shared_from_this();
-    // 1. Scripts registered on the frame their clip showed. The two lists
-    // trade places, each keeping its room: the frame after an input
-    // schedules dozens.
+    // 1. Scripts registered on the frame their clip showed. The list they
+    // are taken from gets the last frame's room back: the frame after an
+    // input schedules dozens.
     static std::vector<PendingScript> spare;
-    std::vector<PendingScript> due;
-    due.swap(spare);
-    due.swap(g_pending);
+    std::vector<PendingScript> due = std::exchange(g_pending, std::move(spare));
     for (auto& p : due) {
         auto c = p.clip.lock();
         if (!c || c->stage() != this || c->currentFrame() != p.frame || c->moveCount_ != p.moveCount) continue;
         c->runScriptOf(p.frame);
     }
     due.clear();
-    if (due.capacity() > spare.capacity()) due.swap(spare);
+    spare = std::move(due);
     // 2. Playing clips advance, in display order; those that start playing
     // meanwhile wait for the next frame.
     const auto& now = playingInOrder();

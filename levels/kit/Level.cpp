@@ -240,7 +240,6 @@ std::vector<std::pair<std::string, Clip::Script>> Level::named(const void* rows,
 
 const Level::SpotNames& Level::spotNames(int n) const {
     const size_t at = n > 0 ? static_cast<size_t>(n) : 0;
-    if (at < spotNames_.size()) return *spotNames_[at];
     while (spotNames_.size() <= at) {
         const int k = static_cast<int>(spotNames_.size());
         SpotNames s;
@@ -252,9 +251,9 @@ const Level::SpotNames& Level::spotNames(int n) const {
         s.prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(s.view) + "_SUB" + num(k);
         s.closedName = s.prefix + "FUN_1";
         s.openName = s.prefix + "FUN_2";
-        spotNames_.push_back(std::make_unique<SpotNames>(std::move(s)));
+        spotNames_.push_back(std::move(s));
     }
-    return *spotNames_[at];
+    return spotNames_[at];
 }
 
 const Desc& Level::desc() const {

@@ -243,9 +243,7 @@ private:
         int closed = 0, open = 0;
     };
     std::vector<Wired> wired_;
-    // [n], each in a block of its own so a reference outlives a later growth
-    // (a deque would do too, at a dearer lookup: scripts ask at every spot).
-    mutable std::vector<std::unique_ptr<SpotNames>> spotNames_;
+    mutable std::deque<SpotNames> spotNames_;  // [n]; a deque so a reference outlives a later growth
     std::map<const void*, std::vector<std::unique_ptr<NamedStep>>> named_;
 };
 
