@@ -1,5 +1,7 @@
 #include "platform/render_parts.h"
 
+#include <limits>
+
 namespace pf::render_detail {
 
 namespace {
@@ -133,12 +135,21 @@ Rect paintBounds(const DisplayObject& o, bool cached) {
 
 namespace {
 
+constexpr double kHuge = std::numeric_limits<double>::infinity();
+
 void workOut(const PrimList& prims, PrimsKept& k) {
     k.bounds = {};
     k.coverPoints.clear();
     k.coverSizes.clear();
+    k.reach.clear();
+    k.reach.reserve(prims.size());
     for (const auto& p : prims) {
-        k.bounds = k.bounds.united(primBounds(p));
+        const Rect r = primBounds(p);
+        k.bounds = k.bounds.united(r);
+        if (!r.empty() && finite(r.x) && finite(r.y) && finite(r.w) && finite(r.h))
+            k.reach.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
+        else
+            k.reach.push_back({-kHuge, -kHuge, kHuge, kHuge});
         Rect box;
         if (coveredBox(p, box)) {
             k.coverPoints.insert(k.coverPoints.end(), {Point{box.x, box.y}, Point{box.x + box.w, box.y},
@@ -176,13 +187,16 @@ std::array<double, 4> deviceBox(cairo_t* cr, double x0, double y0, double x1, do
 }
 
 std::array<double, 4> deviceBox(const cairo_matrix_t& ctm, double x0, double y0, double x1, double y1) {
-    double xs[4] = {x0, x1, x0, x1};
-    double ys[4] = {y0, y0, y1, y1};
+    // cairo_matrix_transform_point's own arithmetic, in its order, without
+    // a call per corner: a band culls every part of every shape through it.
+    const double xs[4] = {x0, x1, x0, x1};
+    const double ys[4] = {y0, y0, y1, y1};
     std::array<double, 4> box = {1e300, 1e300, -1e300, -1e300};
     for (int i = 0; i < 4; ++i) {
-        cairo_matrix_transform_point(&ctm, &xs[i], &ys[i]);
-        box[0] = std::min(box[0], xs[i]), box[2] = std::max(box[2], xs[i]);
-        box[1] = std::min(box[1], ys[i]), box[3] = std::max(box[3], ys[i]);
+        const double x = (ctm.xx * xs[i] + ctm.xy * ys[i]) + ctm.x0;
+        const double y = (ctm.yx * xs[i] + ctm.yy * ys[i]) + ctm.y0;
+        box[0] = std::min(box[0], x), box[2] = std::max(box[2], x);
+        box[1] = std::min(box[1], y), box[3] = std::max(box[3], y);
     }
     return box;
 }

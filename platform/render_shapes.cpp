@@ -470,12 +470,16 @@ void drawShape(cairo_t* cr, const Shape& s, double fade) {
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     cairo_set_matrix(cr, &ctm);
-    for (const auto& p : s.prims) {
+    // Each part's reach comes from what the walks before kept of the list;
+    // a part outside is passed by without reading it.
+    const auto& reach = keptPrims(s).reach;
+    const size_t n = s.prims.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto& b = reach[i];
+        const auto [x0, y0, x1, y1] = deviceBox(ctm, b[0], b[1], b[2], b[3]);
+        if (x1 < cx0 || x0 > cx1 || y1 < cy0 || y0 > cy1) continue;
+        const Primitive& p = s.prims[i];
         if (!(p.alpha > 0)) continue;
-        if (const Rect r = primBounds(p); !r.empty() && finite(r.x) && finite(r.y) && finite(r.w) && finite(r.h)) {
-            const auto [x0, y0, x1, y1] = deviceBox(cr, r.x, r.y, r.x + r.w, r.y + r.h);
-            if (x1 < cx0 || x0 > cx1 || y1 < cy0 || y0 > cy1) continue;
-        }
         cairo_new_path(cr);
         if (!primPath(cr, p)) continue;
         bool isLine = p.kind == Primitive::Kind::Line;
