@@ -561,8 +561,13 @@ const std::vector<StageRenderer::PixelRect>& StageRenderer::update(Stage& stage)
         pass.makes = nullptr;
         makePictures(makes);
     };
-    // Twice as many bands as threads evens out bands that cost more.
-    const int bands = std::clamp((bottom - top) / kMinBandRows, 1, 2 * drawThreads());
+    // At the stage's own size two and a half bands to a thread even out
+    // the bands that cost more (a row of small furnished rooms, say): the
+    // dearest band is one thread's whole work while the others share the
+    // rest. A larger window's bands are tall enough to even out at two to
+    // a thread; more would draw the parts crossing their edges too often.
+    const int halvesPerThread = h_ <= kStageHeight ? 5 : 4;
+    const int bands = std::clamp((bottom - top) / kMinBandRows, 1, halvesPerThread * drawThreads() / 2);
     if (!bands_ || drawThreads() < 2 || area < kBandedArea || bands < 2) {
         // A small redraw notes its steps as it goes: when the next frame
         // changes only the text of fields it drew, in the same boxes (a
