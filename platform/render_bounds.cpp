@@ -1,5 +1,6 @@
 #include "platform/render_parts.h"
 
+#include <cmath>
 #include <limits>
 
 namespace pf::render_detail {
@@ -135,7 +136,22 @@ Rect paintBounds(const DisplayObject& o, bool cached) {
 
 namespace {
 
-constexpr double kHuge = std::numeric_limits<double>::infinity();
+constexpr float kHuge = std::numeric_limits<float>::infinity();
+
+constexpr double kMost = std::numeric_limits<float>::max();
+
+// The float at or below `v`, and at or above it (past a float's range, the
+// infinity on that side).
+float down(double v) {
+    if (!(v >= -kMost)) return -kHuge;
+    const float f = static_cast<float>(std::min(v, kMost));
+    return static_cast<double>(f) > v ? std::nextafter(f, -kHuge) : f;
+}
+float up(double v) {
+    if (!(v <= kMost)) return kHuge;
+    const float f = static_cast<float>(std::max(v, -kMost));
+    return static_cast<double>(f) < v ? std::nextafter(f, kHuge) : f;
+}
 
 void workOut(const PrimList& prims, PrimsKept& k) {
     k.bounds = {};
@@ -147,7 +163,7 @@ void workOut(const PrimList& prims, PrimsKept& k) {
         const Rect r = primBounds(p);
         k.bounds = k.bounds.united(r);
         if (!r.empty() && finite(r.x) && finite(r.y) && finite(r.w) && finite(r.h))
-            k.reach.push_back({r.x, r.y, r.x + r.w, r.y + r.h});
+            k.reach.push_back({down(r.x), down(r.y), up(r.x + r.w), up(r.y + r.h)});
         else
             k.reach.push_back({-kHuge, -kHuge, kHuge, kHuge});
         Rect box;

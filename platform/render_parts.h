@@ -166,8 +166,9 @@ struct PrimsKept : RenderCache {
     Rect bounds;  // what they may paint, strokes included
     // Each primitive's own reach as {x0, y0, x1, y1}, for a band to pass by
     // those wholly outside it without reading them; a primitive whose reach
-    // is unknown (empty or not finite) reaches everywhere.
-    std::vector<std::array<double, 4>> reach;
+    // is unknown (empty or not finite) reaches everywhere. Floats rounded
+    // outwards: half the room, and a part is never passed by wrongly.
+    std::vector<std::array<float, 4>> reach;
     // The convex parts painted opaque throughout, in paint order: their
     // corners one after another, `coverSizes` of them to a part.
     std::vector<Point> coverPoints;
