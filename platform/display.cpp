@@ -181,9 +181,7 @@ void DisplayObject::repainted() {
 
 void DisplayObject::setStageRec(Stage* s) {
     bool was = stage_ != nullptr;
-    stage_ = s;
-    paint = {};  // what a renderer knew of it belongs to its old place
-    hit = {};    // it may have been edited off stage without a word
+    takeStage(s);
     if (listeners_.empty()) return;  // nobody to tell: most of a built subtree
     if (!was && s) {
         Event e;
@@ -720,9 +718,7 @@ bool Container::hitsPoint(Point stagePt) const {
 // A subtree without a stage listener joins or leaves the stage quietly:
 // nothing runs that could edit it, so it is walked as it stands.
 void Container::setStageQuietly(DisplayObject& o, Stage* s) {
-    o.stage_ = s;
-    o.paint = {};
-    o.hit = {};
+    o.takeStage(s);
     if (Container* k = o.asContainer())
         for (auto& c : k->children_)
             if (c->stage_ != s) setStageQuietly(*c, s);
@@ -733,7 +729,8 @@ void Container::setStageRec(Stage* s) {
         setStageQuietly(*this, s);
         return;
     }
-    // Parent first, then children, as the runtime we port from did.
+    // Parent first, then children: a parent's handler runs while its
+    // children are still where they were.
     auto keep = shared_from_this();
     DisplayObject::setStageRec(s);
     auto kids = children_;  // handlers may change the list

@@ -201,6 +201,13 @@ protected:
     friend class Container;
     friend class Stage;
     virtual void setStageRec(Stage* s);
+    // Takes its place on `s` (or off any stage): what a renderer or a hit
+    // test knew of it belongs to its old place.
+    void takeStage(Stage* s) {
+        stage_ = s;
+        paint = {};
+        hit = {};  // it may have been edited off stage without a word
+    }
     // A change of the picture that leaves where the object can paint, and
     // where a touch can reach it, as they were.
     void repainted();

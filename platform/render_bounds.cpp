@@ -137,7 +137,6 @@ Rect paintBounds(const DisplayObject& o, bool cached) {
 namespace {
 
 constexpr float kHuge = std::numeric_limits<float>::infinity();
-
 constexpr double kMost = std::numeric_limits<float>::max();
 
 // The float at or below `v`, and at or above it (past a float's range, the
