@@ -156,6 +156,12 @@ bool GameWindow::Impl::open(const WindowOptions& o) {
     // Each drawing thread would take a malloc arena of its own, each holding
     // on to the blocks its pictures freed: two arenas serve them all.
     mallopt(M_ARENA_MAX, 2);
+    // Blocks of a megabyte and more (pictures at a large window's size, a
+    // gradient's pixels) are mapped on their own and go back to the system
+    // when freed. Left to itself, malloc raises that line to the largest
+    // block freed so far, after which such blocks come from the arenas and
+    // their pages stay with the process once freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     const int up = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (noBus) ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
