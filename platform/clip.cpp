@@ -15,9 +15,9 @@
 #include "platform/display.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace pf {
 

@@ -1,5 +1,6 @@
 #include "platform/render_parts.h"
 
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -475,9 +476,12 @@ void drawShape(cairo_t* cr, const Shape& s, double fade) {
     const auto& reach = keptPrims(s).reach;
     const size_t n = s.prims.size();
     for (size_t i = 0; i < n; ++i) {
-        const auto& b = reach[i];
-        const auto [x0, y0, x1, y1] = deviceBox(ctm, b[0], b[1], b[2], b[3]);
-        if (x1 < cx0 || x0 > cx1 || y1 < cy0 || y0 > cy1) continue;
+        // A reach with an infinity in it (unknown, or past a float's range)
+        // is never passed by: its corners could come out not a number.
+        if (const auto& b = reach[i]; std::isfinite(b[0] + b[1] + b[2] + b[3])) {
+            const auto [x0, y0, x1, y1] = deviceBox(ctm, b[0], b[1], b[2], b[3]);
+            if (x1 < cx0 || x0 > cx1 || y1 < cy0 || y0 > cy1) continue;
+        }
         const Primitive& p = s.prims[i];
         if (!(p.alpha > 0)) continue;
         cairo_new_path(cr);
