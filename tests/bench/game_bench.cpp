@@ -137,12 +137,14 @@ struct Canvas {
 };
 
 // ---------------------------------------------------------------- the survey
-// Every walkthrough played through once. At each settled point (after an
-// `idle`, and where a screenshot is taken) the picture is drawn from nothing
-// at both window sizes, and the kept picture's update for a changed countdown
-// and score is timed; every frame's logic is timed on the way. The dearest
-// points are replayed to for the benchmarks below, so each figure is taken
-// on the worst picture any walkthrough reaches, not on a chosen one.
+// Every walkthrough played through once for its pictures: at each settled
+// point (after an `idle`, and where a screenshot is taken) the picture is
+// drawn from nothing at both window sizes, and the kept picture's update for
+// a changed countdown and score is timed. The dearest points are replayed to
+// for the benchmarks below, so each figure is taken on the worst picture any
+// walkthrough reaches, not on a chosen one. Frame logic is timed in passes of
+// its own (see frameLogic below): the survey's drawing is the bench's work,
+// not the game's, and the frame after it would pay for the caches it emptied.
 struct Spot {
     const runner::Script* script = nullptr;
     size_t upTo = 0;  // commands played before the point
@@ -154,7 +156,6 @@ struct Survey {
     std::vector<std::unique_ptr<runner::Script>> scripts;
     Spot dearest800, dearest1600, worstTick;
     int points = 0, pictures = 0;
-    std::vector<long long> frameNs;  // every frame's logic, every walkthrough
     std::map<int, double> gameSeconds;  // level: virtual time its walkthrough plays
 };
 
@@ -178,10 +179,6 @@ void changeCountdownAndScore(int n) {
     if (auto t = mainText("scoretxt")) t->setText(std::to_string(1000 + n % 9000));
 }
 
-std::vector<long long>* g_frames = nullptr;
-void noteFrame(long long ns) {
-    if (g_frames) g_frames->push_back(ns);
-}
 
 const Survey& survey() {
     static Survey sv = [] {
@@ -196,8 +193,6 @@ const Survey& survey() {
             pf::StageRenderer small, large;
             small.resize(800, 480);
             large.resize(1600, 960);
-            g_frames = &v.frameNs;
-            pf::Engine::setFrameProbe(noteFrame);
             const double v0 = pf::Clock::now();
             for (size_t i = 0; i < script.commands.size(); ++i) {
                 const auto& c = script.commands[i];
@@ -206,7 +201,6 @@ const Survey& survey() {
                 std::string why;
                 if (!before && !s.play(c, &why)) break;
                 if (c.op == runner::Op::Idle || before) {
-                    pf::Engine::setFrameProbe(nullptr);
                     ++v.points;
                     const size_t upTo = before ? i : i + 1;
                     const std::string name = "level " + std::to_string(level) + " line " + std::to_string(c.line);
@@ -238,13 +232,10 @@ const Survey& survey() {
                     if (t800 > v.dearest800.seconds) v.dearest800 = {&script, upTo, name, t800};
                     if (t1600 > v.dearest1600.seconds) v.dearest1600 = {&script, upTo, name, t1600};
                     if (tick > v.worstTick.seconds) v.worstTick = {&script, upTo, name, tick};
-                    pf::Engine::setFrameProbe(noteFrame);
                 }
                 if (before && !s.play(c, &why)) break;
             }
             v.gameSeconds[level] = (pf::Clock::now() - v0) / 1000.0;
-            pf::Engine::setFrameProbe(nullptr);
-            g_frames = nullptr;
         }
         return v;
     }();
@@ -355,11 +346,48 @@ void BM_SettledTick(benchmark::State& state) {
 BENCHMARK(BM_SettledTick)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- frame
-// The logic of every frame of every walkthrough: reported at the median, the
-// 99th percentile and the worst.
-void BM_FrameLogic(benchmark::State& state) {
-    const Survey& sv = survey();
-    std::vector<long long> ns = sv.frameNs;
+// Every frame's logic in every walkthrough, played as the headless runner
+// plays it. With `drawn`, the window's kept picture is brought up to date
+// after each frame, untimed, as the window does between two frames: the
+// logic then runs on whatever the drawing left in the caches.
+struct FramePass {
+    std::vector<long long> ns;
+    pf::StageRenderer* picture = nullptr;
+};
+FramePass* g_pass = nullptr;
+void noteFrame(long long ns) {
+    if (!g_pass) return;
+    g_pass->ns.push_back(ns);
+    if (g_pass->picture) g_pass->picture->update(pf::Engine::stage());
+}
+
+std::vector<long long> frameLogic(bool drawn) {
+    FramePass pass;
+    std::vector<std::unique_ptr<runner::Script>> scripts;
+    for (const auto& l : levels())
+        if (!l.walkthrough.empty()) scripts.push_back(std::make_unique<runner::Script>(runner::loadScript(l.walkthrough.string())));
+    for (const auto& script : scripts) {
+        Session s;
+        pf::StageRenderer picture;
+        if (drawn) {
+            picture.resize(800, 480);
+            picture.update(pf::Engine::stage());
+            pass.picture = &picture;
+        }
+        g_pass = &pass;
+        pf::Engine::setFrameProbe(noteFrame);
+        for (const auto& c : script->commands) {
+            if (c.op == runner::Op::Restart || c.op == runner::Op::Quit || !s.play(c)) break;
+        }
+        pf::Engine::setFrameProbe(nullptr);
+        g_pass = nullptr;
+        pass.picture = nullptr;
+    }
+    return std::move(pass.ns);
+}
+
+// Frame times reported at the median, the 99th percentile and the worst.
+void reportFrames(benchmark::State& state, std::vector<long long> ns) {
     if (ns.empty()) {
         state.SkipWithError("no walkthrough ran a frame");
         return;
@@ -372,7 +400,14 @@ void BM_FrameLogic(benchmark::State& state) {
     state.counters["p99_us"] = q(0.99);
     state.counters["max_us"] = q(1.0);
 }
+
+// The logic of every frame of every walkthrough.
+void BM_FrameLogic(benchmark::State& state) { reportFrames(state, frameLogic(false)); }
 BENCHMARK(BM_FrameLogic)->Iterations(1);
+
+// The same frames with the window's picture drawn between them.
+void BM_FrameLogicAfterDraw(benchmark::State& state) { reportFrames(state, frameLogic(true)); }
+BENCHMARK(BM_FrameLogicAfterDraw)->Iterations(1);
 
 // ---------------------------------------------------------------- start-up
 // From nothing to the first frame on the stage: the art read, the main clip
