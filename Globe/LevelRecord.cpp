@@ -99,6 +99,8 @@ LevelRecord::LevelRecord(RecordShape shape) : shape_(std::move(shape)) {
     for (const auto& row : shape_.conditions) {
         std::vector<std::string> names;
         for (const Cond& c : row) names.push_back(c.kind == Cond::Piece ? pieceName(c.id, c.k) : std::string());
+        for (const std::string& name : names)
+            if (!name.empty()) pieceKeys_.push_back(name);
         pieceNames_.push_back(std::move(names));
     }
     reset_fun();
@@ -162,9 +164,17 @@ int LevelRecord::condValue(const Cond& c) const {
     return 0;
 }
 
+bool LevelRecord::checksCurrent() const {
+    if (!built_.valid || ZoomCheckArray.size() != static_cast<size_t>(shape_.spots) + 1) return false;
+    if (!(ObjectTakeArr == built_.taken) || !(HitProcessArr == built_.progress)) return false;
+    for (size_t k = 0; k < pieceKeys_.size(); ++k)
+        if (counter(pieceKeys_[k]) != built_.pieces[k]) return false;
+    return true;
+}
+
 void LevelRecord::rebuildChecks() {
-    // Rows of the right length are written in place: the update runs at
-    // every view entry and spot close, and the shape never changes.
+    if (checksCurrent()) return;
+    // Rows of the right length are written in place: the shape never changes.
     const size_t rows = static_cast<size_t>(shape_.spots) + 1;
     if (ZoomCheckArray.size() != rows) ZoomCheckArray.assign(rows, Table());
     ZoomCheckArray[0] = Table();
@@ -179,16 +189,23 @@ void LevelRecord::rebuildChecks() {
                                              : condValue(c));
         }
     }
+    built_.taken = ObjectTakeArr;
+    built_.progress = HitProcessArr;
+    built_.pieces.clear();
+    for (const std::string& name : pieceKeys_) built_.pieces.push_back(counter(name));
+    built_.full.clear();
+    for (int n = 1; n <= shape_.spots; ++n) {
+        const Table& row = ZoomCheckArray[static_cast<size_t>(n)];
+        if (row.size() > 0 && row.allOnes()) built_.full.push_back(n);
+    }
+    built_.valid = true;
 }
 
 void LevelRecord::UpdateFun() {
     rebuildChecks();
     // Only ever writes 1: a finished spot stays finished, and a locked one
     // stays locked until a level script writes 0 into its completion.
-    for (int n = 1; n <= shape_.spots; ++n) {
-        const Table& row = ZoomCheckArray[static_cast<size_t>(n)];
-        if (row.size() > 0 && row.allOnes()) CompleteArr.set(n, 1);
-    }
+    for (int n : built_.full) CompleteArr.set(n, 1);
 }
 
 // ---------------------------------------------------------------- start values
@@ -206,6 +223,7 @@ void LevelRecord::reset_fun() {
         counters_[hitCountName(c.id)] = 0;
         for (int k = 1; k <= c.pieces; ++k) counters_[pieceName(c.id, k)] = 0;
     }
+    built_.valid = false;
     // Level 6's two placeholder tables hold nothing and never change.
     if (!shape_.emptyMultiTables || tables_.empty()) {
         tables_.clear();
@@ -303,6 +321,7 @@ void LevelRecord::LOADFUN() {
         Table zeros(row.size());
         row = rowsOk ? readFlags((*rows)[static_cast<size_t>(n)], zeros) : zeros;
     }
+    built_.valid = false;  // the rows are the save's until the next update
 }
 
 void LevelRecord::CLEARFUN() {

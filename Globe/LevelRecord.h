@@ -89,10 +89,22 @@ public:
 
 private:
     void rebuildChecks();
+    bool checksCurrent() const;
     int condValue(const Cond& c) const;
 
     RecordShape shape_;
     std::vector<std::vector<std::string>> pieceNames_;  // per condition: a piece's counter name, else ""
+    std::vector<std::string> pieceKeys_;  // the piece counters the rows read, in the order they read them
+    // What the rows were last built from. The update runs at every view
+    // entry and spot close and mostly finds nothing changed: the rows are
+    // rebuilt only when a field they read has changed, or when they were
+    // read from a save instead.
+    struct Built {
+        bool valid = false;
+        Table taken, progress;
+        std::vector<int> pieces;
+        std::vector<int> full;  // spots whose row is all ones
+    } built_;
     std::map<std::string, int> counters_;
     std::map<std::string, Table> tables_;
     Table sink_;

@@ -209,6 +209,25 @@ TEST_F(RecordsTest, ALockedSpotStaysLockedUntilZeroIsWrittenAndNothingWritesZero
     EXPECT_EQ(r.CompleteArr[9], 1);
 }
 
+TEST_F(RecordsTest, RowsReadFromASaveAreRebuiltAtTheNextUpdate) {
+    // The fields are the same before and after the load; only the rows differ.
+    LevelRecord& r = rec(1);
+    r.reset_fun();
+    r.UpdateFun();
+    ASSERT_EQ(r.CompleteArr[2], 0);
+    r.SAVEFUN();
+    Value rows = Value::array({""});
+    for (int n = 1; n < static_cast<int>(r.ZoomCheckArray.size()); ++n) rows.push_back(Table(r.ZoomCheckArray[n].size(), 1).toValue());
+    Store::open("level6shared").set("ZoomCheckArray", rows);
+    Store::open("level6shared").flush();
+    Store::closeAll();
+    r.LOADFUN();
+    ASSERT_TRUE(r.ZoomCheckArray[2].allOnes());
+    r.UpdateFun();
+    EXPECT_FALSE(r.ZoomCheckArray[2].allOnes());
+    EXPECT_EQ(r.CompleteArr[2], 0);
+}
+
 TEST_F(RecordsTest, ResetRestoresStartValuesAsFreshTables) {
     for (int k = 1; k <= levelCount(); ++k) {
         SCOPED_TRACE("level " + std::to_string(k));
