@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -129,11 +131,41 @@ std::string Clip::frameLabel() const {
     return "";
 }
 
+namespace {
+uint64_t headOf(const std::string& s) {
+    uint64_t h = 0;
+    std::memcpy(&h, s.data(), std::min<size_t>(s.size(), 8));
+    return h;
+}
+}  // namespace
+
+std::optional<int> TimelineDef::frameOf(const std::string& label) const {
+    if (label.size() > 8) {  // rare: looked up by its whole text
+        auto it = labels.find(label);
+        if (it == labels.end()) return std::nullopt;
+        return it->second;
+    }
+    auto& keys = labelIndex_.keys;
+    if (keys.size() != labels.size()) {
+        keys.clear();
+        // Labels longer than eight bytes stay out of the list: a key of eight
+        // bytes or fewer then names one label.
+        for (const auto& [name, f] : labels)
+            if (name.size() <= 8) keys.push_back({headOf(name), name.size(), f});
+        std::sort(keys.begin(), keys.end());
+        // Counted in, so the list is not made again at every call.
+        for (const auto& [name, f] : labels)
+            if (name.size() > 8) keys.push_back({0, SIZE_MAX, f});
+    }
+    const LabelKey want{headOf(label), label.size(), 0};
+    auto it = std::lower_bound(keys.begin(), keys.end(), want);
+    if (it == keys.end() || it->size != want.size || it->head != want.head) return std::nullopt;
+    return it->frame;
+}
+
 std::optional<int> Clip::labelFrame(const std::string& label) const {
     if (!def_) return std::nullopt;
-    auto it = def_->labels.find(label);
-    if (it == def_->labels.end()) return std::nullopt;
-    return it->second;
+    return def_->frameOf(label);
 }
 
 std::vector<std::pair<std::string, int>> Clip::labels() const {

@@ -4,6 +4,8 @@
 
 #include "platform/display_objects.h"
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace pf {
@@ -63,6 +65,32 @@ struct TimelineDef {
     std::vector<Placement> placements;   // sorted by layer, then from
     bool ambient = false;
     bool autoplay = false;               // clips stop at frame 1 unless set
+
+    // The frame of a label; none when the timeline has no label of that name.
+    // Scripts go to labels by name all the time; the lookup runs on a list
+    // made from `labels` at the first call, keyed by length and first eight
+    // bytes, so short labels are told apart without comparing text. Like
+    // the placements' kept notes, it is made and read by the thread that
+    // runs the display list; a copied timeline makes its own.
+    std::optional<int> frameOf(const std::string& label) const;
+
+private:
+    struct LabelKey {
+        uint64_t head;  // the first eight bytes, zero-padded
+        size_t size;
+        int frame;
+        bool operator<(const LabelKey& o) const { return size != o.size ? size < o.size : head < o.head; }
+    };
+    struct LabelIndex {
+        std::vector<LabelKey> keys;
+        LabelIndex() = default;
+        LabelIndex(const LabelIndex&) {}
+        LabelIndex& operator=(const LabelIndex&) {
+            keys.clear();
+            return *this;
+        }
+    };
+    mutable LabelIndex labelIndex_;
 };
 
 // Builds display objects from symbol names (the art library implements it).

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace pf;
 
@@ -300,6 +303,31 @@ TEST_F(RuntimeTest, LabelScriptsNeedEveryLabelAndNameTheClip) {
     c->gotoAndStop(4);
     EXPECT_EQ(c->currentLabel(), "a2");  // nearest at or before
     EXPECT_EQ(c->frameLabel(), "");
+}
+
+TEST(Labels, AreFoundByTheirWholeNameWhateverTheirLength) {
+    TimelineDef d;
+    d.frames = 9;
+    d.labels = {{"a1", 1}, {"a10", 2}, {"a", 3}, {"abcdefgh", 4}, {"abcdefghi", 5}, {"abcdefghj", 6},
+                {std::string("a\0", 2), 7}, {"", 8}};
+    struct Case {
+        std::string label;
+        std::optional<int> frame;
+    };
+    const std::vector<Case> cases{
+        {"a1", 1}, {"a10", 2}, {"a", 3}, {"abcdefgh", 4}, {"abcdefghi", 5}, {"abcdefghj", 6},
+        {std::string("a\0", 2), 7}, {"", 8}, {"a2", std::nullopt}, {"abcdefg", std::nullopt},
+        {"abcdefghk", std::nullopt}, {"A1", std::nullopt}, {std::string("a1\0", 3), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(d.frameOf(c.label), c.frame) << "'" << c.label << "'";
+    // A copy taken after lookups, then given labels of its own.
+    TimelineDef copy = d;
+    copy.labels.erase("a1");
+    copy.labels["a2"] = 9;
+    for (const Case& c : cases) {
+        const std::optional<int> want = c.label == "a1" ? std::nullopt : c.label == "a2" ? std::optional<int>(9) : c.frame;
+        EXPECT_EQ(copy.frameOf(c.label), want) << "copy: '" << c.label << "'";
+    }
 }
 
 TEST_F(RuntimeTest, EventsHaveTargetAndBubblePhasesAndHandlersHaveIdentity) {
