@@ -363,7 +363,6 @@ void noteFrame(long long ns) {
 
 std::vector<long long> frameLogic(bool drawn) {
     FramePass pass;
-
     std::vector<std::unique_ptr<runner::Script>> scripts;
     for (const auto& l : levels())
         if (!l.walkthrough.empty()) scripts.push_back(std::make_unique<runner::Script>(runner::loadScript(l.walkthrough.string())));
@@ -384,8 +383,6 @@ std::vector<long long> frameLogic(bool drawn) {
         g_pass = nullptr;
         pass.picture = nullptr;
     }
-    if (const char* d = getenv("DUMPNS")) { FILE* f = fopen(d, "w"); for (auto x : pass.ns) fprintf(f, "%lld\n", x); fclose(f); }
-
     return std::move(pass.ns);
 }
 
