@@ -264,6 +264,7 @@ void Clip::registerLabelScripts(std::vector<std::pair<std::string, Script>> list
     std::vector<int> frames;
     frames.reserve(list.size());
     for (auto& [label, s] : list) frames.push_back(requireLabel(*this, label));
+    scripts_.reserve(scripts_.size() + list.size());  // room at once: a new clip takes several
     for (size_t i = 0; i < list.size(); ++i) addFrameScript(frames[i], std::move(list[i].second));
 }
 

@@ -388,23 +388,36 @@ void Level::InitCallFun() {
         MainClass::inWindEmptied();
     }
     state_.frameMC = art;
-    std::vector<std::pair<std::string, Clip::Script>> scripts;
-    for (int v = 1; v <= views(); ++v) {
-        const std::string name = "LEVEL" + num(classNumber()) + "_FRAMEMC_FUN" + num(v);
-        scripts.emplace_back("a" + num(v), [this, v, name] { runNamed(name, [&] { viewScript(v); }); });
+    if (viewScripts_.empty()) {
+        viewScripts_.resize(static_cast<size_t>(views()) + 1);
+        for (int v = 1; v <= views(); ++v)
+            viewScripts_[static_cast<size_t>(v)] = {"a" + num(v), "LEVEL" + num(classNumber()) + "_FRAMEMC_FUN" + num(v), v};
     }
-    art->registerLabelScripts(scripts);
+    std::vector<std::pair<std::string, Clip::Script>> scripts;
+    scripts.reserve(viewScripts_.size());
+    for (int v = 1; v < static_cast<int>(viewScripts_.size()); ++v)
+        scripts.emplace_back(viewScripts_[static_cast<size_t>(v)].label, [this, v] {
+            runNamed(viewScripts_[static_cast<size_t>(v)].name, [&] { viewScript(v); });
+        });
+    art->registerLabelScripts(std::move(scripts));
 }
 
 void Level::InitInWindCallFun() {
     state_.innerWindow = Art::clipIn(*state_.art, "InWind");
-    std::vector<std::pair<std::string, Clip::Script>> scripts;
-    for (const PageRow& p : desc().pages) {
-        const int k = p.p;
-        const std::string name = "LEVEL" + num(classNumber()) + "_INNERWINDOWMC_FUN" + num(k);
-        scripts.emplace_back("a" + num(k), [this, k, name] { runNamed(name, [&] { pageScript(k); }); });
+    const auto& pages = desc().pages;
+    if (pageScripts_.size() != pages.size()) {
+        pageScripts_.clear();
+        for (const PageRow& p : pages)
+            pageScripts_.push_back({"a" + num(p.p), "LEVEL" + num(classNumber()) + "_INNERWINDOWMC_FUN" + num(p.p), p.p});
     }
-    state_.innerWindow->registerLabelScripts(scripts);
+    std::vector<std::pair<std::string, Clip::Script>> scripts;
+    scripts.reserve(pageScripts_.size());
+    for (int i = 0; i < static_cast<int>(pageScripts_.size()); ++i)
+        scripts.emplace_back(pageScripts_[static_cast<size_t>(i)].label, [this, i] {
+            const LabelScript& s = pageScripts_[static_cast<size_t>(i)];
+            runNamed(s.name, [&] { pageScript(s.number); });
+        });
+    state_.innerWindow->registerLabelScripts(std::move(scripts));
 }
 
 // Page p: the window stays on the page's label, the page clip is kept and

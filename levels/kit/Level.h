@@ -244,6 +244,14 @@ private:
     };
     std::vector<Wired> wired_;
     mutable std::deque<SpotNames> spotNames_;  // [n]; a deque so a reference outlives a later growth
+    // The labels and debug names of the view and page scripts, [v] and [p]:
+    // the scripts are registered again at every view entry, as small
+    // closures that find their names here.
+    struct LabelScript {
+        std::string label, name;
+        int number = 0;  // the view's or the page's
+    };
+    std::vector<LabelScript> viewScripts_, pageScripts_;
     std::map<const void*, std::vector<std::unique_ptr<NamedStep>>> named_;
 };
 
