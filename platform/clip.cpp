@@ -260,10 +260,15 @@ bool Clip::hasFrameScript(int f) const {
 
 void Clip::registerLabelScripts(std::vector<std::pair<std::string, Script>> list) {
     if (inert()) return;
-    // Check every label first, so a missing one registers nothing.
-    std::vector<int> frames;
-    frames.reserve(list.size());
-    for (auto& [label, s] : list) frames.push_back(requireLabel(*this, label));
+    // Check every label first, so a missing one registers nothing. A clip
+    // takes a few at a time, at every view entry: their frames are noted in
+    // place, not in a list of their own.
+    constexpr size_t kInPlace = 16;
+    int inPlace[kInPlace];
+    std::vector<int> more;
+    if (list.size() > kInPlace) more.resize(list.size());
+    int* frames = list.size() > kInPlace ? more.data() : inPlace;
+    for (size_t i = 0; i < list.size(); ++i) frames[i] = requireLabel(*this, list[i].first);
     scripts_.reserve(scripts_.size() + list.size());  // room at once: a new clip takes several
     for (size_t i = 0; i < list.size(); ++i) addFrameScript(frames[i], std::move(list[i].second));
 }
