@@ -238,8 +238,7 @@ std::vector<std::pair<std::string, Clip::Script>> Level::named(const void* rows,
     return out;
 }
 
-const Level::SpotNames& Level::spotNames(int n) const {
-    const size_t at = n > 0 ? static_cast<size_t>(n) : 0;
+const Level::SpotNames& Level::makeSpotNames(size_t at) const {
     while (spotNames_.size() <= at) {
         const int k = static_cast<int>(spotNames_.size());
         SpotNames s;

@@ -190,7 +190,12 @@ public:
         std::string prefix;                  // LEVEL<c>_FRAMEMC<v>_SUB<n>
         std::string closedName, openName;    // <prefix>FUN_1, <prefix>FUN_2
     };
-    const SpotNames& spotNames(int n) const;
+    const SpotNames& spotNames(int n) const {
+        // Asked for several times per spot at every view entry: the names
+        // made before are handed out here, the rest are made out of line.
+        const size_t at = n > 0 ? static_cast<size_t>(n) : 0;
+        return at < spotNames_.size() ? spotNames_[at] : makeSpotNames(at);
+    }
 
     // A stable identity for a handler, by its debug name: arming the same
     // handler twice keeps one, and tests can ask for it.
@@ -243,6 +248,7 @@ private:
         int closed = 0, open = 0;
     };
     std::vector<Wired> wired_;
+    const SpotNames& makeSpotNames(size_t at) const;
     mutable std::deque<SpotNames> spotNames_;  // [n]; a deque so a reference outlives a later growth
     // The labels and debug names of the view and page scripts, [v] and [p]:
     // the scripts are registered again at every view entry, as small
