@@ -683,13 +683,13 @@ bool Container::contains(const DisplayObject* c) const {
 
 Ref<DisplayObject> Container::child(const std::string& n) const {
     // Game code asks for children by name all the time, among siblings
-    // whose names mostly differ in length or first letter: those are told
-    // apart before any full comparison.
+    // whose names mostly differ in length, first or last letter (m1 .. m32):
+    // those are told apart before any full comparison.
     const size_t len = n.size();
-    const char first = len ? n[0] : '\0';
+    const char first = len ? n[0] : '\0', last = len ? n[len - 1] : '\0';
     for (auto& c : children_) {
         const std::string& m = c->name();
-        if (m.size() != len || (len && m[0] != first)) continue;
+        if (m.size() != len || (len && (m[0] != first || m[len - 1] != last))) continue;
         if (m == n) return Ref<DisplayObject>(c);
     }
     return {};
