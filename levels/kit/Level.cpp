@@ -387,16 +387,17 @@ void Level::InitCallFun() {
         MainClass::inWindEmptied();
     }
     state_.frameMC = art;
-    if (viewScripts_.empty()) {
-        viewScripts_.resize(static_cast<size_t>(views()) + 1);
+    if (viewScripts_.size() != static_cast<size_t>(std::max(views(), 0))) {
+        viewScripts_.clear();
         for (int v = 1; v <= views(); ++v)
-            viewScripts_[static_cast<size_t>(v)] = {"a" + num(v), "LEVEL" + num(classNumber()) + "_FRAMEMC_FUN" + num(v), v};
+            viewScripts_.push_back({"a" + num(v), "LEVEL" + num(classNumber()) + "_FRAMEMC_FUN" + num(v), v});
     }
     std::vector<std::pair<std::string, Clip::Script>> scripts;
     scripts.reserve(viewScripts_.size());
-    for (int v = 1; v < static_cast<int>(viewScripts_.size()); ++v)
-        scripts.emplace_back(viewScripts_[static_cast<size_t>(v)].label, [this, v] {
-            runNamed(viewScripts_[static_cast<size_t>(v)].name, [&] { viewScript(v); });
+    for (int i = 0; i < static_cast<int>(viewScripts_.size()); ++i)
+        scripts.emplace_back(viewScripts_[static_cast<size_t>(i)].label, [this, i] {
+            const LabelScript& s = viewScripts_[static_cast<size_t>(i)];
+            runNamed(s.name, [&] { viewScript(s.number); });
         });
     art->registerLabelScripts(std::move(scripts));
 }

@@ -250,7 +250,7 @@ private:
     std::vector<Wired> wired_;
     const SpotNames& makeSpotNames(size_t at) const;
     mutable std::deque<SpotNames> spotNames_;  // [n]; a deque so a reference outlives a later growth
-    // The labels and debug names of the view and page scripts, [v] and [p]:
+    // The labels and debug names of the view and page scripts, in order:
     // the scripts are registered again at every view entry, as small
     // closures that find their names here.
     struct LabelScript {

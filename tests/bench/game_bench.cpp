@@ -74,6 +74,22 @@ std::vector<LevelFiles> levels() {
     return out;
 }
 
+// Every level's walkthrough, read once: the survey and the frame passes
+// play the same scripts, and a surveyed point keeps a pointer into one.
+struct Walkthrough {
+    int level;
+    runner::Script script;
+};
+const std::vector<Walkthrough>& walkthroughs() {
+    static const std::vector<Walkthrough> all = [] {
+        std::vector<Walkthrough> out;
+        for (const auto& l : levels())
+            if (!l.walkthrough.empty()) out.push_back({l.classNumber - 5, runner::loadScript(l.walkthrough.string())});
+        return out;
+    }();
+    return all;
+}
+
 // One game on a fresh data directory and a fresh stage, played line by line.
 class Session {
 public:
@@ -153,7 +169,6 @@ struct Spot {
 };
 
 struct Survey {
-    std::vector<std::unique_ptr<runner::Script>> scripts;
     Spot dearest800, dearest1600, worstTick;
     int points = 0, pictures = 0;
     std::map<int, double> gameSeconds;  // level: virtual time its walkthrough plays
@@ -179,16 +194,13 @@ void changeCountdownAndScore(int n) {
     if (auto t = mainText("scoretxt")) t->setText(std::to_string(1000 + n % 9000));
 }
 
-
 const Survey& survey() {
     static Survey sv = [] {
         Survey v;
         std::set<size_t> seen;
-        for (const auto& l : levels()) {
-            if (l.walkthrough.empty()) continue;
-            v.scripts.push_back(std::make_unique<runner::Script>(runner::loadScript(l.walkthrough.string())));
-            const runner::Script& script = *v.scripts.back();
-            const int level = l.classNumber - 5;
+        for (const Walkthrough& w : walkthroughs()) {
+            const runner::Script& script = w.script;
+            const int level = w.level;
             Session s;
             pf::StageRenderer small, large;
             small.resize(800, 480);
@@ -363,10 +375,7 @@ void noteFrame(long long ns) {
 
 std::vector<long long> frameLogic(bool drawn) {
     FramePass pass;
-    std::vector<std::unique_ptr<runner::Script>> scripts;
-    for (const auto& l : levels())
-        if (!l.walkthrough.empty()) scripts.push_back(std::make_unique<runner::Script>(runner::loadScript(l.walkthrough.string())));
-    for (const auto& script : scripts) {
+    for (const Walkthrough& w : walkthroughs()) {
         Session s;
         pf::StageRenderer picture;
         if (drawn) {
@@ -376,7 +385,7 @@ std::vector<long long> frameLogic(bool drawn) {
         }
         g_pass = &pass;
         pf::Engine::setFrameProbe(noteFrame);
-        for (const auto& c : script->commands) {
+        for (const auto& c : w.script.commands) {
             if (c.op == runner::Op::Restart || c.op == runner::Op::Quit || !s.play(c)) break;
         }
         pf::Engine::setFrameProbe(nullptr);
