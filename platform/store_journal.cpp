@@ -295,7 +295,8 @@ Journal finishJournal(const std::string& dir, std::map<std::string, std::string>
         notOurs = "is damaged";
     } else {
         const Value doc = Value::parse(text, nullptr, false);
-        if (!doc.is_object() || doc.value("format", "") != kJournalTag || !doc.contains("files") ||
+        // A tag of another type is simply not ours (value() would throw on it).
+        if (!doc.is_object() || !doc.contains("format") || doc["format"] != kJournalTag || !doc.contains("files") ||
             !doc["files"].is_array())
             notOurs = "is damaged";
         for (std::size_t i = 0; notOurs.empty() && i < doc["files"].size(); ++i) {

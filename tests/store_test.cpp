@@ -565,6 +565,19 @@ TEST_F(StoreTest, AnOversizedJournalIsSetAsideUnreadAndEveryDamagedJournalIsKept
     EXPECT_EQ(slurp(fileOf("a")), versionText(1));
 }
 
+// A journal whose tag is a number, not text, is as foreign as any other.
+TEST_F(StoreTest, AJournalWhoseTagIsNotTextIsSetAside) {
+    spit(fileOf("a"), versionText(1));
+    Value journal = journalOf({{Store::fileNameFor("a"), versionText(2)}});
+    journal["format"] = 1;
+    spit(dir_ / Store::kJournalName, journal.dump());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Store::open("a").get("v"), Value(1));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("moved aside"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir_ / Store::kJournalName));
+}
+
 TEST_F(StoreTest, ABatchWritesItsStoresAtItsEndAndNestedBatchesJoinTheOuter) {
     Store& a = Store::open("a");
     Store& b = Store::open("b");
