@@ -392,14 +392,19 @@ void Level::InitCallFun() {
         for (int v = 1; v <= views(); ++v)
             viewScripts_.push_back({"a" + num(v), "LEVEL" + num(classNumber()) + "_FRAMEMC_FUN" + num(v), v});
     }
+    art->registerLabelScripts(labelScripts(false));
+}
+
+std::vector<std::pair<std::string, Clip::Script>> Level::labelScripts(bool pages) {
+    const std::vector<LabelScript>& list = pages ? pageScripts_ : viewScripts_;
     std::vector<std::pair<std::string, Clip::Script>> scripts;
-    scripts.reserve(viewScripts_.size());
-    for (int i = 0; i < static_cast<int>(viewScripts_.size()); ++i)
-        scripts.emplace_back(viewScripts_[static_cast<size_t>(i)].label, [this, i] {
-            const LabelScript& s = viewScripts_[static_cast<size_t>(i)];
-            runNamed(s.name, [&] { viewScript(s.number); });
+    scripts.reserve(list.size());
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+        scripts.emplace_back(list[static_cast<size_t>(i)].label, [this, i, pages] {
+            const LabelScript& s = (pages ? pageScripts_ : viewScripts_)[static_cast<size_t>(i)];
+            runNamed(s.name, [&] { pages ? pageScript(s.number) : viewScript(s.number); });
         });
-    art->registerLabelScripts(std::move(scripts));
+    return scripts;
 }
 
 void Level::InitInWindCallFun() {
@@ -410,14 +415,7 @@ void Level::InitInWindCallFun() {
         for (const PageRow& p : pages)
             pageScripts_.push_back({"a" + num(p.p), "LEVEL" + num(classNumber()) + "_INNERWINDOWMC_FUN" + num(p.p), p.p});
     }
-    std::vector<std::pair<std::string, Clip::Script>> scripts;
-    scripts.reserve(pageScripts_.size());
-    for (int i = 0; i < static_cast<int>(pageScripts_.size()); ++i)
-        scripts.emplace_back(pageScripts_[static_cast<size_t>(i)].label, [this, i] {
-            const LabelScript& s = pageScripts_[static_cast<size_t>(i)];
-            runNamed(s.name, [&] { pageScript(s.number); });
-        });
-    state_.innerWindow->registerLabelScripts(std::move(scripts));
+    state_.innerWindow->registerLabelScripts(labelScripts(true));
 }
 
 // Page p: the window stays on the page's label, the page clip is kept and

@@ -258,6 +258,9 @@ private:
         int number = 0;  // the view's or the page's
     };
     std::vector<LabelScript> viewScripts_, pageScripts_;
+    // The view (or page) scripts to register: closures of the level, an
+    // index and which list, small enough to need no allocation.
+    std::vector<std::pair<std::string, Clip::Script>> labelScripts(bool pages);
     std::map<const void*, std::vector<std::unique_ptr<NamedStep>>> named_;
 };
 
