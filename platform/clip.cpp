@@ -132,38 +132,49 @@ std::string Clip::frameLabel() const {
 }
 
 namespace {
-uint64_t headOf(const std::string& s) {
+// A short text's bytes as one number, zero-padded (at most eight bytes).
+uint64_t headOf(const char* p, size_t n) {
     uint64_t h = 0;
-    std::memcpy(&h, s.data(), std::min<size_t>(s.size(), 8));
+    for (size_t i = 0; i < n; ++i) h |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
     return h;
+}
+size_t slotOf(uint64_t head, size_t size, size_t mask) {
+    return static_cast<size_t>(((head ^ (size << 56)) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 }  // namespace
 
-std::optional<int> TimelineDef::frameOf(const std::string& label) const {
+std::optional<int> TimelineDef::frameOf(std::string_view label) const {
     if (label.size() > 8) {  // rare: looked up by its whole text
-        auto it = labels.find(label);
+        auto it = labels.find(std::string(label));
         if (it == labels.end()) return std::nullopt;
         return it->second;
     }
-    auto& keys = labelIndex_.keys;
-    if (keys.size() != labels.size()) {
-        keys.clear();
-        // Labels longer than eight bytes stay out of the list: a key of eight
-        // bytes or fewer then names one label.
-        for (const auto& [name, f] : labels)
-            if (name.size() <= 8) keys.push_back({headOf(name), name.size(), f});
-        std::sort(keys.begin(), keys.end());
-        // Counted in, so the list is not made again at every call.
-        for (const auto& [name, f] : labels)
-            if (name.size() > 8) keys.push_back({0, SIZE_MAX, f});
+    auto& slots = labelIndex_.slots;
+    if (labelIndex_.madeFrom != labels.size()) {
+        // Labels longer than eight bytes stay out of the table: a key of
+        // eight bytes or fewer then names one label.
+        size_t n = 8;
+        while (n < 2 * labels.size()) n *= 2;
+        slots.assign(n, LabelSlot{});
+        for (const auto& [name, f] : labels) {
+            if (name.size() > 8) continue;
+            const uint64_t head = headOf(name.data(), name.size());
+            size_t at = slotOf(head, name.size(), n - 1);
+            while (slots[at].size != kEmpty) at = (at + 1) & (n - 1);
+            slots[at] = {head, static_cast<uint32_t>(name.size()), f};
+        }
+        labelIndex_.madeFrom = labels.size();
     }
-    const LabelKey want{headOf(label), label.size(), 0};
-    auto it = std::lower_bound(keys.begin(), keys.end(), want);
-    if (it == keys.end() || it->size != want.size || it->head != want.head) return std::nullopt;
-    return it->frame;
+    const size_t mask = slots.size() - 1;
+    const uint64_t head = headOf(label.data(), label.size());
+    for (size_t at = slotOf(head, label.size(), mask);; at = (at + 1) & mask) {
+        const LabelSlot& s = slots[at];
+        if (s.size == kEmpty) return std::nullopt;
+        if (s.size == label.size() && s.head == head) return s.frame;
+    }
 }
 
-std::optional<int> Clip::labelFrame(const std::string& label) const {
+std::optional<int> Clip::labelFrame(std::string_view label) const {
     if (!def_) return std::nullopt;
     return def_->frameOf(label);
 }
@@ -182,9 +193,9 @@ static std::string clipDesc(const Clip& c) {
     return s;
 }
 
-static int requireLabel(const Clip& c, const std::string& label) {
+static int requireLabel(const Clip& c, std::string_view label) {
     auto f = c.labelFrame(label);
-    if (!f) throw ArtError(clipDesc(c) + " has no label '" + label + "'");
+    if (!f) throw ArtError(clipDesc(c) + " has no label '" + std::string(label) + "'");
     return *f;
 }
 
@@ -201,7 +212,7 @@ void Clip::gotoAndStop(int f) {
     f = std::clamp(f, 1, totalFrames());
     if (f != frame_) moveTo(f, true);
 }
-void Clip::gotoAndStop(const std::string& label) {
+void Clip::gotoAndStop(std::string_view label) {
     if (inert()) return;
     gotoAndStop(requireLabel(*this, label));
 }
@@ -212,7 +223,7 @@ void Clip::gotoAndPlay(int f) {
     f = std::clamp(f, 1, totalFrames());
     if (f != frame_) moveTo(f, true);  // its script may remove this clip: touch nothing after
 }
-void Clip::gotoAndPlay(const std::string& label) {
+void Clip::gotoAndPlay(std::string_view label) {
     if (inert()) return;
     gotoAndPlay(requireLabel(*this, label));
 }

@@ -142,24 +142,37 @@ void DisplayObject::setHandCursor(bool v) {
     if (!inert_) handCursor_ = v;
 }
 
-Value DisplayObject::prop(const std::string& key) const {
-    auto it = props_.find(key);
-    return it == props_.end() ? Value() : it->second;
+const Value* DisplayObject::findProp(std::string_view key) const {
+    for (const auto& [k, v] : props_)
+        if (k == key) return &v;
+    return nullptr;
 }
-int DisplayObject::propInt(const std::string& key, int fallback) const {
-    auto it = props_.find(key);
-    if (it == props_.end()) return fallback;
-    if (it->second.is_number_integer()) return it->second.get<int>();
-    if (it->second.is_number_float()) {
-        double d = it->second.get<double>();
+Value DisplayObject::prop(std::string_view key) const {
+    const Value* v = findProp(key);
+    return v ? *v : Value();
+}
+int DisplayObject::propInt(std::string_view key, int fallback) const {
+    const Value* v = findProp(key);
+    if (!v) return fallback;
+    if (v->is_number_integer()) return v->get<int>();
+    if (v->is_number_float()) {
+        double d = v->get<double>();
         return std::isfinite(d) ? static_cast<int>(d) : fallback;
     }
     return fallback;
 }
-void DisplayObject::setProp(const std::string& key, Value v) {
-    if (!inert_) props_[key] = std::move(v);
+void DisplayObject::setProp(std::string_view key, Value v) {
+    if (inert_) return;
+    if (props_.empty()) props_.reserve(2);  // a spot's pid and ind
+    auto at = props_.begin();
+    while (at != props_.end() && std::string_view(at->first) < key) ++at;
+    if (at != props_.end() && at->first == key) {
+        at->second = std::move(v);
+        return;
+    }
+    props_.emplace(at, std::string(key), std::move(v));
 }
-bool DisplayObject::hasProp(const std::string& key) const { return props_.count(key) != 0; }
+bool DisplayObject::hasProp(std::string_view key) const { return findProp(key) != nullptr; }
 
 Stage* DisplayObject::stage() const { return stage_; }
 
@@ -681,7 +694,7 @@ bool Container::contains(const DisplayObject* c) const {
     return false;
 }
 
-Ref<DisplayObject> Container::child(const std::string& n) const {
+Ref<DisplayObject> Container::child(std::string_view n) const {
     // Game code asks for children by name all the time, among siblings
     // whose names mostly differ in length, first or last letter (m1 .. m32):
     // those are told apart before any full comparison.

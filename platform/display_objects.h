@@ -120,10 +120,10 @@ public:
     void setHandCursor(bool v);
 
     // Per-instance properties set by game code (`num`, `pid`, `ind`, `id`...).
-    Value prop(const std::string& key) const;  // null when unset
-    int propInt(const std::string& key, int fallback = 0) const;
-    void setProp(const std::string& key, Value v);
-    bool hasProp(const std::string& key) const;
+    Value prop(std::string_view key) const;  // null when unset
+    int propInt(std::string_view key, int fallback = 0) const;
+    void setProp(std::string_view key, Value v);
+    bool hasProp(std::string_view key) const;
 
     Ref<Container> parent() const { return parent_; }
     // The walks up the tree (stage matrices, hit tests, damage) ask this
@@ -248,7 +248,11 @@ private:
     bool handCursor_ = false;
     bool inert_ = false;
     std::vector<GlowFilter> filters_;
-    std::map<std::string, Value> props_;
+    // An object carries a handful of properties at most, set at every view
+    // entry: a short list in key order is found and filled faster than a
+    // tree, with one allocation for the list instead of one per key.
+    std::vector<std::pair<std::string, Value>> props_;
+    const Value* findProp(std::string_view key) const;
     struct Listener {
         std::string type;
         Handler h;
@@ -428,13 +432,13 @@ public:
     bool contains(const DisplayObject* c) const;  // self or a descendant
 
     // Direct child by instance name, case-sensitive; null when absent.
-    Ref<DisplayObject> child(const std::string& name) const;
+    Ref<DisplayObject> child(std::string_view name) const;
     template <class T>
-    Ref<T> child(const std::string& name) const {
+    Ref<T> child(std::string_view name) const {
         return child(name).template as<T>();
     }
-    Ref<Clip> clip(const std::string& name) const { return child<Clip>(name); }
-    Ref<TextField> text(const std::string& name) const { return child<TextField>(name); }
+    Ref<Clip> clip(std::string_view name) const { return child<Clip>(name); }
+    Ref<TextField> text(std::string_view name) const { return child<TextField>(name); }
 
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v);

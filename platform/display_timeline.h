@@ -67,26 +67,28 @@ struct TimelineDef {
     bool autoplay = false;               // clips stop at frame 1 unless set
 
     // The frame of a label; none when the timeline has no label of that name.
-    // Scripts go to labels by name all the time; the lookup runs on a list
-    // made from `labels` at the first call, keyed by length and first eight
-    // bytes, so short labels are told apart without comparing text. Like
-    // the placements' kept notes, it is made and read by the thread that
-    // runs the display list; a copied timeline makes its own.
-    std::optional<int> frameOf(const std::string& label) const;
+    // Scripts go to labels by name all the time; the lookup runs on a small
+    // hash table made from `labels` at the first call, keyed by length and
+    // first eight bytes, so short labels are told apart without comparing
+    // text. Like the placements' kept notes, it is made and read by the
+    // thread that runs the display list; a copied timeline makes its own.
+    std::optional<int> frameOf(std::string_view label) const;
 
 private:
-    struct LabelKey {
-        uint64_t head;  // the first eight bytes, zero-padded
-        size_t size;
-        int frame;
-        bool operator<(const LabelKey& o) const { return size != o.size ? size < o.size : head < o.head; }
+    struct LabelSlot {
+        uint64_t head = 0;          // the first eight bytes, zero-padded
+        uint32_t size = kEmpty;     // kEmpty: no label here
+        int frame = 0;
     };
+    static constexpr uint32_t kEmpty = UINT32_MAX;
     struct LabelIndex {
-        std::vector<LabelKey> keys;
+        std::vector<LabelSlot> slots;  // a power of two, at most half full
+        size_t madeFrom = SIZE_MAX;    // how many labels the table was made from
         LabelIndex() = default;
         LabelIndex(const LabelIndex&) {}
         LabelIndex& operator=(const LabelIndex&) {
-            keys.clear();
+            slots.clear();
+            madeFrom = SIZE_MAX;
             return *this;
         }
     };
@@ -119,16 +121,16 @@ public:
     std::string currentLabel() const;
     // The label on exactly the current frame ("" when none).
     std::string frameLabel() const;
-    std::optional<int> labelFrame(const std::string& label) const;
+    std::optional<int> labelFrame(std::string_view label) const;
     std::vector<std::pair<std::string, int>> labels() const;
     bool playing() const { return playing_; }
 
     void play();
     void stop();
     void gotoAndStop(int frame);
-    void gotoAndStop(const std::string& label);
+    void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);
-    void gotoAndPlay(const std::string& label);
+    void gotoAndPlay(std::string_view label);
     void nextFrame();  // stops; on the last frame it stays put
     void prevFrame();
 

@@ -337,21 +337,22 @@ std::string describe(const pf::Container& parent) {
 }
 
 template <class T>
-pf::Ref<T> need(const pf::Container& parent, const std::string& name, const char* kind) {
+pf::Ref<T> need(const pf::Container& parent, std::string_view name, const char* kind) {
     if (parent.inert()) return {};
     auto o = parent.child(name);
-    if (!o) throw pf::ArtError(describe(parent) + ": missing instance '" + name + "'");
+    if (!o) throw pf::ArtError(describe(parent) + ": missing instance '" + std::string(name) + "'");
     auto t = o.template as<T>();
-    if (!t) throw pf::ArtError(describe(parent) + ": instance '" + name + "' is a " + o->kind() + ", not a " + kind);
+    if (!t)
+        throw pf::ArtError(describe(parent) + ": instance '" + std::string(name) + "' is a " + o->kind() + ", not a " + kind);
     return t;
 }
 }  // namespace
 
-pf::Ref<pf::Clip> Art::clipIn(const pf::Container& parent, const std::string& name) {
+pf::Ref<pf::Clip> Art::clipIn(const pf::Container& parent, std::string_view name) {
     return need<pf::Clip>(parent, name, "clip");
 }
 
-pf::Ref<pf::TextField> Art::textIn(const pf::Container& parent, const std::string& name) {
+pf::Ref<pf::TextField> Art::textIn(const pf::Container& parent, std::string_view name) {
     return need<pf::TextField>(parent, name, "text field");
 }
 

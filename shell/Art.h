@@ -61,8 +61,8 @@ public:
     // A child that a script needs, looked up now by instance name. A missing
     // one, or one of another kind, is an art error naming the parent and the
     // instance. A parent that is gone gives a null handle (a safe no-op).
-    static pf::Ref<pf::Clip> clipIn(const pf::Container& parent, const std::string& name);
-    static pf::Ref<pf::TextField> textIn(const pf::Container& parent, const std::string& name);
+    static pf::Ref<pf::Clip> clipIn(const pf::Container& parent, std::string_view name);
+    static pf::Ref<pf::TextField> textIn(const pf::Container& parent, std::string_view name);
 };
 
 }  // namespace game

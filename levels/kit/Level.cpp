@@ -250,9 +250,9 @@ const Level::SpotNames& Level::makeSpotNames(size_t at) const {
         s.prefix = "LEVEL" + num(classNumber()) + "_FRAMEMC" + num(s.view) + "_SUB" + num(k);
         s.closedName = s.prefix + "FUN_1";
         s.openName = s.prefix + "FUN_2";
-        spotNames_.push_back(std::move(s));
+        spotNames_.push_back(std::make_unique<SpotNames>(std::move(s)));
     }
-    return spotNames_[at];
+    return *spotNames_[at];
 }
 
 const Desc& Level::desc() const {
@@ -515,14 +515,18 @@ void Level::spotWiring(int n) {
     Clip::Script open = [this, n] { runNamed(spotNames(n).openName, [&] { openScript(n); }); };
     if (wired_.size() <= static_cast<size_t>(n)) wired_.resize(static_cast<size_t>(n) + 1);
     Wired& w = wired_[static_cast<size_t>(n)];
-    if (kept && w.clip.get() == kept) {
-        // The same clip as at its last wiring: its labels stand where they did.
-        spot->addFrameScript(w.closed, std::move(closed));
-        spot->addFrameScript(w.open, std::move(open));
-        return;
+    // The same clip as at its last wiring has its labels where they stood.
+    if (!kept || w.clip.get() != kept) {
+        const auto closedAt = spot->labelFrame("a1"), openAt = spot->labelFrame("a2");
+        if (!closedAt || !openAt) {
+            // Art without them: the registration names the missing label.
+            spot->registerLabelScripts({{"a1", std::move(closed)}, {"a2", std::move(open)}});
+            return;
+        }
+        w = {spot, *closedAt, *openAt};
     }
-    spot->registerLabelScripts({{"a1", std::move(closed)}, {"a2", std::move(open)}});
-    w = {spot, spot->labelFrame("a1").value_or(0), spot->labelFrame("a2").value_or(0)};
+    spot->addFrameScript(w.closed, std::move(closed));
+    spot->addFrameScript(w.open, std::move(open));
 }
 
 // Closed: the spot stands on "a1"; its row sets the closed picture, or

@@ -7,7 +7,6 @@
 #include "shell/LevelScript.h"
 #include "shell/MainClass.h"
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -194,7 +193,7 @@ public:
         // Asked for several times per spot at every view entry: the names
         // made before are handed out here, the rest are made out of line.
         const size_t at = n > 0 ? static_cast<size_t>(n) : 0;
-        return at < spotNames_.size() ? spotNames_[at] : makeSpotNames(at);
+        return at < spotNames_.size() ? *spotNames_[at] : makeSpotNames(at);
     }
 
     // A stable identity for a handler, by its debug name: arming the same
@@ -249,7 +248,8 @@ private:
     };
     std::vector<Wired> wired_;
     const SpotNames& makeSpotNames(size_t at) const;
-    mutable std::deque<SpotNames> spotNames_;  // [n]; a deque so a reference outlives a later growth
+    // [n]; each on its own, so a reference outlives a later growth.
+    mutable std::vector<std::unique_ptr<SpotNames>> spotNames_;
     // The labels and debug names of the view and page scripts, in order:
     // the scripts are registered again at every view entry, as small
     // closures that find their names here.

@@ -58,10 +58,10 @@ void unlock(const Level& L, int n) {
     rearmView(L, L.viewOfSpot(n));
 }
 
-void stopOn(const Ref<Clip>& c, const std::string& label) { c->gotoAndStop(label); }
-void playFrom(const Ref<Clip>& c, const std::string& label) { c->gotoAndPlay(label); }
+void stopOn(const Ref<Clip>& c, std::string_view label) { c->gotoAndStop(label); }
+void playFrom(const Ref<Clip>& c, std::string_view label) { c->gotoAndPlay(label); }
 
-bool skipIf(const Level& L, const Ref<Clip>& c, int doneFlag, const std::string& label) {
+bool skipIf(const Level& L, const Ref<Clip>& c, int doneFlag, std::string_view label) {
     if (doneFlag <= 0 || !flag(L, doneFlag)) return false;
     c->gotoAndStop(label);
     return true;

@@ -22,10 +22,10 @@ void unlock(const Level& L, int n);
 void rearmView(const Level& L, int v);
 
 // Clip moves that read as steps.
-void stopOn(const Ref<Clip>& c, const std::string& label);
-void playFrom(const Ref<Clip>& c, const std::string& label);
+void stopOn(const Ref<Clip>& c, std::string_view label);
+void playFrom(const Ref<Clip>& c, std::string_view label);
 // When the flag is set, stops at `label` (its script runs) and answers true.
-bool skipIf(const Level& L, const Ref<Clip>& c, int doneFlag, const std::string& label);
+bool skipIf(const Level& L, const Ref<Clip>& c, int doneFlag, std::string_view label);
 
 // One-shot timers that belong to the current level: dropped when the level's
 // art clip has been left or replaced before they fire.

@@ -30,7 +30,7 @@ void lockStep(const Level& L, int flagToSet) {
     MainClass::DisabledFunc();
 }
 
-void endStep(const Ref<Clip>& c, const std::string& label) {
+void endStep(const Ref<Clip>& c, std::string_view label) {
     MainClass::EnabledFunc();
     c->gotoAndStop(label);
 }

@@ -20,6 +20,6 @@ void clearTarget();
 // clip plays on to its next label.
 void lockStep(const Level& L, int flagToSet);
 // The end of an animation: input unlocked, stopped on the step's own label.
-void endStep(const Ref<Clip>& c, const std::string& label);
+void endStep(const Ref<Clip>& c, std::string_view label);
 
 }  // namespace game::kit
