@@ -114,14 +114,14 @@ int Clip::totalFrames() const { return def_ ? std::max(def_->frames, 1) : 1; }
 
 std::string Clip::currentLabel() const {
     if (!def_) return "";
-    std::string best;
+    const std::string* best = nullptr;
     int bestFrame = 0;
     for (auto& [l, f] : def_->labels)
         if (f <= frame_ && f > bestFrame) {
-            best = l;
+            best = &l;
             bestFrame = f;
         }
-    return best;
+    return best ? *best : std::string();
 }
 
 std::string Clip::frameLabel() const {
@@ -132,11 +132,17 @@ std::string Clip::frameLabel() const {
 }
 
 namespace {
-// A short text's bytes as one number, zero-padded (at most eight bytes).
+// A short text's bytes as one number, zero-padded (at most eight bytes):
+// two loads that may overlap, each byte landing where it stands.
 uint64_t headOf(const char* p, size_t n) {
-    uint64_t h = 0;
-    for (size_t i = 0; i < n; ++i) h |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    return h;
+    auto byte = [p](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i); };
+    if (n >= 4) {
+        uint32_t lo, hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return lo | (static_cast<uint64_t>(hi) << (8 * (n - 4)));
+    }
+    return n == 0 ? 0 : byte(0) | byte(n / 2) | byte(n - 1);
 }
 size_t slotOf(uint64_t head, size_t size, size_t mask) {
     return static_cast<size_t>(((head ^ (size << 56)) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
@@ -244,6 +250,7 @@ void Clip::addFrameScript(int f, Script s) {
         clearFrameScript(f);
         return;
     }
+    if (scripts_.empty()) scripts_.reserve(2);  // a spot's closed and open scripts in one allocation
     auto at = scriptAt(f);
     if (at != scripts_.end() && at->first == f)
         at->second = std::move(s);

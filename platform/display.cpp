@@ -144,7 +144,7 @@ void DisplayObject::setHandCursor(bool v) {
 
 const Value* DisplayObject::findProp(std::string_view key) const {
     for (const auto& [k, v] : props_)
-        if (k == key) return &v;
+        if (sameText(k, key)) return &v;
     return nullptr;
 }
 Value DisplayObject::prop(std::string_view key) const {
@@ -163,14 +163,13 @@ int DisplayObject::propInt(std::string_view key, int fallback) const {
 }
 void DisplayObject::setProp(std::string_view key, Value v) {
     if (inert_) return;
+    for (auto& [k, old] : props_)
+        if (sameText(k, key)) {
+            old = std::move(v);
+            return;
+        }
     if (props_.empty()) props_.reserve(2);  // a spot's pid and ind
-    auto at = props_.begin();
-    while (at != props_.end() && std::string_view(at->first) < key) ++at;
-    if (at != props_.end() && at->first == key) {
-        at->second = std::move(v);
-        return;
-    }
-    props_.emplace(at, std::string(key), std::move(v));
+    props_.emplace_back(std::string(key), std::move(v));
 }
 bool DisplayObject::hasProp(std::string_view key) const { return findProp(key) != nullptr; }
 
@@ -261,7 +260,7 @@ void DisplayObject::addStageListeners(int n) {
     for (DisplayObject* o = this; o; o = o->parentRaw_) o->stageListenersBelow_ += n;
 }
 
-static bool isStageEvent(const std::string& type) { return type == ev::AddedToStage || type == ev::RemovedFromStage; }
+static bool isStageEvent(std::string_view type) { return type == ev::AddedToStage || type == ev::RemovedFromStage; }
 
 void DisplayObject::clearHitRecords() {
     // A record is kept only while its children's are, so the first one
@@ -269,10 +268,10 @@ void DisplayObject::clearHitRecords() {
     for (DisplayObject* o = this; o && o->hit.valid; o = o->parentRaw_) o->hit.valid = false;
 }
 
-void DisplayObject::addEventListener(const std::string& type, Handler h) {
+void DisplayObject::addEventListener(std::string_view type, Handler h) {
     if (inert_ || !h.fn) return;
     for (auto& l : listeners_)
-        if (!l->removed && l->type == type && l->h.key == h.key) return;  // same handler: kept once
+        if (!l->removed && l->h.key == h.key && sameText(l->type, type)) return;  // same handler: kept once
     if (type == ev::EnterFrame) addInterest(0, 1);
     if (isStageEvent(type)) addStageListeners(1);
     auto l = std::make_shared<Listener>();
@@ -281,9 +280,9 @@ void DisplayObject::addEventListener(const std::string& type, Handler h) {
     listeners_.push_back(std::move(l));
 }
 
-void DisplayObject::removeEventListener(const std::string& type, const void* key) {
+void DisplayObject::removeEventListener(std::string_view type, const void* key) {
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-        if (!(*it)->removed && (*it)->type == type && (*it)->h.key == key) {
+        if (!(*it)->removed && (*it)->h.key == key && sameText((*it)->type, type)) {
             (*it)->removed = true;  // a dispatch in progress skips it
             if (type == ev::EnterFrame) addInterest(0, -1);
             if (isStageEvent(type)) addStageListeners(-1);
@@ -365,7 +364,11 @@ void DisplayObject::describe(std::string& out, int indent) const {
     if (alpha_ != 1) s << " alpha=" << alpha_;
     if (!visible_) s << " hidden";
     if (!mouseEnabled_) s << " no-mouse";
-    for (auto& [k, v] : props_) s << " " << k << "=" << v.dump();
+    // Kept in the order they were set; shown in key order.
+    std::vector<const std::pair<std::string, Value>*> props;
+    for (auto& p : props_) props.push_back(&p);
+    std::sort(props.begin(), props.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    for (auto* p : props) s << " " << p->first << "=" << p->second.dump();
     out += s.str();
 }
 
@@ -703,7 +706,7 @@ Ref<DisplayObject> Container::child(std::string_view n) const {
     for (auto& c : children_) {
         const std::string& m = c->name();
         if (m.size() != len || (len && (m[0] != first || m[len - 1] != last))) continue;
-        if (m == n) return Ref<DisplayObject>(c);
+        if (sameText(m, n)) return Ref<DisplayObject>(c);
     }
     return {};
 }

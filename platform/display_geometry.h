@@ -64,6 +64,15 @@ namespace detail {
 inline uint64_t walkGeneration = 1;
 }  // namespace detail
 
+// Equal texts. Names and keys are short and mostly differ in length, so
+// they are compared here, byte by byte, without a call out of line.
+inline bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- handles
 template <class T>
 T& inertInstance();

@@ -148,9 +148,9 @@ public:
     virtual bool hitsPoint(Point stagePt) const;
 
     // Events (target and bubble phases).
-    void addEventListener(const std::string& type, Handler h);
-    void removeEventListener(const std::string& type, const void* key);
-    void removeEventListener(const std::string& type, HandlerFn f) {
+    void addEventListener(std::string_view type, Handler h);
+    void removeEventListener(std::string_view type, const void* key);
+    void removeEventListener(std::string_view type, HandlerFn f) {
         removeEventListener(type, reinterpret_cast<const void*>(f));
     }
     bool hasEventListener(const std::string& type) const;
@@ -249,8 +249,8 @@ private:
     bool inert_ = false;
     std::vector<GlowFilter> filters_;
     // An object carries a handful of properties at most, set at every view
-    // entry: a short list in key order is found and filled faster than a
-    // tree, with one allocation for the list instead of one per key.
+    // entry: a short list in the order they were set is found and filled
+    // faster than a tree, with one allocation for the list, not one per key.
     std::vector<std::pair<std::string, Value>> props_;
     const Value* findProp(std::string_view key) const;
     struct Listener {

@@ -328,6 +328,26 @@ TEST(Labels, AreFoundByTheirWholeNameWhateverTheirLength) {
         const std::optional<int> want = c.label == "a1" ? std::nullopt : c.label == "a2" ? std::optional<int>(9) : c.frame;
         EXPECT_EQ(copy.frameOf(c.label), want) << "copy: '" << c.label << "'";
     }
+    // Every short length, told apart by each byte on its own: labels that
+    // differ in one place only, none of them the plain run of 'x'.
+    TimelineDef one;
+    int frame = 0;
+    for (size_t n = 1; n <= 8; ++n)
+        for (size_t i = 0; i < n; ++i) {
+            std::string l(n, 'x');
+            l[i] = 'y';
+            one.labels[l] = ++frame;
+        }
+    one.frames = frame;
+    frame = 0;
+    for (size_t n = 1; n <= 8; ++n) {
+        for (size_t i = 0; i < n; ++i) {
+            std::string l(n, 'x');
+            l[i] = 'y';
+            EXPECT_EQ(one.frameOf(l), ++frame) << "'" << l << "'";
+        }
+        EXPECT_EQ(one.frameOf(std::string(n, 'x')), std::nullopt) << n;
+    }
 }
 
 TEST_F(RuntimeTest, EventsHaveTargetAndBubblePhasesAndHandlersHaveIdentity) {
@@ -575,6 +595,24 @@ TEST_F(RuntimeTest, ChildOrderLookupAndRotation) {
         x->setRotation(r.set);
         EXPECT_DOUBLE_EQ(x->rotation(), r.read) << r.set;
     }
+}
+
+TEST_F(RuntimeTest, PropertiesAreReplacedInPlaceAndPrintedInKeyOrder) {
+    auto o = box(0, 0, 1, 1, "o");
+    o->setProp("pid", 3);
+    o->setProp("ind", 1);
+    o->setProp("id", "a");
+    o->setProp("pid", 4.9);  // replaced, not added
+    EXPECT_EQ(o->propInt("pid"), 4);
+    EXPECT_EQ(o->propInt("ind"), 1);
+    EXPECT_EQ(o->propInt("id", -1), -1);  // not a number
+    EXPECT_EQ(o->prop("id"), Value("a"));
+    EXPECT_FALSE(o->hasProp("pi"));
+    EXPECT_FALSE(o->hasProp("pidx"));
+    EXPECT_TRUE(o->prop("num").is_null());
+    std::string out;
+    o->describe(out, 0);
+    EXPECT_NE(out.find(" id=\"a\" ind=1 pid=4.9"), std::string::npos) << out;
 }
 
 TEST_F(RuntimeTest, TextFieldChangeComesFromUserEditsOnly) {

@@ -3,9 +3,18 @@
 #include "levels/kit/Record.h"
 #include "shell/Art.h"
 
+#include <charconv>
+
 namespace game::kit {
 
-std::string itemName(int id, int k) { return "obj" + std::to_string(id) + "_" + std::to_string(k); }
+std::string itemName(int id, int k) {
+    // "obj<id>_<k>", written in place: asked for at every view entry.
+    char b[32] = {'o', 'b', 'j'};
+    char* at = std::to_chars(b + 3, b + sizeof b, id).ptr;
+    *at++ = '_';
+    at = std::to_chars(at, b + sizeof b, k).ptr;
+    return std::string(b, at);
+}
 
 bool isTaken(const Level& L, Item i) { return i.k == 0 ? taken(L, i.id) : piece(L, i.id, i.k); }
 
