@@ -547,9 +547,14 @@ void Clip::syncChildren() {
         // children added by code stay above them.
         if (edits != childEdits_) readList();  // building it edited this list
         if (!layersRead) readLayers();
-        int index = 0;
-        for (size_t i = 0; i < layers.size(); ++i)
-            if (layers[i] <= p.layer) index = static_cast<int>(i) + 1;
+        // Just above the last child of its layer or a lower one: at the end
+        // when the last is (always so while a clip builds a frame afresh).
+        int index = static_cast<int>(layers.size());
+        if (!layers.empty() && layers.back() > p.layer) {
+            index = 0;
+            for (size_t i = 0; i < layers.size(); ++i)
+                if (layers[i] <= p.layer) index = static_cast<int>(i) + 1;
+        }
         const uint64_t before = childEdits_;
         const DisplayObject* added = obj.get();
         if (!hold && stage_ && obj->stageListenersBelow()) hold = def_;

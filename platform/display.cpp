@@ -74,8 +74,8 @@ const std::string* SymbolName::intern(std::string_view s) {
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setName(std::string n) {
-    if (!inert_) name_ = std::move(n);
+void DisplayObject::setName(std::string_view n) {
+    if (!inert_) name_.assign(n);
 }
 
 static double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }

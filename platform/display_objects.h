@@ -92,7 +92,7 @@ public:
     void markInert() { inert_ = true; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string n);
+    void setName(std::string_view n);
 
     double x() const { return x_; }
     double y() const { return y_; }

@@ -9,6 +9,8 @@
 #include "shell/ResetClass.h"
 #include "shell/TimerClass.h"
 
+#include "platform/heap.h"
+
 #include <algorithm>
 
 namespace game {
@@ -108,6 +110,12 @@ void MainClass::makeLevelClips(int k) {
     Ref<Clip> holder = child("MCClip");
     holder->addChild(art);
     holder->addChild(script);
+    // What a level keeps as it is played (each view's pictures read at its
+    // first visit, their names and notes) comes to one or two megabytes:
+    // that much room is made ready now, so those first visits do not wait
+    // on fresh pages.
+    constexpr std::size_t kLevelHeapRoom = 2u << 20;
+    pf::keepHeapRoom(kLevelHeapRoom);
 }
 
 void MainClass::LevelSelectFun(Event& e) {
