@@ -23,8 +23,10 @@ void keepHeapRoom(std::size_t bytes) {
         for (std::size_t i = 0; i < kBlock; i += kPage) p[i] = 0;
         blocks.push_back(b);
     }
-    static std::vector<void*> fences;  // a few, one per call; held for the process
-    if (void* fence = std::malloc(kBlock)) fences.push_back(fence);
+    // A few, one per call, held for the whole process (and so never
+    // destroyed, not even at exit).
+    static auto* const fences = new std::vector<void*>;
+    if (void* fence = std::malloc(kBlock)) fences->push_back(fence);
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
 }
 
