@@ -6,13 +6,16 @@
 namespace pf {
 
 void keepHeapRoom(std::size_t bytes) {
+    // One block above the room, never written, keeps the room from being
+    // handed back to the system when it is freed (only free room at the very
+    // top is). The last call's block goes first: the room is made afresh.
+    static void* fence = nullptr;
+    std::free(fence);
+    fence = nullptr;
     // Blocks below the size the C library maps on its own, so they come
     // from the heap itself, one after the other: each page is written once.
-    // One more block above them, never written and never freed, keeps the
-    // room they leave when freed from being handed back to the system (only
-    // free room at the very top is), so the heap's next growth lands on
-    // pages already there. Should the library place the blocks otherwise,
-    // the room is simply given back, as before.
+    // Should the library place the blocks otherwise, the room is simply
+    // given back, as before.
     constexpr std::size_t kBlock = 64 * 1024, kPage = 4096;
     std::vector<void*> blocks;
     blocks.reserve(bytes / kBlock + 1);
@@ -23,10 +26,7 @@ void keepHeapRoom(std::size_t bytes) {
         for (std::size_t i = 0; i < kBlock; i += kPage) p[i] = 0;
         blocks.push_back(b);
     }
-    // A few, one per call, held for the whole process (and so never
-    // destroyed, not even at exit).
-    static auto* const fences = new std::vector<void*>;
-    if (void* fence = std::malloc(kBlock)) fences->push_back(fence);
+    fence = std::malloc(kBlock);
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
 }
 
