@@ -1,5 +1,8 @@
 #include "platform/heap.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -22,9 +25,17 @@ void keepHeapRoom(std::size_t bytes) {
     for (std::size_t got = 0; got < bytes; got += kBlock) {
         void* b = std::malloc(kBlock);
         if (!b) break;
+        blocks.push_back(b);
+    }
+    for (void* b : blocks) {
+#if defined(MADV_POPULATE_WRITE)
+        // The system maps a block's pages in one call, not one fault each.
+        const auto from = (reinterpret_cast<std::uintptr_t>(b) + kPage - 1) & ~(kPage - 1);
+        const auto to = (reinterpret_cast<std::uintptr_t>(b) + kBlock) & ~(kPage - 1);
+        if (to > from && ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) == 0) continue;
+#endif
         volatile char* p = static_cast<volatile char*>(b);
         for (std::size_t i = 0; i < kBlock; i += kPage) p[i] = 0;
-        blocks.push_back(b);
     }
     fence = std::malloc(kBlock);
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);

@@ -111,10 +111,11 @@ void MainClass::makeLevelClips(int k) {
     holder->addChild(art);
     holder->addChild(script);
     // What a level keeps as it is played (each view's pictures read at its
-    // first visit, their names and notes) comes to one or two megabytes:
-    // that much room is made ready now, so those first visits do not wait
-    // on fresh pages.
-    constexpr std::size_t kLevelHeapRoom = 2u << 20;
+    // first visit, their names and notes) comes to one or two megabytes. A
+    // megabyte and a half of room made ready now spares those first visits
+    // nearly every wait on fresh pages, and a short game pays little for
+    // room it never uses.
+    constexpr std::size_t kLevelHeapRoom = 3u << 19;
     pf::keepHeapRoom(kLevelHeapRoom);
 }
 
