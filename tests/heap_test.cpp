@@ -56,8 +56,10 @@ TEST(HeapRoom, ViewsBuiltAfterwardsFindTheirPagesAlreadyThere) {
     // Without room, half a megabyte of fresh heap is about 128 pages.
     const long without = faultsOfFirstVisit(keep);
     pf::keepHeapRoom(1u << 20);
+    // A system that maps the heap in large pages faults a few times at most
+    // whatever the room: there is nothing to tell apart.
+    if (without <= 64) GTEST_SKIP() << "fresh heap took only " << without << " faults";
     const long with = faultsOfFirstVisit(keep);
-    EXPECT_GT(without, 64);
     EXPECT_LT(with, 8) << "without the room: " << without;
     // Made again, the room holds what is in use and is whole once more.
     pf::keepHeapRoom(1u << 20);
