@@ -178,26 +178,28 @@ void LevelRecord::rebuildChecks() {
     const size_t rows = static_cast<size_t>(shape_.spots) + 1;
     if (ZoomCheckArray.size() != rows) ZoomCheckArray.assign(rows, Table());
     ZoomCheckArray[0] = Table();
+    // The pieces are read in the order of pieceKeys_, each once.
+    built_.pieces.clear();
+    built_.full.clear();
     for (int n = 1; n <= shape_.spots; ++n) {
         const auto& conds = shape_.conditions[static_cast<size_t>(n - 1)];
         Table& row = ZoomCheckArray[static_cast<size_t>(n)];
         if (row.size() != static_cast<int>(conds.size())) row = Table(static_cast<int>(conds.size()));
         for (int i = 1; i <= row.size(); ++i) {
             const Cond& c = conds[static_cast<size_t>(i - 1)];
+            if (c.kind != Cond::Piece) {
+                row.set(i, condValue(c));
+                continue;
+            }
             // A piece's counter by the name made once in the constructor.
-            row.set(i, c.kind == Cond::Piece ? counter(pieceNames_[static_cast<size_t>(n - 1)][static_cast<size_t>(i - 1)])
-                                             : condValue(c));
+            const int v = counter(pieceNames_[static_cast<size_t>(n - 1)][static_cast<size_t>(i - 1)]);
+            row.set(i, v);
+            built_.pieces.push_back(v);
         }
+        if (row.size() > 0 && row.allOnes()) built_.full.push_back(n);
     }
     built_.taken = ObjectTakeArr;
     built_.progress = HitProcessArr;
-    built_.pieces.clear();
-    for (const std::string& name : pieceKeys_) built_.pieces.push_back(counter(name));
-    built_.full.clear();
-    for (int n = 1; n <= shape_.spots; ++n) {
-        const Table& row = ZoomCheckArray[static_cast<size_t>(n)];
-        if (row.size() > 0 && row.allOnes()) built_.full.push_back(n);
-    }
     built_.valid = true;
 }
 

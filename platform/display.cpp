@@ -292,17 +292,12 @@ void DisplayObject::removeEventListener(std::string_view type, const void* key) 
     }
 }
 
-bool DisplayObject::hasEventListener(const std::string& type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](auto& l) { return l->type == type; });
+bool DisplayObject::hasEventListener(std::string_view type) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](auto& l) { return sameText(l->type, type); });
 }
-bool DisplayObject::hasEventListener(const char* type) const {
-    for (auto& l : listeners_)
-        if (l->type == type) return true;
-    return false;
-}
-bool DisplayObject::hasEventListener(const std::string& type, const void* key) const {
+bool DisplayObject::hasEventListener(std::string_view type, const void* key) const {
     return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](auto& l) { return l->type == type && l->h.key == key; });
+                       [&](auto& l) { return l->h.key == key && sameText(l->type, type); });
 }
 
 void DisplayObject::fireLocal(Event& e) {

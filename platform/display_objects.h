@@ -153,9 +153,8 @@ public:
     void removeEventListener(std::string_view type, HandlerFn f) {
         removeEventListener(type, reinterpret_cast<const void*>(f));
     }
-    bool hasEventListener(const std::string& type) const;
-    bool hasEventListener(const char* type) const;
-    bool hasEventListener(const std::string& type, const void* key) const;
+    bool hasEventListener(std::string_view type) const;
+    bool hasEventListener(std::string_view type, const void* key) const;
     // Dispatches at this object and, if it bubbles, up through its parents.
     void dispatchEvent(Event& e);
 

@@ -16,7 +16,7 @@ void keepHeapRoom(std::size_t bytes) {
     std::free(fence);
     fence = nullptr;
     // Blocks below the size the C library maps on its own, so they come
-    // from the heap itself, one after the other: each page is written once.
+    // from the heap itself, one after the other; their pages are mapped now.
     // Should the library place the blocks otherwise, the room is simply
     // given back, as before.
     constexpr std::size_t kBlock = 64 * 1024, kPage = 4096;
